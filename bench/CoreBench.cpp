@@ -1,0 +1,46 @@
+// Speed of the hot paths: the big-number text and one whole frame.
+#include <benchmark/benchmark.h>
+
+#include "engine/DebugLog.h"
+#include "engine/DeviceClock.h"
+#include "engine/PrefsStore.h"
+#include "engine/Resources.h"
+#include "game/core/ArrayToText.h"
+#include "game/scene/Workshop.h"
+
+namespace {
+
+void BM_TextInArraysSettled(benchmark::State& state) {
+  game::ArrayToText::Reset();
+  game::ArrayToText::TextInArrays(123456789.0, 77);  // settle the slot at "M"
+  for (auto _ : state) benchmark::DoNotOptimize(game::ArrayToText::TextInArrays(123456789.0, 77));
+}
+BENCHMARK(BM_TextInArraysSettled);
+
+void BM_TextInArraysMoving(benchmark::State& state) {
+  game::ArrayToText::Reset();
+  double value = 1.0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(game::ArrayToText::TextInArrays(value, 77));
+    value = value < 1e30 ? value * 7.3 : 1.0;
+  }
+}
+BENCHMARK(BM_TextInArraysMoving);
+
+void BM_FrameWithPress(benchmark::State& state) {
+  engine::DebugLog::SetSink(nullptr);
+  engine::MemoryPrefsStore prefs;
+  engine::ManualClock clock;
+  engine::Resources resources(game::Settings::DefaultAssetsDir());
+  game::Workshop workshop({&resources, &prefs, &clock},
+                          game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml"));
+  workshop.scene().Begin();
+  engine::GameObject& anvil = workshop.object("Anvil");
+  for (auto _ : state) {
+    workshop.scene().QueuePress(anvil);
+    workshop.scene().Frame(1.f / 60.f);
+  }
+}
+BENCHMARK(BM_FrameWithPress);
+
+}  // namespace

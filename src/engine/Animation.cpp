@@ -1,0 +1,104 @@
+#include "engine/Animation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/DebugLog.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+float AnimTrack::Sample(float t) const {
+  if (keys.empty()) return 0.f;
+  if (t <= keys.front().time) return keys.front().value;
+  if (t >= keys.back().time) return keys.back().value;
+  for (std::size_t i = 1; i < keys.size(); ++i) {
+    const Keyframe& b = keys[i];
+    if (t <= b.time) {
+      const Keyframe& a = keys[i - 1];
+      const float span = b.time - a.time;
+      const float u = span > 0.f ? (t - a.time) / span : 1.f;
+      return a.value + (b.value - a.value) * u;
+    }
+  }
+  return keys.back().value;
+}
+
+void AnimationPlayer::AddClip(AnimationClip clip) {
+  auto name = clip.name;
+  clips_[name] = std::move(clip);
+}
+
+bool AnimationPlayer::HasClip(const std::string& name) const { return clips_.count(name) != 0; }
+
+void AnimationPlayer::Play(const std::string& name) {
+  if (!HasClip(name)) {
+    static std::set<std::string> reported;
+    if (reported.insert(name).second) DebugLog::Warning("animation clip not found: " + name);
+    return;
+  }
+  current_ = name;
+  time_ = 0.f;
+  playing_ = true;
+  ++playCount_;
+}
+
+void AnimationPlayer::Stop() { playing_ = false; }
+
+void AnimationPlayer::Advance(GameObject& target, float dt) {
+  if (!playing_) return;
+  const AnimationClip& clip = clips_.at(current_);
+  if (!restCaptured_) {
+    restX_ = target.transform.position.x;
+    restY_ = target.transform.position.y;
+    restCaptured_ = true;
+  }
+  time_ += dt * speed;
+  if (clip.loop && clip.duration > 0.f) {
+    time_ = std::fmod(time_, clip.duration);
+  } else if (time_ >= clip.duration) {
+    time_ = clip.duration;
+    playing_ = false;
+  }
+  Apply(target);
+}
+
+void AnimationPlayer::Apply(GameObject& target) const {
+  const AnimationClip& clip = clips_.at(current_);
+  for (const AnimTrack& track : clip.tracks) {
+    const float v = track.Sample(time_);
+    switch (track.property) {
+      case AnimProperty::PositionX:
+        target.transform.position.x = track.relative ? restX_ + v : v;
+        break;
+      case AnimProperty::PositionY:
+        target.transform.position.y = track.relative ? restY_ + v : v;
+        break;
+      case AnimProperty::ScaleX: target.transform.scale.x = v; break;
+      case AnimProperty::ScaleY: target.transform.scale.y = v; break;
+      case AnimProperty::Alpha: target.alpha = v; break;
+      case AnimProperty::Rotation: target.transform.rotation = v; break;
+    }
+  }
+}
+
+float Animator::GetFloat(const std::string& name) const {
+  auto it = floats_.find(name);
+  return it == floats_.end() ? 0.f : it->second;
+}
+
+void Animator::Advance(GameObject& target, float dt) {
+  if (motionClip.empty()) return;
+  const bool active = activeParameter.empty() || GetFloat(activeParameter) > 0.f;
+  if (!active) {
+    // Let a running stroke finish, then rest.
+    if (motion.isPlaying()) motion.Advance(target, dt);
+    return;
+  }
+  if (!motion.isPlaying()) motion.Play(motionClip);
+  motion.speed = speedParameter.empty() ? 1.f : std::max(0.f, GetFloat(speedParameter));
+  motion.Advance(target, dt);
+}
+
+}  // namespace engine

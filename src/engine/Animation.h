@@ -1,0 +1,84 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// What a track of a clip drives on the animated object.
+enum class AnimProperty { PositionX, PositionY, ScaleX, ScaleY, Alpha, Rotation };
+
+struct Keyframe {
+  float time = 0.f;
+  float value = 0.f;
+};
+
+// Keyframes are linear between points and hold their ends. Position tracks are
+// offsets from the object's rest position when `relative` is set.
+struct AnimTrack {
+  AnimProperty property = AnimProperty::Alpha;
+  std::vector<Keyframe> keys;
+  bool relative = false;
+  float Sample(float t) const;
+};
+
+struct AnimationClip {
+  std::string name;
+  float duration = 0.f;
+  bool loop = false;
+  std::vector<AnimTrack> tracks;
+};
+
+// Plays named clips on its own object. Clips are scene content, added when
+// the scene is built.
+class AnimationPlayer {
+ public:
+  void AddClip(AnimationClip clip);
+  bool HasClip(const std::string& name) const;
+  // Starts the clip from its beginning. An unknown name is logged, once.
+  void Play(const std::string& name);
+  void Stop();
+  // Advances the clip and applies it to `target`.
+  void Advance(GameObject& target, float dt);
+
+  const std::string& current() const { return current_; }
+  bool isPlaying() const { return playing_; }
+  float time() const { return time_; }
+  int playCount() const { return playCount_; }
+  float speed = 1.f;
+
+ private:
+  void Apply(GameObject& target) const;
+
+  std::map<std::string, AnimationClip> clips_;
+  std::string current_;
+  float time_ = 0.f;
+  bool playing_ = false;
+  bool restCaptured_ = false;
+  float restX_ = 0.f;
+  float restY_ = 0.f;
+  int playCount_ = 0;
+};
+
+// Named float parameters. A looping motion clip can be tied to them: it plays
+// while `activeParameter` is above 0, at the speed `speedParameter` gives.
+class Animator {
+ public:
+  void SetFloat(const std::string& name, float value) { floats_[name] = value; }
+  float GetFloat(const std::string& name) const;
+
+  std::string activeParameter;
+  std::string speedParameter;
+  AnimationPlayer motion;
+  std::string motionClip;
+
+  void Advance(GameObject& target, float dt);
+
+ private:
+  std::map<std::string, float> floats_;
+};
+
+}  // namespace engine

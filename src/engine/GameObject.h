@@ -1,0 +1,148 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Animation.h"
+#include "engine/Audio.h"
+#include "engine/Types.h"
+#include "engine/Widgets.h"
+
+namespace engine {
+
+class Component;
+class Scene;
+
+// Position is relative to the parent: canvas pixels below a canvas, world
+// units at the root. y grows upwards; (0, 0) is the middle of the parent.
+struct Transform {
+  Vec3 position;
+  Vec2 scale{1.f, 1.f};
+  Vec2 size{100.f, 100.f};  // rectangle of interface objects, in pixels
+  float rotation = 0.f;     // degrees, counter-clockwise
+  Vec2 pivot{0.5f, 0.5f};   // rotation and scale centre, 0..1 of the rectangle
+};
+
+// A named scene object: a transform, optional widgets and the components on
+// it. Objects are owned by the scene; fixed references are raw pointers, and
+// objects that may be destroyed are held through std::weak_ptr.
+class GameObject : public std::enable_shared_from_this<GameObject> {
+ public:
+  GameObject(Scene& scene, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  Scene& scene() const { return *scene_; }
+  const std::string& name() const { return name_; }
+
+  // --- hierarchy and activity
+  GameObject* parent() const { return parent_; }
+  const std::vector<GameObject*>& children() const { return children_; }
+  // keepWorld: the world position stays where it was.
+  void SetParent(GameObject* parent, bool keepWorld = false);
+  void SetActive(bool active) { active_ = active; }
+  bool activeSelf() const { return active_; }
+  bool ActiveInHierarchy() const;
+  // The nearest canvas at or above this object, if any.
+  GameObject* CanvasRoot();
+  // True when every canvas at or above this object is enabled.
+  bool CanvasesEnabled() const;
+
+  // --- placement
+  Transform transform;
+  float alpha = 1.f;  // group alpha applied to this object and its children
+  Vec3 WorldPosition() const;
+  Vec2 LossyScale() const;
+  void SetWorldPosition(Vec3 world);
+  void MoveWorld(Vec3 delta) { auto p = WorldPosition(); SetWorldPosition({p.x + delta.x, p.y + delta.y, p.z + delta.z}); }
+
+  // --- widgets: Add* creates (or returns) the widget, the getter may be null
+  Label& AddLabel();
+  Button& AddButton();
+  Image& AddImage();
+  RawImage& AddRawImage();
+  InputField& AddInputField();
+  Canvas& AddCanvas();
+  Collider2D& AddCollider();
+  SpriteRenderer& AddSpriteRenderer();
+  AnimationPlayer& AddAnimation();
+  Animator& AddAnimator();
+  AudioSource& AddAudioSource();
+  Camera& AddCamera();
+  ParticleSystem& AddParticleSystem();
+
+  Label* label() const { return label_.get(); }
+  Button* button() const { return button_.get(); }
+  Image* image() const { return image_.get(); }
+  RawImage* rawImage() const { return rawImage_.get(); }
+  InputField* inputField() const { return inputField_.get(); }
+  Canvas* canvas() const { return canvas_.get(); }
+  Collider2D* collider() const { return collider_.get(); }
+  SpriteRenderer* spriteRenderer() const { return spriteRenderer_.get(); }
+  AnimationPlayer* animation() const { return animation_.get(); }
+  Animator* animator() const { return animator_.get(); }
+  AudioSource* audioSource() const { return audioSource_.get(); }
+  Camera* camera() const { return camera_.get(); }
+  ParticleSystem* particleSystem() const { return particleSystem_.get(); }
+
+  // --- components
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Copies transform, alpha and widgets (not components, children or parent).
+  void CopyWidgetsFrom(const GameObject& other);
+
+ private:
+  friend class Scene;
+  void AttachComponent(std::unique_ptr<Component> component);
+
+  Scene* scene_;
+  std::string name_;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  bool active_ = true;
+
+  std::unique_ptr<Label> label_;
+  std::unique_ptr<Button> button_;
+  std::unique_ptr<Image> image_;
+  std::unique_ptr<RawImage> rawImage_;
+  std::unique_ptr<InputField> inputField_;
+  std::unique_ptr<Canvas> canvas_;
+  std::unique_ptr<Collider2D> collider_;
+  std::unique_ptr<SpriteRenderer> spriteRenderer_;
+  std::unique_ptr<AnimationPlayer> animation_;
+  std::unique_ptr<Animator> animator_;
+  std::unique_ptr<AudioSource> audioSource_;
+  std::unique_ptr<Camera> camera_;
+  std::unique_ptr<ParticleSystem> particleSystem_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace engine
+
+#include "engine/Component.h"
+
+namespace engine {
+
+template <class T, class... Args>
+T& GameObject::AddComponent(Args&&... args) {
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  T& ref = *component;
+  AttachComponent(std::move(component));
+  return ref;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (const auto& c : components_) {
+    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,235 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+
+#include "engine/DebugLog.h"
+
+namespace engine {
+
+Scene::Scene(Services services, std::uint64_t seed) : services_(services), random_(seed) {}
+
+Scene::~Scene() {
+  // Components may hold handles to objects; drop components first.
+  for (auto& o : objects_) o->components_.clear();
+}
+
+GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
+  auto object = std::make_shared<GameObject>(*this, name);
+  GameObject& ref = *object;
+  objects_.push_back(std::move(object));
+  if (parent) ref.SetParent(parent);
+  return ref;
+}
+
+GameObject& Scene::Instantiate(const GameObject& original, const std::string& name) {
+  GameObject& copy = CreateObject(name);
+  copy.CopyWidgetsFrom(original);
+  copy.transform.position = original.WorldPosition();
+  return copy;
+}
+
+GameObject* Scene::Find(const std::string& name) const {
+  for (const auto& o : objects_) {
+    if (o->name() == name) return o.get();
+  }
+  return nullptr;
+}
+
+std::shared_ptr<GameObject> Scene::Handle(GameObject& object) const {
+  for (const auto& o : objects_) {
+    if (o.get() == &object) return o;
+  }
+  return nullptr;
+}
+
+void Scene::Destroy(GameObject& object, float delay) {
+  destroyQueue_.emplace_back(time_ + delay, Handle(object));
+}
+
+void Scene::RegisterOperation(const std::string& name, std::function<void()> fn) {
+  operations_[name] = std::move(fn);
+}
+
+bool Scene::Call(const std::string& name) {
+  auto it = operations_.find(name);
+  if (it == operations_.end()) return false;
+  it->second();
+  return true;
+}
+
+bool Scene::HasOperation(const std::string& name) const { return operations_.count(name) != 0; }
+
+std::vector<std::string> Scene::OperationNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, fn] : operations_) names.push_back(name);
+  return names;
+}
+
+void Scene::Bind(GameObject& buttonObject, const std::string& operation) {
+  Button& button = buttonObject.AddButton();
+  button.operation = operation;
+  button.onClick = [this, operation] {
+    if (!Call(operation)) DebugLog::Warning("button bound to unknown operation " + operation);
+  };
+}
+
+void Scene::After(float seconds, std::function<void()> fn) {
+  scheduler_.At(time_ + seconds, std::move(fn));
+}
+
+void Scene::InvokeOperation(const std::string& name, float seconds) {
+  After(seconds, [this, name] {
+    if (!Call(name)) DebugLog::Warning("delayed call of unknown operation " + name);
+  });
+}
+
+void Scene::QueuePress(GameObject& object) {
+  input_.push_back({InputEvent::Kind::Press, Handle(object), {}});
+}
+void Scene::QueueRelease(GameObject& object) {
+  input_.push_back({InputEvent::Kind::Release, Handle(object), {}});
+}
+void Scene::QueueClick(GameObject& object) {
+  input_.push_back({InputEvent::Kind::Click, Handle(object), {}});
+}
+void Scene::QueueSubmit(GameObject& object, std::string text) {
+  input_.push_back({InputEvent::Kind::Submit, Handle(object), std::move(text)});
+}
+void Scene::QueueCallback(std::function<void()> fn) { callbacks_.push_back(std::move(fn)); }
+
+bool Scene::Clickable(const GameObject& object) {
+  return object.button() && object.button()->interactable && object.ActiveInHierarchy() &&
+         object.CanvasesEnabled();
+}
+
+bool Scene::Pressable(const GameObject& object) {
+  return object.collider() && object.collider()->enabled && object.ActiveInHierarchy();
+}
+
+void Scene::RegisterComponent(Component* component) {
+  components_.push_back(component);
+  unstarted_.push_back(component);
+}
+
+void Scene::Begin() {
+  if (begun_) return;
+  begun_ = true;
+  const auto count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) components_[i]->Awake();
+  StartPending();
+}
+
+void Scene::StartPending() {
+  // Start may create more components; they start in the same pass.
+  for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+    Component* c = unstarted_[i];
+    if (c->gameObject().ActiveInHierarchy()) c->Start();
+  }
+  unstarted_.clear();
+}
+
+void Scene::DeliverInput() {
+  auto events = std::move(input_);
+  input_.clear();
+  for (auto& e : events) {
+    auto object = e.object.lock();
+    if (!object) continue;
+    switch (e.kind) {
+      case InputEvent::Kind::Press:
+      case InputEvent::Kind::Release:
+        if (!Pressable(*object)) break;
+        for (const auto& c : object->components()) {
+          if (!c->enabled) continue;
+          if (e.kind == InputEvent::Kind::Press) c->OnPress(); else c->OnRelease();
+        }
+        if (e.kind == InputEvent::Kind::Press) {
+          for (const auto& op : object->collider()->onPressOperations) {
+            if (!Call(op)) DebugLog::Warning("press bound to unknown operation " + op);
+          }
+        }
+        break;
+      case InputEvent::Kind::Click:
+        if (Clickable(*object) && object->button()->onClick) object->button()->onClick();
+        break;
+      case InputEvent::Kind::Submit:
+        if (object->inputField() && object->ActiveInHierarchy() && object->CanvasesEnabled()) {
+          object->inputField()->text = e.text;
+          if (object->inputField()->onSubmit) object->inputField()->onSubmit(e.text);
+        }
+        break;
+    }
+  }
+}
+
+void Scene::AdvanceAnimations(float dt) {
+  for (std::size_t i = 0; i < objects_.size(); ++i) {
+    GameObject& o = *objects_[i];
+    if (!o.ActiveInHierarchy()) continue;
+    if (o.animation()) o.animation()->Advance(o, dt);
+    if (o.animator()) o.animator()->Advance(o, dt);
+    if (o.particleSystem() && o.particleSystem()->playing) o.particleSystem()->age += dt;
+  }
+}
+
+void Scene::RemoveDestroyed() {
+  std::vector<GameObject*> doomed;
+  auto split = std::stable_partition(destroyQueue_.begin(), destroyQueue_.end(),
+                                     [this](const auto& d) { return d.first > time_; });
+  for (auto it = split; it != destroyQueue_.end(); ++it) {
+    if (auto o = it->second.lock()) doomed.push_back(o.get());
+  }
+  destroyQueue_.erase(split, destroyQueue_.end());
+  if (doomed.empty()) return;
+
+  // Children go with their parent.
+  for (std::size_t i = 0; i < doomed.size(); ++i) {
+    for (GameObject* child : doomed[i]->children()) {
+      if (std::find(doomed.begin(), doomed.end(), child) == doomed.end()) doomed.push_back(child);
+    }
+  }
+  auto isDoomed = [&](const GameObject* o) {
+    return std::find(doomed.begin(), doomed.end(), o) != doomed.end();
+  };
+  components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                   [&](Component* c) { return isDoomed(&c->gameObject()); }),
+                    components_.end());
+  unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(),
+                                  [&](Component* c) { return isDoomed(&c->gameObject()); }),
+                   unstarted_.end());
+  for (GameObject* o : doomed) {
+    if (o->parent() && !isDoomed(o->parent())) o->SetParent(nullptr);
+  }
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                [&](const auto& o) { return isDoomed(o.get()); }),
+                 objects_.end());
+}
+
+void Scene::Frame(float dt) {
+  if (!begun_) Begin();
+  inFrame_ = true;
+  time_ += dt;
+  lastDt_ = dt;
+  ++frameCount_;
+
+  auto callbacks = std::move(callbacks_);
+  callbacks_.clear();
+  for (auto& fn : callbacks) fn();
+
+  DeliverInput();
+
+  StartPending();
+  const auto count = components_.size();
+  for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->enabled && c->gameObject().ActiveInHierarchy()) c->Update(dt);
+  }
+
+  AdvanceAnimations(dt);
+  scheduler_.RunDue(time_);
+  RemoveDestroyed();
+
+  if (services_.prefs) services_.prefs->Commit();
+  inFrame_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/DeviceClock.h"
+#include "engine/GameObject.h"
+#include "engine/PrefsStore.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/Scheduler.h"
+
+namespace engine {
+
+// The services a scene hands to its components. The host fills them: the
+// client with the platform's, tests and the runner with in-memory stand-ins.
+struct Services {
+  Resources* resources = nullptr;
+  PrefsStore* prefs = nullptr;
+  DeviceClock* clock = nullptr;
+};
+
+// One scene: its objects in scene order, the components in scene order, the
+// bound operations, the frame clock, the scheduler and the input queue.
+//
+// A frame (Frame(dt)) runs: 1. queued service callbacks, 2. input in arrival
+// order, 3. Start (first time) and Update(dt) of every active component,
+// 4. animations, due delayed calls and timed tasks, then destructions,
+// 5. the prefs-store commit. Rendering is the client's, after the frame.
+class Scene {
+ public:
+  explicit Scene(Services services, std::uint64_t seed = 1);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  // --- objects
+  GameObject& CreateObject(const std::string& name, GameObject* parent = nullptr);
+  // Copies widgets and placement of `original` into a new root object.
+  GameObject& Instantiate(const GameObject& original, const std::string& name);
+  GameObject* Find(const std::string& name) const;
+  std::shared_ptr<GameObject> Handle(GameObject& object) const;
+  const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
+  // Destroyed in step 4 of the first frame whose time has reached now + delay.
+  void Destroy(GameObject& object, float delay = 0.f);
+
+  // --- operations
+  void RegisterOperation(const std::string& name, std::function<void()> fn);
+  bool Call(const std::string& name);  // false when unknown
+  bool HasOperation(const std::string& name) const;
+  std::vector<std::string> OperationNames() const;
+  // Binds a button to an operation by name (the operation may be registered later).
+  void Bind(GameObject& buttonObject, const std::string& operation);
+
+  // --- time and scheduling
+  double time() const { return time_; }
+  std::uint64_t frameCount() const { return frameCount_; }
+  float lastDeltaTime() const { return lastDt_; }
+  void After(float seconds, std::function<void()> fn);
+  void InvokeOperation(const std::string& name, float seconds);
+
+  // --- input, queued and delivered in the next frame's step 2
+  void QueuePress(GameObject& object);
+  void QueueRelease(GameObject& object);
+  void QueueClick(GameObject& object);
+  void QueueSubmit(GameObject& object, std::string text);
+  // Service callbacks, delivered in step 1 on the main thread.
+  void QueueCallback(std::function<void()> fn);
+  // Whether a button click on this object would be taken now.
+  static bool Clickable(const GameObject& object);
+  static bool Pressable(const GameObject& object);
+
+  // --- run
+  void Begin();  // Awake of all components, then Start of all, in scene order
+  void Frame(float dt);
+  bool begun() const { return begun_; }
+
+  Services& services() { return services_; }
+  Random& random() { return random_; }
+
+ private:
+  friend class GameObject;
+  void RegisterComponent(Component* component);
+  void StartPending();
+  void DeliverInput();
+  void AdvanceAnimations(float dt);
+  void RemoveDestroyed();
+
+  struct InputEvent {
+    enum class Kind { Press, Release, Click, Submit } kind;
+    std::weak_ptr<GameObject> object;
+    std::string text;
+  };
+
+  Services services_;
+  Random random_;
+  Scheduler scheduler_;
+  std::vector<std::shared_ptr<GameObject>> objects_;
+  std::vector<Component*> components_;
+  std::vector<Component*> unstarted_;
+  std::map<std::string, std::function<void()>> operations_;
+  std::vector<InputEvent> input_;
+  std::vector<std::function<void()>> callbacks_;
+  std::vector<std::pair<double, std::weak_ptr<GameObject>>> destroyQueue_;
+  double time_ = 0.0;
+  float lastDt_ = 0.f;
+  std::uint64_t frameCount_ = 0;
+  bool begun_ = false;
+  bool inFrame_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+// Delayed calls and timed tasks, run in frame step 4: in due-time order, ties
+// in scheduling order. Work scheduled while the step runs waits for the next
+// frame, so a task that reschedules itself cannot spin.
+class Scheduler {
+ public:
+  void At(double due, std::function<void()> fn);
+  void RunDue(double now);
+  std::size_t pending() const { return entries_.size(); }
+  void Clear() { entries_.clear(); }
+
+ private:
+  struct Entry {
+    double due;
+    std::uint64_t seq;
+    std::function<void()> fn;
+  };
+  std::vector<Entry> entries_;
+  std::uint64_t nextSeq_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "game/Settings.h"
+
+#include <toml++/toml.h>
+
+#include "engine/DebugLog.h"
+
+namespace game {
+namespace {
+
+void Read(const toml::table& table, std::string_view path, float& target) {
+  const auto node = table.at_path(path);
+  if (!node) return;
+  if (auto v = node.value<double>()) {
+    target = static_cast<float>(*v);
+  } else {
+    engine::DebugLog::Warning("settings: " + std::string(path) + " is not a number; using " +
+                              std::to_string(target));
+  }
+}
+
+}  // namespace
+
+Settings Settings::Load(const std::filesystem::path& file) {
+  Settings s;
+  try {
+    const toml::table table = toml::parse_file(file.string());
+    Read(table, "anvil.SecondsToCPS", s.SecondsToCPS);
+    Read(table, "anvil.RateWindowSeconds", s.RateWindowSeconds);
+    Read(table, "particles.DestroyTime", s.ParticleDestroyTime);
+  } catch (const toml::parse_error& e) {
+    engine::DebugLog::Error("settings: cannot read " + file.string() + ": " +
+                            std::string(e.description()) + "; using built-in values");
+  }
+  return s;
+}
+
+std::filesystem::path Settings::DefaultAssetsDir() { return TAPFORGE_ASSETS_DIR; }
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "game/core/ArrayToText.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/DebugLog.h"
+#include "engine/NumberText.h"
+
+namespace game {
+namespace {
+
+constexpr int kTopLevel = ArrayToText::kLevels - 1;
+
+double Power(int level) {
+  static const auto table = [] {
+    std::array<double, ArrayToText::kLevels> t{};
+    for (int i = 0; i < ArrayToText::kLevels; ++i) t[i] = std::pow(1000.0, i);
+    return t;
+  }();
+  return table[level];
+}
+
+double R(double x) { return engine::RoundHalfEven(x, 2); }
+
+std::string Text(double value, int level) {
+  return engine::GeneralDouble(R(value / Power(level))) + std::string(ArrayToText::ArrayNumb[level]);
+}
+
+}  // namespace
+
+const std::array<std::string_view, ArrayToText::kLevels> ArrayToText::ArrayNumb = {
+    "", "K", "M", "B", "T", "q", "u", "x", "n", "d",
+    "e", "p", "r", "dV", "gA", "kN", "dA", "nV", "iO", "vV"};
+
+std::array<int, ArrayToText::kSlots> ArrayToText::ArrayCounter{};
+
+void ArrayToText::Reset() { ArrayCounter.fill(0); }
+
+std::string ArrayToText::TextInArrays(double value, int slot) {
+  if (slot < 0 || slot >= kSlots) {
+    engine::DebugLog::Error("TextInArrays: slot out of range: " + std::to_string(slot));
+    return engine::GeneralDouble(value);
+  }
+  int& c = ArrayCounter[slot];
+
+  if (value >= Power(c)) {
+    std::string result = Text(value, c);
+    // The table ends at "vV": the level stops there, and values that would need
+    // a further suffix (1000vV and up, including infinity) are written in the
+    // general form rounded to three significant digits (1.23E+62).
+    while (c < kTopLevel && R(value / Power(c)) >= 1000) ++c;
+    if (c == kTopLevel && R(value / Power(c)) >= 1000) {
+      const double rounded = std::isfinite(value) ? std::stod(fmt::format("{:.2e}", value)) : value;
+      return engine::GeneralDouble(rounded);
+    }
+    return result;
+  }
+
+  std::string result = c < 1 ? Text(value, 0) : Text(value, c - 1);
+  if (value > 0 && R(value / Power(c)) <= 1) {
+    while (c > 0 && R(value / Power(c)) < 1) --c;
+  }
+  if (value != 0) return result;
+  c = 0;
+  return "0";
+}
+
+}  // namespace game

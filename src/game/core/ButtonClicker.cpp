@@ -1,0 +1,96 @@
+#include "game/core/ButtonClicker.h"
+
+#include "game/core/ArrayToText.h"
+#include "game/core/ClicksPerSecond.h"
+#include "game/core/Destroy.h"
+#include "game/core/KarmaScript.h"
+#include "game/orders/AnvilPointsScript.h"
+#include "game/orders/LevelsSwordGenerator.h"
+#include "game/persistence/OfflineScript.h"
+#include "game/premium/DonatScript.h"
+
+namespace game {
+
+void ButtonClicker::RegisterOperations() {
+  Operation("StartAnvilParticle", [this] { StartAnvilParticle(); });
+  Operation("GiveMEMONEY", [this] { GiveMEMONEY(); });
+  Operation("MuteMusic", [this] { MuteMusic(); });
+}
+
+void ButtonClicker::Awake() {
+  CPS1 = gameObject().GetComponent<ClicksPerSecond>();
+  Animator = objAnim ? objAnim->animator() : nullptr;
+}
+
+void ButtonClicker::Start() {
+  if (OfflineScript) OfflineScript->Load();
+}
+
+void ButtonClicker::OnPress() {
+  APScript->DeltaAnvilPoints += APScript->PlusAnvilPoints;
+  APScript->TotalAnvilPoints += APScript->PlusAnvilPoints;
+  TotalClicks += PlusTotalClicks * BadMoney;
+  TotalHumanClicks += 1;
+  KarmaScript->TotalKarmaPlus();
+  if (CPS1->CPSBool) FloatTotalClicks += 1;
+}
+
+void ButtonClicker::Update(float dt) {
+  if (PlusButton) {
+    if (LevelsSwordGenerator->PlayerRating < 8) {
+      PlusButton->SetActive(true);
+      PlusButton->AddButton().interactable = DonatScript->TotalEmeralds >= 1;
+    } else {
+      PlusButton->SetActive(false);
+    }
+  }
+
+  CPS = CPS1->CPS;
+  if (Animator) {
+    Animator->SetFloat("CPS", CPS);
+    Animator->SetFloat("CPSMulti", CPS / 10.f + 1.f);
+  }
+
+  if (MachineScore) MachineScore->text = ArrayToText::TextInArrays(TotalClicks, 77);
+  if (InShopTxt) InShopTxt->text = ArrayToText::TextInArrays(TotalClicks, 100);
+
+  if (!CPS1->CPSBool) FloatTotalClicks = 0;
+
+  // The paying frame adds no time of its own and the overshoot is dropped.
+  if (Counter < SecondsToCPS) {
+    Counter += dt;
+  } else {
+    TotalClicks += UpgradedCPS;
+    Counter = 0;
+  }
+}
+
+void ButtonClicker::StartAnvilParticle() {
+  // The threshold is the single-precision 0.1 widened: a plain 0.1 is below it.
+  if (APScript->PlusAnvilPoints < static_cast<double>(0.1f) || !ParticleSystem) return;
+  engine::GameObject& copy = scene().Instantiate(*ParticleSystem, ParticleSystem->name() + "(Clone)");
+  copy.SetActive(true);
+  if (auto* ps = copy.particleSystem()) {
+    ps->playing = true;
+    ps->age = 0.f;
+    ps->seed = static_cast<unsigned>(scene().random().Range(0, 1 << 30));
+  }
+  copy.AddComponent<Destroy>().time = copy.particleSystem() ? copy.particleSystem()->lifetime : 1.f;
+}
+
+void ButtonClicker::GiveMEMONEY() {
+  DonatScript->TotalEmeralds -= 1;
+  const float r = static_cast<float>(LevelsSwordGenerator->PlayerRating + 1);
+  TotalClicks += static_cast<double>(r * 1000.f * r);
+}
+
+void ButtonClicker::MuteMusic() {
+  if (MainCamera && MainCamera->audioSource()) {
+    MainCamera->audioSource()->mute = !MainCamera->audioSource()->mute;
+  }
+  if (ShopMenu && ShopMenu->audioSource()) {
+    ShopMenu->audioSource()->mute = !ShopMenu->audioSource()->mute;
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/core/ClicksPerSecond.h"
+
+#include <fmt/format.h>
+
+#include "game/core/ArrayToText.h"
+#include "game/core/ButtonClicker.h"
+
+namespace game {
+
+void ClicksPerSecond::Start() {
+  ButtonClicker = gameObject().GetComponent<game::ButtonClicker>();
+  // assign() sidesteps a false -Wrestrict of g++ 12 on operator=(const char*).
+  if (TextCPS) TextCPS->text.assign(1, '0');
+}
+
+void ClicksPerSecond::Update(float dt) {
+  const float n = ButtonClicker->FloatTotalClicks;
+  if (Counter < Seconds) {
+    Counter += dt;
+    CPSBool = true;
+    return;
+  }
+  CPS = n;
+  Counter = 0;
+  CPSBool = false;
+  if (TextCPS) {
+    TextCPS->text = fmt::format("{0}", ArrayToText::TextInArrays(ButtonClicker->UpgradedCPS + n, 26));
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+#include "game/core/KarmaScript.h"
+
+#include <fmt/format.h>
+
+#include "engine/NumberText.h"
+#include "game/core/ArrayToText.h"
+
+namespace game {
+namespace {
+
+engine::GameObject& CreateText(engine::GameObject& canvas, float x, float y,
+                               const std::string& text, float fontSize, engine::Color color) {
+  engine::Scene& scene = canvas.scene();
+  engine::GameObject& obj = scene.CreateObject("Text2");
+  obj.SetParent(&canvas, true);
+  obj.transform.position.x = x;
+  obj.transform.position.y = y;
+  engine::Label& label = obj.AddLabel();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.color = color;
+  return obj;
+}
+
+}  // namespace
+
+void KarmaScript::TotalKarmaPlus() {
+  engine::Random& random = scene().random();
+  const float p = random.Range(0.1f, 100.f);
+  if (PlusKarma < p) return;
+  TotalKarma += UpgradedKarma;
+  const std::string text = fmt::format("+{0} Karma", ArrayToText::TextInArrays(UpgradedKarma, 63));
+  const float X = random.Range(-100.f, 100.f);
+  const float Y = random.Range(350.f, 400.f);
+  if (!Canvas1) return;
+  engine::GameObject& obj = CreateText(*Canvas1, -X, -Y, text, kFloatingTextSize, kFloatingTextColor);
+  obj.label()->font = Sec;
+  _TextObj = scene().Handle(obj);
+  Placeholder = _TextObj;
+}
+
+void KarmaScript::Update(float) {
+  const double shown = engine::RoundHalfEven(TotalKarma, 2);
+  if (KarmaTextMarket) KarmaTextMarket->text = fmt::format("{0}", ArrayToText::TextInArrays(shown, 27));
+  if (KarmaText) KarmaText->text = fmt::format("Karma:{0}", ArrayToText::TextInArrays(shown, 28));
+  SetTextUnVis(Placeholder);
+}
+
+void KarmaScript::SetTextUnVis(const std::weak_ptr<engine::GameObject>& _TextObj1) {
+  auto obj = _TextObj1.lock();
+  if (!obj || !obj->label()) return;
+  obj->MoveWorld({0.f, 0.2f, 0.f});
+  obj->label()->color.a -= 0.01f;
+  if (obj->label()->color.a > 0.f) {
+    destObj(obj);
+  } else {
+    destObj({});
+  }
+}
+
+void KarmaScript::DestroyCurObj(engine::GameObject& CurObj) { scene().Destroy(CurObj); }
+
+void KarmaScript::destObj(std::weak_ptr<engine::GameObject> RotObj) {
+  scene().After(2.f, [this, RotObj] {
+    if (auto obj = RotObj.lock()) DestroyCurObj(*obj);
+  });
+}
+
+}  // namespace game

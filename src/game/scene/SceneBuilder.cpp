@@ -1,0 +1,72 @@
+#include "game/scene/SceneBuilder.h"
+
+namespace game::build {
+
+void Place(engine::GameObject& object, Rect rect) {
+  object.transform.position = {rect.x, rect.y, 0.f};
+  object.transform.size = {rect.w, rect.h};
+}
+
+engine::GameObject& Canvas(engine::Scene& scene, const std::string& name, int sortOrder) {
+  engine::GameObject& canvas = scene.CreateObject(name);
+  engine::Canvas& c = canvas.AddCanvas();
+  c.sortOrder = sortOrder;
+  // Ten canvas pixels to the world unit, as the main camera draws the world.
+  c.worldScale = 0.1f;
+  canvas.transform.size = {720.f, 1280.f};
+  return canvas;
+}
+
+engine::GameObject& Panel(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                          Rect rect, engine::Color color, const std::string& sprite) {
+  engine::GameObject& panel = scene.CreateObject(name, parent);
+  Place(panel, rect);
+  engine::Image& image = panel.AddImage();
+  image.color = color;
+  if (!sprite.empty() && scene.services().resources) {
+    image.sprite = scene.services().resources->Load(sprite);
+  }
+  return panel;
+}
+
+engine::GameObject& Text(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                         Rect rect, const std::string& text, float fontSize, engine::Color color,
+                         engine::TextAlign align, bool bold) {
+  engine::GameObject& obj = scene.CreateObject(name, parent);
+  Place(obj, rect);
+  engine::Label& label = obj.AddLabel();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.color = color;
+  label.align = align;
+  if (bold) label.font = "DejaVuSans-Bold";
+  return obj;
+}
+
+void MakeButton(engine::GameObject& object, engine::GameObject* parent, Rect rect,
+                engine::Color color, const std::string& sprite) {
+  if (parent) object.SetParent(parent);
+  Place(object, rect);
+  engine::Image& image = object.AddImage();
+  image.color = color;
+  if (!sprite.empty() && object.scene().services().resources) {
+    image.sprite = object.scene().services().resources->Load(sprite);
+  }
+  object.AddButton();
+}
+
+engine::GameObject& ButtonObject(engine::Scene& scene, const std::string& name,
+                                 engine::GameObject* parent, Rect rect, const std::string& caption,
+                                 const std::string& operation, engine::Color color,
+                                 float fontSize) {
+  engine::GameObject& button = scene.CreateObject(name, parent);
+  MakeButton(button, nullptr, rect, color);
+  if (!operation.empty()) scene.Bind(button, operation);
+  if (!caption.empty()) {
+    Text(scene, name + ".Caption", &button, {0.f, 0.f, rect.w, rect.h}, caption, fontSize,
+         palette::kText, engine::TextAlign::Center, true);
+  }
+  return button;
+}
+
+}  // namespace game::build

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Scene.h"
+
+// Small helpers the Workshop's screen builders share to lay out objects.
+// Positions are canvas pixels relative to the parent, y up, (0, 0) the middle.
+namespace game::build {
+
+struct Rect {
+  float x = 0.f;
+  float y = 0.f;
+  float w = 100.f;
+  float h = 100.f;
+};
+
+// Palette of the workshop: warm wood, iron and ember tones.
+namespace palette {
+inline constexpr engine::Color kText{0.98f, 0.95f, 0.88f, 1.f};
+inline constexpr engine::Color kGold{1.f, 0.84f, 0.36f, 1.f};
+inline constexpr engine::Color kKarma{0.972549f, 0.57254905f, 0.85882354f, 1.f};
+inline constexpr engine::Color kAP{0.55f, 0.85f, 1.f, 1.f};
+inline constexpr engine::Color kEmerald{0.35f, 0.95f, 0.55f, 1.f};
+inline constexpr engine::Color kPanel{0.16f, 0.11f, 0.08f, 0.92f};
+inline constexpr engine::Color kCard{0.29f, 0.2f, 0.14f, 1.f};
+inline constexpr engine::Color kButton{0.86f, 0.45f, 0.16f, 1.f};
+inline constexpr engine::Color kButtonAlt{0.3f, 0.5f, 0.75f, 1.f};
+inline constexpr engine::Color kDark{0.08f, 0.06f, 0.05f, 0.75f};
+}  // namespace palette
+
+engine::GameObject& Canvas(engine::Scene& scene, const std::string& name, int sortOrder);
+engine::GameObject& Panel(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                          Rect rect, engine::Color color, const std::string& sprite = "");
+engine::GameObject& Text(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                         Rect rect, const std::string& text, float fontSize,
+                         engine::Color color = palette::kText,
+                         engine::TextAlign align = engine::TextAlign::Center, bool bold = false);
+// A button with a caption child named "<name>.Caption"; bound to `operation`
+// when one is given.
+engine::GameObject& ButtonObject(engine::Scene& scene, const std::string& name,
+                                 engine::GameObject* parent, Rect rect, const std::string& caption,
+                                 const std::string& operation = "",
+                                 engine::Color color = palette::kButton, float fontSize = 30.f);
+// Turns an existing object (for example a component's host) into a button.
+void MakeButton(engine::GameObject& object, engine::GameObject* parent, Rect rect,
+                engine::Color color, const std::string& sprite = "");
+void Place(engine::GameObject& object, Rect rect);
+
+}  // namespace game::build

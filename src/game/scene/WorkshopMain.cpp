@@ -1,0 +1,112 @@
+// The main screen: the workshop world (background, smith, anvil, sparks), the
+// header with money, karma and AP, the income rate and the main buttons.
+#include "engine/Animation.h"
+#include "game/scene/SceneBuilder.h"
+#include "game/scene/Workshop.h"
+
+namespace game {
+namespace {
+
+using build::palette::kGold;
+using build::palette::kKarma;
+using build::palette::kText;
+
+constexpr float kPixelsPerUnit = 10.f;
+
+engine::GameObject& WorldSprite(engine::Scene& scene, const std::string& name, const std::string& sprite,
+                                build::Rect worldRect, int order) {
+  engine::GameObject& obj = scene.CreateObject(name);
+  build::Place(obj, worldRect);
+  engine::SpriteRenderer& r = obj.AddSpriteRenderer();
+  r.order = order;
+  if (scene.services().resources) r.sprite = scene.services().resources->Load(sprite);
+  return obj;
+}
+
+// One hammer stroke: lift, strike, rebound. Replayed while the player taps,
+// faster as the tapping rate climbs ("CPSMulti").
+engine::AnimationClip HammerStrike() {
+  engine::AnimationClip clip;
+  clip.name = "HammerStrike";
+  clip.duration = 0.5f;
+  clip.tracks.push_back({engine::AnimProperty::Rotation,
+                         {{0.f, 0.f}, {0.18f, 38.f}, {0.3f, -14.f}, {0.38f, -8.f}, {0.5f, 0.f}}});
+  return clip;
+}
+
+// The anvil answers a tap with a short squash.
+engine::AnimationClip AnvilHit() {
+  engine::AnimationClip clip;
+  clip.name = "AnvilHit";
+  clip.duration = 0.16f;
+  clip.tracks.push_back({engine::AnimProperty::ScaleY, {{0.f, 0.94f}, {0.16f, 1.f}}});
+  clip.tracks.push_back({engine::AnimProperty::ScaleX, {{0.f, 1.03f}, {0.16f, 1.f}}});
+  return clip;
+}
+
+}  // namespace
+
+void Workshop::BuildMainScreen() {
+  engine::Scene& s = *scene_;
+
+  engine::GameObject& camera = s.CreateObject("MainCamera");
+  camera.AddCamera().pixelsPerUnit = kPixelsPerUnit;
+  engine::AudioSource& music = camera.AddAudioSource();
+  music.clip = "music";
+  music.loop = true;
+  music.playOnStart = true;
+  music.volume = 0.45f;
+
+  s.CreateObject("ParticlesCamera").AddCamera().pixelsPerUnit = kPixelsPerUnit;
+  engine::AudioSource& click = s.CreateObject("ShopMenu").AddAudioSource();
+  click.clip = "button";
+
+  // The world, in world units (ten pixels each), camera at the origin.
+  WorldSprite(s, "Background", "World/background.svg", {0.f, 0.f, 72.f, 128.f}, 0);
+  WorldSprite(s, "SmithBody", "World/smith.svg", {-21.f, -8.f, 30.f, 46.f}, 1);
+  engine::GameObject& hammer = WorldSprite(s, "Smith", "World/hammer.svg", {-9.f, 2.f, 26.f, 12.f}, 3);
+  hammer.transform.pivot = {0.08f, 0.5f};
+  engine::Animator& animator = hammer.AddAnimator();
+  animator.motion.AddClip(HammerStrike());
+  animator.motionClip = "HammerStrike";
+  animator.activeParameter = "CPS";
+  animator.speedParameter = "CPSMulti";
+
+  engine::GameObject& anvil = WorldSprite(s, "Anvil", "World/anvil.svg", {0.f, -27.f, 40.f, 24.f}, 2);
+  anvil.AddCollider();
+  anvil.AddAnimation().AddClip(AnvilHit());
+  s.RegisterOperation("Anvil.Hit", [&anvil] { anvil.animation()->Play("AnvilHit"); });
+  anvil.collider()->onPressOperations = {"Anvil.Hit", "ButtonClicker.StartAnvilParticle"};
+
+  engine::GameObject& sparks = s.CreateObject("AnvilParticles");
+  build::Place(sparks, {2.f, -16.f, 4.f, 4.f});
+  sparks.AddParticleSystem().lifetime = settings_.ParticleDestroyTime;
+  sparks.SetActive(false);  // a template; copies are switched on
+
+  // Interface of the main screen.
+  engine::GameObject& main = build::Canvas(s, "MainCanvas", 10);
+  build::Panel(s, "HeaderBar", &main, {0.f, 566.f, 704.f, 136.f}, build::palette::kDark);
+  build::Panel(s, "CoinIcon", &main, {-250.f, 592.f, 52.f, 52.f}, {1.f, 1.f, 1.f, 1.f}, "UI/coin.svg");
+  build::Text(s, "ButtonClicker.MachineScore", &main, {0.f, 592.f, 420.f, 70.f}, "0", 58.f, kGold,
+              engine::TextAlign::Center, true);
+  build::Text(s, "KarmaScript.KarmaText", &main, {-175.f, 528.f, 330.f, 44.f}, "Karma:0", 30.f, kKarma);
+  build::Text(s, "AnvilPointsScript.TotalAPText", &main, {175.f, 528.f, 330.f, 44.f}, "0 AP", 30.f,
+              build::palette::kAP);
+  build::Text(s, "ClicksPerSecond.TextCPS", &main, {0.f, 462.f, 300.f, 46.f}, "0", 40.f, kText,
+              engine::TextAlign::Center, true);
+  build::Text(s, "RateCaption", &main, {0.f, 428.f, 300.f, 30.f}, "income per second", 22.f,
+              {0.85f, 0.78f, 0.68f, 1.f});
+
+  build::ButtonObject(s, "MuteButton", &main, {306.f, 440.f, 84.f, 84.f}, "\u266A", "",
+                      build::palette::kButtonAlt, 44.f);
+  build::ButtonObject(s, "ButtonClicker.PlusButton", &main, {236.f, 330.f, 224.f, 76.f},
+                      "1 Emerald: +$", "", build::palette::kEmerald, 24.f);
+
+  engine::GameObject& target = s.CreateObject("RenderParticlesEffect.targetImage", &main);
+  build::Place(target, {0.f, 0.f, 720.f, 1280.f});
+  target.AddRawImage();
+
+  build::Canvas(s, "KarmaCanvas", 30);
+}
+
+}  // namespace game

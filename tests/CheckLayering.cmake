@@ -1,0 +1,12 @@
+# Fails when a file under src/game or src/engine includes an SDL or SQLite header.
+file(GLOB_RECURSE files ${ROOT}/src/game/* ${ROOT}/src/engine/*)
+set(bad "")
+foreach(f ${files})
+  file(STRINGS ${f} hits REGEX "#[ \t]*include[ \t]*[<\"](SDL|sqlite3)")
+  if(hits)
+    list(APPEND bad "${f}: ${hits}")
+  endif()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "platform headers in the game or engine layer:\n${bad}")
+endif()

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include "engine/DeviceClock.h"
+#include "engine/PrefsStore.h"
+#include "engine/Resources.h"
+#include "game/scene/Workshop.h"
+
+namespace tools {
+
+// Runs the real Workshop scene without a window, driven by one command per
+// line. Time is the sum of the stepped frames; the device clock moves only on
+// "clock". Errors are one line on the error stream and make exitCode() 1.
+class HeadlessRunner {
+ public:
+  explicit HeadlessRunner(std::uint64_t seed = 1);
+  ~HeadlessRunner();
+
+  // Runs one command line. Returns false once "quit" was read.
+  bool Execute(const std::string& line, std::ostream& out, std::ostream& err);
+  // Runs every line of `in` until it ends or "quit".
+  void Run(std::istream& in, std::ostream& out, std::ostream& err);
+
+  int exitCode() const { return failed_ ? 1 : 0; }
+  game::Workshop& workshop() { return *workshop_; }
+
+ private:
+  void Start();
+  engine::GameObject* Object(const std::string& name, std::ostream& err);
+
+  std::uint64_t seed_;
+  engine::MemoryPrefsStore prefs_;
+  engine::ManualClock clock_;
+  std::unique_ptr<engine::Resources> resources_;
+  std::unique_ptr<game::Workshop> workshop_;
+  bool failed_ = false;
+};
+
+}  // namespace tools
