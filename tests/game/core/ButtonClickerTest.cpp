@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "support/WorkshopFixture.h"
+
+namespace {
+
+using testing_support::WorkshopFixture;
+
+struct ButtonClickerTest : WorkshopFixture {
+  void SetUp() override {
+    WorkshopFixture::SetUp();
+    Build();
+  }
+  game::ButtonClicker& bc() { return *c().ButtonClicker; }
+};
+
+TEST_F(ButtonClickerTest, FreshSceneHoldsTheInitialCounters) {
+  EXPECT_EQ(bc().TotalClicks, 0);
+  EXPECT_EQ(bc().PlusTotalClicks, 1);
+  EXPECT_EQ(bc().BadMoney, 1);
+  EXPECT_EQ(bc().UpgradedCPS, 0);
+  EXPECT_EQ(c().KarmaScript->UpgradedKarma, 1.f);
+  EXPECT_EQ(c().Button8->SaleOnEverything, 1.f);
+  EXPECT_EQ(c().LevelsSwordGenerator->PlayerRating, 0);
+  EXPECT_EQ(c().AnvilPointsScript->TotalAnvilPoints, 0);
+  EXPECT_EQ(c().DonatScript->TotalEmeralds, 0);
+}
+
+TEST_F(ButtonClickerTest, PressEarnsMoneyAnvilPointsAndCountsTheTap) {
+  const struct {
+    double plus, bad, ap, money;
+  } cases[] = {{1, 1, 0, 1}, {4, 2.5, 3, 10}, {7, 0.5, 0.25, 3.5}};
+  for (const auto& k : cases) {
+    bc().TotalClicks = 0;
+    bc().TotalHumanClicks = 0;
+    bc().PlusTotalClicks = k.plus;
+    bc().BadMoney = k.bad;
+    c().AnvilPointsScript->PlusAnvilPoints = k.ap;
+    c().AnvilPointsScript->TotalAnvilPoints = 0;
+    c().AnvilPointsScript->DeltaAnvilPoints = 0;
+    Press();
+    Step();
+    EXPECT_EQ(bc().TotalClicks, k.money);
+    EXPECT_EQ(bc().TotalHumanClicks, 1);
+    EXPECT_EQ(c().AnvilPointsScript->TotalAnvilPoints, k.ap);
+    EXPECT_EQ(c().AnvilPointsScript->DeltaAnvilPoints, k.ap);
+  }
+}
+
+TEST_F(ButtonClickerTest, PressIsSeenByTheSameFramesLabels) {
+  Press();
+  Step(0.02f);
+  EXPECT_EQ(Text("ButtonClicker.MachineScore"), "1");
+  EXPECT_EQ(Text("ButtonClicker.InShopTxt"), "1");
+}
+
+TEST_F(ButtonClickerTest, DisabledColliderTakesNoPress) {
+  Obj("Anvil").collider()->enabled = false;
+  Press();
+  Step();
+  EXPECT_EQ(bc().TotalClicks, 0);
+}
+
+TEST_F(ButtonClickerTest, AutoIncomePaysEveryFifthQuarterSecondFrame) {
+  bc().UpgradedCPS = 7;
+  std::vector<double> money;
+  for (int i = 0; i < 10; ++i) {
+    Step(0.25f);
+    money.push_back(bc().TotalClicks);
+  }
+  // Four frames to gather 1 s, one frame to pay; the paying frame adds no time.
+  EXPECT_EQ(money, (std::vector<double>{0, 0, 0, 0, 7, 7, 7, 7, 7, 14}));
+}
+
+TEST_F(ButtonClickerTest, EmeraldButtonFollowsRatingAndEmeralds) {
+  const struct {
+    int rating;
+    double emeralds;
+    bool shown, interactable;
+  } cases[] = {{0, 1, true, true}, {7, 3, true, true}, {7, 0.5, true, false}, {8, 5, false, false}};
+  engine::GameObject& plus = Obj("ButtonClicker.PlusButton");
+  for (const auto& k : cases) {
+    c().LevelsSwordGenerator->PlayerRating = k.rating;
+    c().DonatScript->TotalEmeralds = k.emeralds;
+    Step();
+    EXPECT_EQ(plus.activeSelf(), k.shown) << k.rating;
+    EXPECT_EQ(Interactable("ButtonClicker.PlusButton"), k.interactable) << k.rating;
+  }
+}
+
+TEST_F(ButtonClickerTest, GiveMoneyForAnEmeraldScalesWithRating) {
+  c().DonatScript->TotalEmeralds = 2;
+  scene().Call("ButtonClicker.GiveMEMONEY");
+  EXPECT_EQ(bc().TotalClicks, 1000);
+  EXPECT_EQ(c().DonatScript->TotalEmeralds, 1);
+  c().LevelsSwordGenerator->PlayerRating = 7;
+  bc().TotalClicks = 0;
+  Click("ButtonClicker.PlusButton");
+  Step();
+  EXPECT_EQ(bc().TotalClicks, 64000);
+  EXPECT_EQ(c().DonatScript->TotalEmeralds, 0);
+}
+
+TEST_F(ButtonClickerTest, SparksNeedAtLeastSinglePrecisionTenth) {
+  auto sparks = [&] {
+    int n = 0;
+    for (const auto& o : scene().objects()) n += o->name() == "AnvilParticles(Clone)";
+    return n;
+  };
+  c().AnvilPointsScript->PlusAnvilPoints = 0.1;
+  bc().StartAnvilParticle();
+  EXPECT_EQ(sparks(), 0);
+  c().AnvilPointsScript->PlusAnvilPoints = 0.10000000149011612;
+  bc().StartAnvilParticle();
+  bc().StartAnvilParticle();
+  EXPECT_EQ(sparks(), 2);
+  // Each copy removes itself once its burst is over.
+  Step(0.1f);
+  Step(settings_.ParticleDestroyTime + 0.1f);
+  EXPECT_EQ(sparks(), 0);
+}
+
+TEST_F(ButtonClickerTest, TappingRateDrivesTheAnimator) {
+  c().ClicksPerSecond->CPS = 20;
+  Step();
+  EXPECT_FLOAT_EQ(Obj("Smith").animator()->GetFloat("CPS"), 20.f);
+  EXPECT_FLOAT_EQ(Obj("Smith").animator()->GetFloat("CPSMulti"), 3.f);
+}
+
+TEST_F(ButtonClickerTest, RateMeterSkipsThePressAfterAWindowEnds) {
+  bc().UpgradedCPS = 5;
+  // Frame 1: no window has run yet, so this press is not counted.
+  Press();
+  Step(0.25f);
+  EXPECT_EQ(bc().FloatTotalClicks, 0);
+  EXPECT_EQ(bc().TotalClicks, 1);  // but it still earns
+  // Presses inside the window count.
+  Press();
+  Press();
+  Step(0.25f);
+  EXPECT_EQ(bc().FloatTotalClicks, 2);
+  Step(0.25f, 2);  // the window (1 s) is full now
+  Step(0.25f);     // it ends: rate = income per tick + presses
+  EXPECT_FALSE(c().ClicksPerSecond->CPSBool);
+  EXPECT_EQ(c().ClicksPerSecond->CPS, 2);
+  EXPECT_EQ(Text("ClicksPerSecond.TextCPS"), "7");
+  // The frame after the end: the press earns but is not counted.
+  Press();
+  Step(0.25f);
+  EXPECT_EQ(bc().FloatTotalClicks, 0);
+  EXPECT_EQ(bc().TotalHumanClicks, 4);
+}
+
+TEST_F(ButtonClickerTest, MuteMusicTogglesBothSources) {
+  auto& music = *Obj("MainCamera").audioSource();
+  auto& click = *Obj("ShopMenu").audioSource();
+  click.mute = true;  // each flips on its own
+  Click("MuteButton");
+  Step();
+  EXPECT_TRUE(music.mute);
+  EXPECT_FALSE(click.mute);
+  scene().Call("ButtonClicker.MuteMusic");
+  EXPECT_FALSE(music.mute);
+  EXPECT_TRUE(click.mute);
+}
+
+}  // namespace

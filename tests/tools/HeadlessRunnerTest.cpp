@@ -1,0 +1,60 @@
+#include "tools/headless/HeadlessRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/DebugLog.h"
+
+namespace {
+
+std::string Feed(tools::HeadlessRunner& runner, const std::string& script, std::string* errors = nullptr) {
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  runner.Run(in, out, err);
+  if (errors) *errors = err.str();
+  return out.str();
+}
+
+TEST(HeadlessRunner, BadCommandsGetOneLineErrorsAndAFailingExit) {
+  engine::DebugLog::SetSink(nullptr);
+  tools::HeadlessRunner runner(1);
+  std::string err;
+  const std::string out = Feed(runner,
+                              "frobnicate\nstep\nstep -1\nstep x\npress Nowhere\nclick Anvil\n"
+                              "text Anvil\ncall Nobody.Nothing\nclock soon\ntext ButtonClicker.MachineScore\n",
+                              &err);
+  EXPECT_EQ(out, "0\n");  // the good command still answers
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 9);
+  EXPECT_NE(err.find("unknown command: frobnicate"), std::string::npos);
+  EXPECT_NE(err.find("no object named Nowhere"), std::string::npos);
+  EXPECT_EQ(runner.exitCode(), 1);
+}
+
+TEST(HeadlessRunner, SameSeedSameRun) {
+  engine::DebugLog::SetSink(nullptr);
+  const std::string script =
+      "call KarmaScript.TotalKarmaPlus\n"  // not an operation: errors are part of the output
+      "step 0.02\n";
+  std::string a, b;
+  for (std::string* out : {&a, &b}) {
+    tools::HeadlessRunner runner(9);
+    runner.workshop().components().KarmaScript->PlusKarma = 50;
+    std::string s;
+    for (int i = 0; i < 200; ++i) s += "press Anvil\nstep 0.02\n";
+    *out = Feed(runner, s + "state\n");
+  }
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a.find("CurKarma="), std::string::npos);
+}
+
+TEST(HeadlessRunner, RestartKeepsThePrefsAndQuitStops) {
+  engine::DebugLog::SetSink(nullptr);
+  tools::HeadlessRunner runner(1);
+  const std::string out = Feed(runner, "press Anvil\nstep 0.02\nrestart\nstep 0.02\n"
+                                      "text ButtonClicker.MachineScore\nquit\ntext Anvil\n");
+  EXPECT_EQ(out, "0\n");  // nothing saved yet, so the restart starts afresh; nothing after quit
+  EXPECT_EQ(runner.exitCode(), 0);
+}
+
+}  // namespace
