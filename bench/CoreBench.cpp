@@ -32,8 +32,9 @@ void BM_FrameWithPress(benchmark::State& state) {
   engine::MemoryPrefsStore prefs;
   engine::ManualClock clock;
   engine::Resources resources(game::Settings::DefaultAssetsDir());
-  game::Workshop workshop({&resources, &prefs, &clock},
-                          game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml"));
+  game::Workshop workshop(
+      {&resources, &prefs, &clock},
+      game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml"));
   workshop.scene().Begin();
   engine::GameObject& anvil = workshop.object("Anvil");
   for (auto _ : state) {

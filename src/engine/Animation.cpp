@@ -30,7 +30,9 @@ void AnimationPlayer::AddClip(AnimationClip clip) {
   clips_[name] = std::move(clip);
 }
 
-bool AnimationPlayer::HasClip(const std::string& name) const { return clips_.count(name) != 0; }
+bool AnimationPlayer::HasClip(const std::string& name) const {
+  return clips_.count(name) != 0;
+}
 
 void AnimationPlayer::Play(const std::string& name) {
   if (!HasClip(name)) {
@@ -44,7 +46,9 @@ void AnimationPlayer::Play(const std::string& name) {
   ++playCount_;
 }
 
-void AnimationPlayer::Stop() { playing_ = false; }
+void AnimationPlayer::Stop() {
+  playing_ = false;
+}
 
 void AnimationPlayer::Advance(GameObject& target, float dt) {
   if (!playing_) return;
@@ -75,10 +79,18 @@ void AnimationPlayer::Apply(GameObject& target) const {
       case AnimProperty::PositionY:
         target.transform.position.y = track.relative ? restY_ + v : v;
         break;
-      case AnimProperty::ScaleX: target.transform.scale.x = v; break;
-      case AnimProperty::ScaleY: target.transform.scale.y = v; break;
-      case AnimProperty::Alpha: target.alpha = v; break;
-      case AnimProperty::Rotation: target.transform.rotation = v; break;
+      case AnimProperty::ScaleX:
+        target.transform.scale.x = v;
+        break;
+      case AnimProperty::ScaleY:
+        target.transform.scale.y = v;
+        break;
+      case AnimProperty::Alpha:
+        target.alpha = v;
+        break;
+      case AnimProperty::Rotation:
+        target.transform.rotation = v;
+        break;
     }
   }
 }

@@ -9,9 +9,12 @@ constexpr std::size_t kHistoryLimit = 512;
 
 const char* LevelName(DebugLog::Level level) {
   switch (level) {
-    case DebugLog::Level::Info: return "info";
-    case DebugLog::Level::Warning: return "warning";
-    case DebugLog::Level::Error: return "error";
+    case DebugLog::Level::Info:
+      return "info";
+    case DebugLog::Level::Warning:
+      return "warning";
+    case DebugLog::Level::Error:
+      return "error";
   }
   return "?";
 }
@@ -31,9 +34,15 @@ LogState& State() {
 
 }  // namespace
 
-void DebugLog::Info(std::string_view message) { Write(Level::Info, message); }
-void DebugLog::Warning(std::string_view message) { Write(Level::Warning, message); }
-void DebugLog::Error(std::string_view message) { Write(Level::Error, message); }
+void DebugLog::Info(std::string_view message) {
+  Write(Level::Info, message);
+}
+void DebugLog::Warning(std::string_view message) {
+  Write(Level::Warning, message);
+}
+void DebugLog::Error(std::string_view message) {
+  Write(Level::Error, message);
+}
 
 void DebugLog::Write(Level level, std::string_view message) {
   auto& state = State();
@@ -42,8 +51,14 @@ void DebugLog::Write(Level level, std::string_view message) {
   if (state.sink) state.sink(level, message);
 }
 
-void DebugLog::SetSink(Sink sink) { State().sink = std::move(sink); }
-const std::vector<std::string>& DebugLog::History() { return State().history; }
-void DebugLog::ClearHistory() { State().history.clear(); }
+void DebugLog::SetSink(Sink sink) {
+  State().sink = std::move(sink);
+}
+const std::vector<std::string>& DebugLog::History() {
+  return State().history;
+}
+void DebugLog::ClearHistory() {
+  State().history.clear();
+}
 
 }  // namespace engine

@@ -75,46 +75,21 @@ void GameObject::SetWorldPosition(Vec3 world) {
                         s.y != 0.f ? (world.y - base.y) / s.y : 0.f, world.z - base.z};
 }
 
-#define TF_WIDGET(Type, member, Adder)                  \
-  Type& GameObject::Adder() {                           \
-    if (!member) member = std::make_unique<Type>();     \
-    return *member;                                     \
+#define TF_WIDGET_ADDER(Type, getter, Adder)              \
+  Type& GameObject::Adder() {                             \
+    if (!getter##_) getter##_ = std::make_unique<Type>(); \
+    return *getter##_;                                    \
   }
-TF_WIDGET(Label, label_, AddLabel)
-TF_WIDGET(Button, button_, AddButton)
-TF_WIDGET(Image, image_, AddImage)
-TF_WIDGET(RawImage, rawImage_, AddRawImage)
-TF_WIDGET(InputField, inputField_, AddInputField)
-TF_WIDGET(Canvas, canvas_, AddCanvas)
-TF_WIDGET(Collider2D, collider_, AddCollider)
-TF_WIDGET(SpriteRenderer, spriteRenderer_, AddSpriteRenderer)
-TF_WIDGET(AnimationPlayer, animation_, AddAnimation)
-TF_WIDGET(Animator, animator_, AddAnimator)
-TF_WIDGET(AudioSource, audioSource_, AddAudioSource)
-TF_WIDGET(Camera, camera_, AddCamera)
-TF_WIDGET(ParticleSystem, particleSystem_, AddParticleSystem)
-#undef TF_WIDGET
+TF_ENGINE_WIDGETS(TF_WIDGET_ADDER)
+#undef TF_WIDGET_ADDER
 
 void GameObject::CopyWidgetsFrom(const GameObject& other) {
   transform = other.transform;
   alpha = other.alpha;
-  auto copy = [](auto& dst, const auto& src) {
-    using T = typename std::decay_t<decltype(*src)>;
-    dst = src ? std::make_unique<T>(*src) : nullptr;
-  };
-  copy(label_, other.label_);
-  copy(button_, other.button_);
-  copy(image_, other.image_);
-  copy(rawImage_, other.rawImage_);
-  copy(inputField_, other.inputField_);
-  copy(canvas_, other.canvas_);
-  copy(collider_, other.collider_);
-  copy(spriteRenderer_, other.spriteRenderer_);
-  copy(animation_, other.animation_);
-  copy(animator_, other.animator_);
-  copy(audioSource_, other.audioSource_);
-  copy(camera_, other.camera_);
-  copy(particleSystem_, other.particleSystem_);
+#define TF_WIDGET_COPY(Type, getter, Adder) \
+  getter##_ = other.getter##_ ? std::make_unique<Type>(*other.getter##_) : nullptr;
+  TF_ENGINE_WIDGETS(TF_WIDGET_COPY)
+#undef TF_WIDGET_COPY
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
@@ -125,7 +100,9 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   raw->RegisterOperations();
 }
 
-Scene& Component::scene() const { return gameObject_->scene(); }
+Scene& Component::scene() const {
+  return gameObject_->scene();
+}
 
 void Component::Operation(std::string_view name, std::function<void()> fn) {
   scene().RegisterOperation(std::string(TypeName()) + "." + std::string(name), std::move(fn));

@@ -11,6 +11,22 @@
 
 namespace engine {
 
+// Every widget an object may carry: type, getter, adder.
+#define TF_ENGINE_WIDGETS(X)                           \
+  X(Label, label, AddLabel)                            \
+  X(Button, button, AddButton)                         \
+  X(Image, image, AddImage)                            \
+  X(RawImage, rawImage, AddRawImage)                   \
+  X(InputField, inputField, AddInputField)             \
+  X(Canvas, canvas, AddCanvas)                         \
+  X(Collider2D, collider, AddCollider)                 \
+  X(SpriteRenderer, spriteRenderer, AddSpriteRenderer) \
+  X(AnimationPlayer, animation, AddAnimation)          \
+  X(Animator, animator, AddAnimator)                   \
+  X(AudioSource, audioSource, AddAudioSource)          \
+  X(Camera, camera, AddCamera)                         \
+  X(ParticleSystem, particleSystem, AddParticleSystem)
+
 class Component;
 class Scene;
 
@@ -56,43 +72,28 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Vec3 WorldPosition() const;
   Vec2 LossyScale() const;
   void SetWorldPosition(Vec3 world);
-  void MoveWorld(Vec3 delta) { auto p = WorldPosition(); SetWorldPosition({p.x + delta.x, p.y + delta.y, p.z + delta.z}); }
+  void MoveWorld(Vec3 delta) {
+    auto p = WorldPosition();
+    SetWorldPosition({p.x + delta.x, p.y + delta.y, p.z + delta.z});
+  }
 
   // --- widgets: Add* creates (or returns) the widget, the getter may be null
-  Label& AddLabel();
-  Button& AddButton();
-  Image& AddImage();
-  RawImage& AddRawImage();
-  InputField& AddInputField();
-  Canvas& AddCanvas();
-  Collider2D& AddCollider();
-  SpriteRenderer& AddSpriteRenderer();
-  AnimationPlayer& AddAnimation();
-  Animator& AddAnimator();
-  AudioSource& AddAudioSource();
-  Camera& AddCamera();
-  ParticleSystem& AddParticleSystem();
-
-  Label* label() const { return label_.get(); }
-  Button* button() const { return button_.get(); }
-  Image* image() const { return image_.get(); }
-  RawImage* rawImage() const { return rawImage_.get(); }
-  InputField* inputField() const { return inputField_.get(); }
-  Canvas* canvas() const { return canvas_.get(); }
-  Collider2D* collider() const { return collider_.get(); }
-  SpriteRenderer* spriteRenderer() const { return spriteRenderer_.get(); }
-  AnimationPlayer* animation() const { return animation_.get(); }
-  Animator* animator() const { return animator_.get(); }
-  AudioSource* audioSource() const { return audioSource_.get(); }
-  Camera* camera() const { return camera_.get(); }
-  ParticleSystem* particleSystem() const { return particleSystem_.get(); }
+#define TF_WIDGET_API(Type, getter, Adder) \
+  Type& Adder();                           \
+  Type* getter() const {                   \
+    return getter##_.get();                \
+  }
+  TF_ENGINE_WIDGETS(TF_WIDGET_API)
+#undef TF_WIDGET_API
 
   // --- components
   template <class T, class... Args>
   T& AddComponent(Args&&... args);
   template <class T>
   T* GetComponent() const;
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const std::vector<std::unique_ptr<Component>>& components() const {
+    return components_;
+  }
 
   // Copies transform, alpha and widgets (not components, children or parent).
   void CopyWidgetsFrom(const GameObject& other);
@@ -107,19 +108,9 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   std::vector<GameObject*> children_;
   bool active_ = true;
 
-  std::unique_ptr<Label> label_;
-  std::unique_ptr<Button> button_;
-  std::unique_ptr<Image> image_;
-  std::unique_ptr<RawImage> rawImage_;
-  std::unique_ptr<InputField> inputField_;
-  std::unique_ptr<Canvas> canvas_;
-  std::unique_ptr<Collider2D> collider_;
-  std::unique_ptr<SpriteRenderer> spriteRenderer_;
-  std::unique_ptr<AnimationPlayer> animation_;
-  std::unique_ptr<Animator> animator_;
-  std::unique_ptr<AudioSource> audioSource_;
-  std::unique_ptr<Camera> camera_;
-  std::unique_ptr<ParticleSystem> particleSystem_;
+#define TF_WIDGET_MEMBER(Type, getter, Adder) std::unique_ptr<Type> getter##_;
+  TF_ENGINE_WIDGETS(TF_WIDGET_MEMBER)
+#undef TF_WIDGET_MEMBER
   std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -53,9 +53,13 @@ std::string General(double value, int precision, int plainLimit) {
 
 }  // namespace
 
-std::string GeneralDouble(double value) { return General(value, 15, 15); }
+std::string GeneralDouble(double value) {
+  return General(value, 15, 15);
+}
 
-std::string GeneralFloat(float value) { return General(static_cast<double>(value), 7, 7); }
+std::string GeneralFloat(float value) {
+  return General(static_cast<double>(value), 7, 7);
+}
 
 double RoundHalfEven(double x, int digits) {
   if (!std::isfinite(x) || std::fabs(x) >= 1e16) return x;

@@ -57,7 +57,9 @@ bool Scene::Call(const std::string& name) {
   return true;
 }
 
-bool Scene::HasOperation(const std::string& name) const { return operations_.count(name) != 0; }
+bool Scene::HasOperation(const std::string& name) const {
+  return operations_.count(name) != 0;
+}
 
 std::vector<std::string> Scene::OperationNames() const {
   std::vector<std::string> names;
@@ -95,7 +97,9 @@ void Scene::QueueClick(GameObject& object) {
 void Scene::QueueSubmit(GameObject& object, std::string text) {
   input_.push_back({InputEvent::Kind::Submit, Handle(object), std::move(text)});
 }
-void Scene::QueueCallback(std::function<void()> fn) { callbacks_.push_back(std::move(fn)); }
+void Scene::QueueCallback(std::function<void()> fn) {
+  callbacks_.push_back(std::move(fn));
+}
 
 bool Scene::Clickable(const GameObject& object) {
   return object.button() && object.button()->interactable && object.ActiveInHierarchy() &&
@@ -140,7 +144,10 @@ void Scene::DeliverInput() {
         if (!Pressable(*object)) break;
         for (const auto& c : object->components()) {
           if (!c->enabled) continue;
-          if (e.kind == InputEvent::Kind::Press) c->OnPress(); else c->OnRelease();
+          if (e.kind == InputEvent::Kind::Press)
+            c->OnPress();
+          else
+            c->OnRelease();
         }
         if (e.kind == InputEvent::Kind::Press) {
           for (const auto& op : object->collider()->onPressOperations) {

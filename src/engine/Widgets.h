@@ -95,8 +95,8 @@ struct Camera {
 struct ParticleSystem {
   int count = 16;
   float lifetime = 0.8f;
-  float speed = 260.f;      // pixels per second at birth
-  float gravity = -520.f;   // pixels per second squared
+  float speed = 260.f;     // pixels per second at birth
+  float gravity = -520.f;  // pixels per second squared
   float size = 10.f;
   Color startColor{1.f, 0.78f, 0.3f, 1.f};
   Color endColor{1.f, 0.3f, 0.05f, 0.f};

@@ -34,6 +34,8 @@ Settings Settings::Load(const std::filesystem::path& file) {
   return s;
 }
 
-std::filesystem::path Settings::DefaultAssetsDir() { return TAPFORGE_ASSETS_DIR; }
+std::filesystem::path Settings::DefaultAssetsDir() {
+  return TAPFORGE_ASSETS_DIR;
+}
 
 }  // namespace game

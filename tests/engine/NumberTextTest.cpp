@@ -1,9 +1,9 @@
-#include "engine/NumberText.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "engine/NumberText.h"
 
 namespace {
 
@@ -34,9 +34,14 @@ TEST(NumberText, GeneralFloatForms) {
     float value;
     const char* text;
   } cases[] = {
-      {50000.f, "50000"}, {0.9f, "0.9"},          {1800.f, "1800"},
-      {1e7f, "1E+07"},    {123456789.f, "1.234568E+08"}, {0.1f, "0.1"},
-      {1234567.f, "1234567"}, {0.99f, "0.99"},
+      {50000.f, "50000"},
+      {0.9f, "0.9"},
+      {1800.f, "1800"},
+      {1e7f, "1E+07"},
+      {123456789.f, "1.234568E+08"},
+      {0.1f, "0.1"},
+      {1234567.f, "1234567"},
+      {0.99f, "0.99"},
   };
   for (const auto& c : cases) EXPECT_EQ(engine::GeneralFloat(c.value), c.text) << c.value;
 }
@@ -47,11 +52,13 @@ TEST(NumberText, RoundHalfEvenSendsTiesToTheEvenNeighbour) {
     int digits;
     double expected;
   } cases[] = {
-      {0.125, 2, 0.12}, {0.375, 2, 0.38}, {2.5, 0, 2.0},      {3.5, 0, 4.0},
-      {-0.125, 2, -0.12}, {1.005, 2, 1.0} /* 1.005 is below the tie in binary */,
+      {0.125, 2, 0.12},      {0.375, 2, 0.38},
+      {2.5, 0, 2.0},         {3.5, 0, 4.0},
+      {-0.125, 2, -0.12},    {1.005, 2, 1.0} /* 1.005 is below the tie in binary */,
       {12.34567, 3, 12.346}, {0.0, 2, 0.0},
   };
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(engine::RoundHalfEven(c.x, c.digits), c.expected) << c.x;
+  for (const auto& c : cases)
+    EXPECT_DOUBLE_EQ(engine::RoundHalfEven(c.x, c.digits), c.expected) << c.x;
   // From 1e16 up the value is left alone.
   EXPECT_EQ(engine::RoundHalfEven(12345678901234567.0, 2), 12345678901234567.0);
 }

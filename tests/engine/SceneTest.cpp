@@ -1,9 +1,9 @@
-#include "engine/Scene.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "engine/Scene.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST_F(SceneTest, StartOrderThenPressesBeforeUpdates) {
   scene.Begin();
   scene.QueuePress(*scene.Find("a"));
   scene.Frame(0.1f);
-  const std::vector<std::string> expected = {"awake 1", "awake 2", "start 1", "start 2",
+  const std::vector<std::string> expected = {"awake 1", "awake 2",  "start 1", "start 2",
                                              "press 1", "update 1", "update 2"};
   EXPECT_EQ(log, expected);
 }

@@ -13,12 +13,14 @@ void WorkshopFixture::SetUp() {
   settings_ = game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml");
 }
 
-void WorkshopFixture::TearDown() { workshop_.reset(); }
+void WorkshopFixture::TearDown() {
+  workshop_.reset();
+}
 
 void WorkshopFixture::Build(std::uint64_t seed, bool begin) {
   workshop_.reset();
-  workshop_ = std::make_unique<game::Workshop>(
-      engine::Services{resources_.get(), &prefs_, &clock_}, settings_, seed);
+  workshop_ = std::make_unique<game::Workshop>(engine::Services{resources_.get(), &prefs_, &clock_},
+                                               settings_, seed);
   if (begin) workshop_->scene().Begin();
 }
 
@@ -26,9 +28,13 @@ void WorkshopFixture::Step(float dt, int frames) {
   for (int i = 0; i < frames; ++i) scene().Frame(dt);
 }
 
-void WorkshopFixture::Press(const std::string& name) { scene().QueuePress(Obj(name)); }
+void WorkshopFixture::Press(const std::string& name) {
+  scene().QueuePress(Obj(name));
+}
 
-void WorkshopFixture::Click(const std::string& name) { scene().QueueClick(Obj(name)); }
+void WorkshopFixture::Click(const std::string& name) {
+  scene().QueueClick(Obj(name));
+}
 
 std::string WorkshopFixture::Text(const std::string& name) {
   auto* label = Obj(name).label();

@@ -1,14 +1,14 @@
-#include "tools/headless/HeadlessRunner.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
 
 #include "engine/DebugLog.h"
+#include "tools/headless/HeadlessRunner.h"
 
 namespace {
 
-std::string Feed(tools::HeadlessRunner& runner, const std::string& script, std::string* errors = nullptr) {
+std::string Feed(tools::HeadlessRunner& runner, const std::string& script,
+                 std::string* errors = nullptr) {
   std::istringstream in(script);
   std::ostringstream out, err;
   runner.Run(in, out, err);
@@ -20,10 +20,11 @@ TEST(HeadlessRunner, BadCommandsGetOneLineErrorsAndAFailingExit) {
   engine::DebugLog::SetSink(nullptr);
   tools::HeadlessRunner runner(1);
   std::string err;
-  const std::string out = Feed(runner,
-                              "frobnicate\nstep\nstep -1\nstep x\npress Nowhere\nclick Anvil\n"
-                              "text Anvil\ncall Nobody.Nothing\nclock soon\ntext ButtonClicker.MachineScore\n",
-                              &err);
+  const std::string out =
+      Feed(runner,
+           "frobnicate\nstep\nstep -1\nstep x\npress Nowhere\nclick Anvil\n"
+           "text Anvil\ncall Nobody.Nothing\nclock soon\ntext ButtonClicker.MachineScore\n",
+           &err);
   EXPECT_EQ(out, "0\n");  // the good command still answers
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 9);
   EXPECT_NE(err.find("unknown command: frobnicate"), std::string::npos);
@@ -51,8 +52,9 @@ TEST(HeadlessRunner, SameSeedSameRun) {
 TEST(HeadlessRunner, RestartKeepsThePrefsAndQuitStops) {
   engine::DebugLog::SetSink(nullptr);
   tools::HeadlessRunner runner(1);
-  const std::string out = Feed(runner, "press Anvil\nstep 0.02\nrestart\nstep 0.02\n"
-                                      "text ButtonClicker.MachineScore\nquit\ntext Anvil\n");
+  const std::string out = Feed(runner,
+                               "press Anvil\nstep 0.02\nrestart\nstep 0.02\n"
+                               "text ButtonClicker.MachineScore\nquit\ntext Anvil\n");
   EXPECT_EQ(out, "0\n");  // nothing saved yet, so the restart starts afresh; nothing after quit
   EXPECT_EQ(runner.exitCode(), 0);
 }

@@ -23,7 +23,10 @@ std::vector<std::string> Words(const std::string& line) {
 std::string OneLine(const std::string& text) {
   std::string out;
   for (char ch : text) {
-    if (ch == '\n') out += "\\n"; else out += ch;
+    if (ch == '\n')
+      out += "\\n";
+    else
+      out += ch;
   }
   return out;
 }
@@ -49,8 +52,8 @@ void HeadlessRunner::Start() {
   workshop_.reset();
   game::ArrayToText::Reset();
   const auto settings = game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml");
-  workshop_ = std::make_unique<game::Workshop>(
-      engine::Services{resources_.get(), &prefs_, &clock_}, settings, seed_);
+  workshop_ = std::make_unique<game::Workshop>(engine::Services{resources_.get(), &prefs_, &clock_},
+                                               settings, seed_);
   workshop_->scene().Begin();
 }
 

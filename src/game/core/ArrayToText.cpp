@@ -21,21 +21,26 @@ double Power(int level) {
   return table[level];
 }
 
-double R(double x) { return engine::RoundHalfEven(x, 2); }
+double R(double x) {
+  return engine::RoundHalfEven(x, 2);
+}
 
 std::string Text(double value, int level) {
-  return engine::GeneralDouble(R(value / Power(level))) + std::string(ArrayToText::ArrayNumb[level]);
+  return engine::GeneralDouble(R(value / Power(level))) +
+         std::string(ArrayToText::ArrayNumb[level]);
 }
 
 }  // namespace
 
 const std::array<std::string_view, ArrayToText::kLevels> ArrayToText::ArrayNumb = {
-    "", "K", "M", "B", "T", "q", "u", "x", "n", "d",
+    "",  "K", "M", "B",  "T",  "q",  "u",  "x",  "n",  "d",
     "e", "p", "r", "dV", "gA", "kN", "dA", "nV", "iO", "vV"};
 
 std::array<int, ArrayToText::kSlots> ArrayToText::ArrayCounter{};
 
-void ArrayToText::Reset() { ArrayCounter.fill(0); }
+void ArrayToText::Reset() {
+  ArrayCounter.fill(0);
+}
 
 std::string ArrayToText::TextInArrays(double value, int slot) {
   if (slot < 0 || slot >= kSlots) {

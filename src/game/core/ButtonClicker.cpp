@@ -68,7 +68,8 @@ void ButtonClicker::Update(float dt) {
 void ButtonClicker::StartAnvilParticle() {
   // The threshold is the single-precision 0.1 widened: a plain 0.1 is below it.
   if (APScript->PlusAnvilPoints < static_cast<double>(0.1f) || !ParticleSystem) return;
-  engine::GameObject& copy = scene().Instantiate(*ParticleSystem, ParticleSystem->name() + "(Clone)");
+  engine::GameObject& copy =
+      scene().Instantiate(*ParticleSystem, ParticleSystem->name() + "(Clone)");
   copy.SetActive(true);
   if (auto* ps = copy.particleSystem()) {
     ps->playing = true;

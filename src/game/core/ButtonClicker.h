@@ -29,8 +29,8 @@ class ButtonClicker : public engine::Component {
   engine::GameObject* ParticleSystem = nullptr;  // particle template
   engine::Label* MachineScore = nullptr;
   engine::Label* InShopTxt = nullptr;
-  double TotalClicks = 0;  // money
-  float Counter = 0.f;     // seconds gathered towards the next automatic tick
+  double TotalClicks = 0;    // money
+  float Counter = 0.f;       // seconds gathered towards the next automatic tick
   float SecondsToCPS = 1.f;  // tick length, a scene value
   double PlusTotalClicks = 1;
   double BadMoney = 1;

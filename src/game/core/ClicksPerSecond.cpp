@@ -24,7 +24,8 @@ void ClicksPerSecond::Update(float dt) {
   Counter = 0;
   CPSBool = false;
   if (TextCPS) {
-    TextCPS->text = fmt::format("{0}", ArrayToText::TextInArrays(ButtonClicker->UpgradedCPS + n, 26));
+    TextCPS->text =
+        fmt::format("{0}", ArrayToText::TextInArrays(ButtonClicker->UpgradedCPS + n, 26));
   }
 }
 

@@ -6,6 +6,8 @@
 
 // Names a game component: its class name is its type name, so operations are
 // registered as "ClassName.Operation".
-#define TF_COMPONENT(ClassName) \
- public:                        \
-  std::string_view TypeName() const override { return #ClassName; }
+#define TF_COMPONENT(ClassName)                \
+ public:                                       \
+  std::string_view TypeName() const override { \
+    return #ClassName;                         \
+  }

@@ -33,7 +33,8 @@ void KarmaScript::TotalKarmaPlus() {
   const float X = random.Range(-100.f, 100.f);
   const float Y = random.Range(350.f, 400.f);
   if (!Canvas1) return;
-  engine::GameObject& obj = CreateText(*Canvas1, -X, -Y, text, kFloatingTextSize, kFloatingTextColor);
+  engine::GameObject& obj =
+      CreateText(*Canvas1, -X, -Y, text, kFloatingTextSize, kFloatingTextColor);
   obj.label()->font = Sec;
   _TextObj = scene().Handle(obj);
   Placeholder = _TextObj;
@@ -41,7 +42,8 @@ void KarmaScript::TotalKarmaPlus() {
 
 void KarmaScript::Update(float) {
   const double shown = engine::RoundHalfEven(TotalKarma, 2);
-  if (KarmaTextMarket) KarmaTextMarket->text = fmt::format("{0}", ArrayToText::TextInArrays(shown, 27));
+  if (KarmaTextMarket)
+    KarmaTextMarket->text = fmt::format("{0}", ArrayToText::TextInArrays(shown, 27));
   if (KarmaText) KarmaText->text = fmt::format("Karma:{0}", ArrayToText::TextInArrays(shown, 28));
   SetTextUnVis(Placeholder);
 }
@@ -58,7 +60,9 @@ void KarmaScript::SetTextUnVis(const std::weak_ptr<engine::GameObject>& _TextObj
   }
 }
 
-void KarmaScript::DestroyCurObj(engine::GameObject& CurObj) { scene().Destroy(CurObj); }
+void KarmaScript::DestroyCurObj(engine::GameObject& CurObj) {
+  scene().Destroy(CurObj);
+}
 
 void KarmaScript::destObj(std::weak_ptr<engine::GameObject> RotObj) {
   scene().After(2.f, [this, RotObj] {

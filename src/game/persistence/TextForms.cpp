@@ -12,17 +12,28 @@ namespace game::TextForms {
 namespace {
 
 std::string Trim(const std::string& text) {
-  auto begin = std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-  auto end = std::find_if_not(text.rbegin(), text.rend(), [](unsigned char c) { return std::isspace(c); }).base();
+  auto begin =
+      std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
+  auto end = std::find_if_not(text.rbegin(), text.rend(), [](unsigned char c) {
+               return std::isspace(c);
+             }).base();
   return begin < end ? std::string(begin, end) : std::string();
 }
 
 }  // namespace
 
-std::string Int(int value) { return std::to_string(value); }
-std::string Bool(bool value) { return value ? "True" : "False"; }
-std::string Double(double value) { return engine::GeneralDouble(value); }
-std::string Float(float value) { return engine::GeneralFloat(value); }
+std::string Int(int value) {
+  return std::to_string(value);
+}
+std::string Bool(bool value) {
+  return value ? "True" : "False";
+}
+std::string Double(double value) {
+  return engine::GeneralDouble(value);
+}
+std::string Float(float value) {
+  return engine::GeneralFloat(value);
+}
 
 std::optional<int> ParseInt(const std::string& text) {
   const std::string t = Trim(text);
@@ -42,22 +53,25 @@ std::optional<bool> ParseBool(const std::string& text) {
   return std::nullopt;
 }
 
-std::optional<double> ParseDouble(const std::string& text) {
+namespace {
+
+template <class T, T (*Convert)(const char*, char**)>
+std::optional<T> ParseReal(const std::string& text) {
   const std::string t = Trim(text);
   if (t.empty()) return std::nullopt;
   char* end = nullptr;
-  const double v = std::strtod(t.c_str(), &end);
+  const T v = Convert(t.c_str(), &end);
   if (*end != '\0') return std::nullopt;
   return v;
 }
 
+}  // namespace
+
+std::optional<double> ParseDouble(const std::string& text) {
+  return ParseReal<double, std::strtod>(text);
+}
 std::optional<float> ParseFloat(const std::string& text) {
-  const std::string t = Trim(text);
-  if (t.empty()) return std::nullopt;
-  char* end = nullptr;
-  const float v = std::strtof(t.c_str(), &end);
-  if (*end != '\0') return std::nullopt;
-  return v;
+  return ParseReal<float, std::strtof>(text);
 }
 
 }  // namespace game::TextForms

@@ -1,11 +1,11 @@
-#include "game/core/ArrayToText.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "game/core/ArrayToText.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ TEST_F(ArrayToTextTest, FallingValuesShowOneLevelLowerOnce) {
 }
 
 TEST_F(ArrayToTextTest, TwoCallersShareOneSlot) {
-  ArrayToText::TextInArrays(2000000, 40);  // an order reward
+  ArrayToText::TextInArrays(2000000, 40);             // an order reward
   EXPECT_EQ(ArrayToText::TextInArrays(5, 40), "0K");  // the next caller's price
   EXPECT_EQ(ArrayToText::TextInArrays(5, 40), "5");
   EXPECT_EQ(ArrayToText::ArrayCounter[41], 0);  // neighbours untouched
