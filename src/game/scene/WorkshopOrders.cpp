@@ -2,6 +2,7 @@
 // bar and the money-to-AP exchange. The panel is one screen to the right of
 // the workshop; opening it slides the camera there.
 #include <array>
+#include <string>
 
 #include "engine/Animation.h"
 #include "game/scene/SceneBuilder.h"
@@ -19,6 +20,7 @@ constexpr float kSlideSeconds = 0.45f;
 constexpr engine::Color kInvisible{1.f, 1.f, 1.f, 0.f};
 constexpr engine::Color kInProgress{0.42f, 0.38f, 0.34f, 1.f};
 
+// Covers most of the way early, then settles on the target.
 engine::AnimationClip CameraSlide(const std::string& name, float from, float to) {
   engine::AnimationClip clip;
   clip.name = name;
@@ -59,13 +61,13 @@ void Workshop::BuildOrdersPanel() {
   // --- main screen: the way in and the progress of the order in work
   build::ButtonObject(s, "OrdersButton", &mainCanvas, {230.f, -590.f, 210.f, 80.f}, "ORDERS",
                       "LevelsMenu.OpenOrders");
-  build::Panel(s, "OrderBarTrack", &mainCanvas, {-90.f, 380.f, 432.f, 46.f}, palette::kDark);
+  build::Panel(s, "OrderBarTrack", &mainCanvas, {-100.f, 380.f, 432.f, 46.f}, palette::kDark);
   engine::GameObject& bar =
-      build::Panel(s, "AnvilPointsScript.PrecentImg", &mainCanvas, {-90.f, 380.f, 420.f, 34.f},
+      build::Panel(s, "AnvilPointsScript.PrecentImg", &mainCanvas, {-100.f, 380.f, 420.f, 34.f},
                    AnvilPointsScript::kIdleColor);
   bar.image()->fillMethod = engine::FillMethod::Horizontal;
   bar.image()->cornerRadius = 8.f;
-  build::Text(s, "AnvilPointsScript.ReqAP", &mainCanvas, {-90.f, 380.f, 420.f, 34.f}, "NO ORDERS",
+  build::Text(s, "AnvilPointsScript.ReqAP", &mainCanvas, {-100.f, 380.f, 420.f, 34.f}, "NO ORDERS",
               24.f, palette::kText, engine::TextAlign::Center, true)
       .label()
       ->outline = true;
