@@ -39,7 +39,7 @@ struct OrderValue {
 
 // What an order pays and needs at `rating`. `apTimesNextRating`: the AP scale
 // with (r + 1) (order slot 1) rather than with r, plus 1 (slots 2 and 3).
-// A spec list shorter than five counts its missing multipliers as 0.
+// Missing multipliers (a list shorter than five) count as 0.
 OrderValue ValueOf(int rating, const std::vector<double>& spec, bool apTimesNextRating);
 
 }  // namespace game::sword
