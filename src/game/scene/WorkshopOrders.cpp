@@ -1,10 +1,254 @@
 // The orders panel: the three order slots, the details panel, the progress
-// bar and the money-to-AP exchange.
+// bar and the money-to-AP exchange. The panel is one screen to the right of
+// the workshop; opening it slides the camera there.
+#include <array>
+#include <string>
+
+#include "engine/Animation.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/Workshop.h"
 
 namespace game {
+namespace {
 
-void Workshop::BuildOrdersPanel() {}
+using build::Rect;
+namespace palette = build::palette;
+
+// World units between the workshop and the orders screen.
+constexpr float kOrdersScreenX = 72.f;
+constexpr float kSlideSeconds = 0.45f;
+constexpr engine::Color kInvisible{1.f, 1.f, 1.f, 0.f};
+constexpr engine::Color kInProgress{0.42f, 0.38f, 0.34f, 1.f};
+
+// Covers most of the way early, then settles on the target.
+engine::AnimationClip CameraSlide(const std::string& name, float from, float to) {
+  engine::AnimationClip clip;
+  clip.name = name;
+  clip.duration = kSlideSeconds;
+  clip.tracks.push_back(
+      {engine::AnimProperty::PositionX,
+       {{0.f, from}, {kSlideSeconds * 0.7f, to - (to - from) * 0.04f}, {kSlideSeconds, to}}});
+  return clip;
+}
+
+// Hilt, guard and blade as three stacked pictures of one sword; every part
+// picture is drawn in the frame of the whole sword (four times as tall as
+// wide), so equal rectangles align. Named "<owner>.<field>1<suffix>".."3".
+std::array<engine::GameObject*, 3> SwordImages(engine::Scene& s, const std::string& owner,
+                                               const std::string& field, const std::string& suffix,
+                                               engine::GameObject* parent, Rect rect) {
+  std::array<engine::GameObject*, 3> parts{};
+  for (int i = 0; i < 3; ++i) {
+    parts[i] = &build::Panel(s, owner + "." + field + std::to_string(i + 1) + suffix, parent, rect,
+                             kInvisible);
+  }
+  return parts;
+}
+
+engine::GameObject& Caption(engine::Scene& s, const std::string& name, engine::GameObject* parent,
+                            Rect rect, const std::string& text, float size = 26.f,
+                            engine::Color color = palette::kText) {
+  return build::Text(s, name, parent, rect, text, size, color, engine::TextAlign::Center, true);
+}
+
+}  // namespace
+
+void Workshop::BuildOrdersPanel() {
+  engine::Scene& s = *scene_;
+  engine::GameObject& mainCanvas = object("MainCanvas");
+  const std::string g1 = "LevelsSwordGenerator";
+
+  // --- main screen: the way in and the progress of the order in work
+  build::ButtonObject(s, "OrdersButton", &mainCanvas, {230.f, -590.f, 210.f, 80.f}, "ORDERS",
+                      "LevelsMenu.OpenOrders");
+  build::Panel(s, "OrderBarTrack", &mainCanvas, {-100.f, 380.f, 432.f, 46.f}, palette::kDark);
+  engine::GameObject& bar =
+      build::Panel(s, "AnvilPointsScript.PrecentImg", &mainCanvas, {-100.f, 380.f, 420.f, 34.f},
+                   AnvilPointsScript::kIdleColor);
+  bar.image()->fillMethod = engine::FillMethod::Horizontal;
+  bar.image()->cornerRadius = 8.f;
+  build::Text(s, "AnvilPointsScript.ReqAP", &mainCanvas, {-100.f, 380.f, 420.f, 34.f}, "NO ORDERS",
+              24.f, palette::kText, engine::TextAlign::Center, true)
+      .label()
+      ->outline = true;
+
+  // --- the sword on the anvil while it is forged (world units)
+  engine::GameObject& anvilSword = s.CreateObject("AnvilSword");
+  anvilSword.transform.position = {1.f, -13.f, 0.f};
+  std::array<engine::GameObject*, 3> onAnvil{};
+  for (int i = 0; i < 3; ++i) {
+    onAnvil[i] = &s.CreateObject(g1 + ".AnvilSword" + std::to_string(i + 1), &anvilSword);
+    build::Place(*onAnvil[i], {0.f, 0.f, 6.f, 24.f});
+    onAnvil[i]->transform.rotation = 90.f;  // lying across the anvil, blade to the left
+    onAnvil[i]->AddSpriteRenderer().order = 4;
+  }
+
+  // --- the orders screen
+  engine::GameObject& panel = build::Canvas(s, "OrdersCanvas", 15);
+  panel.transform.position.x = kOrdersScreenX;
+  panel.canvas()->enabled = false;
+  build::Panel(s, "OrdersBackground", &panel, {0.f, 0.f, 720.f, 1280.f}, palette::kPanel);
+  Caption(s, "OrdersTitle", &panel, {-60.f, 590.f, 440.f, 60.f}, "ORDERS", 44.f, palette::kGold);
+  Caption(s, "LevelsMenu.CurLevel", &panel, {-60.f, 530.f, 500.f, 44.f}, "", 30.f);
+  build::ButtonObject(s, "CloseOrdersButton", &panel, {280.f, 580.f, 130.f, 80.f}, "BACK",
+                      "LevelsMenu.CloseOrders", palette::kButtonAlt, 28.f);
+
+  // The list: slot 1 on top, then 2, then 3.
+  std::array<engine::GameObject*, 3> orderButtons{};
+  std::array<std::array<engine::GameObject*, 3>, 3> buttonSwords{};
+  const std::string slotNames[3] = {g1, "LevelSwordGenerator2", "LevelSwordGenerator3"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i + 1);
+    engine::GameObject& b = build::ButtonObject(s, g1 + ".CurButton" + n, &panel,
+                                                {-185.f, 380.f - 200.f * i, 320.f, 180.f}, "",
+                                                slotNames[i] + ".PressOnOrder", palette::kCard);
+    Caption(s, g1 + ".CurButton" + n + ".Caption", &b, {50.f, 0.f, 200.f, 60.f}, "ORDER " + n,
+            30.f);
+    buttonSwords[i] =
+        SwordImages(s, slotNames[i], "Sword", "Sprite", &b, {-100.f, 0.f, 42.f, 168.f});
+    orderButtons[i] = &b;
+  }
+
+  // The details panel of the opened order.
+  engine::GameObject& details =
+      build::Panel(s, "OrderDetails", &panel, {180.f, 180.f, 340.f, 580.f}, palette::kCard);
+  const auto nullSword =
+      SwordImages(s, g1, "NullSword", "", &details, {-105.f, 140.f, 64.f, 256.f});
+  build::Text(s, g1 + ".TotalMoney", &details, {55.f, 230.f, 220.f, 50.f}, "", 32.f, palette::kGold,
+              engine::TextAlign::Center, true);
+  build::Text(s, g1 + ".APTxt", &details, {55.f, 170.f, 220.f, 44.f}, "", 28.f, palette::kAP);
+  build::Text(s, g1 + ".GoodSpec", &details, {0.f, -70.f, 320.f, 150.f}, "", 22.f,
+              palette::kEmerald, engine::TextAlign::Left);
+  build::Text(s, g1 + ".BadSpec", &details, {0.f, -170.f, 320.f, 40.f}, "", 22.f,
+              {1.f, 0.45f, 0.4f, 1.f}, engine::TextAlign::Left);
+  const Rect action{0.f, -240.f, 290.f, 76.f};
+  engine::GameObject& accept =
+      build::ButtonObject(s, g1 + ".AcceptButton", &details, action, "ACCEPT", g1 + ".PressAccept");
+  // Drawn over the accept button while an order is in work or done.
+  engine::GameObject& inProgress = build::ButtonObject(s, g1 + ".InProgressButton", &details,
+                                                       action, "IN PROGRESS", "", kInProgress);
+  inProgress.button()->interactable = false;
+  inProgress.SetActive(false);
+  engine::GameObject& done = build::ButtonObject(s, g1 + ".DoneButton", &details, action, "HAND IN",
+                                                 g1 + ".PressDone", palette::kEmerald);
+  done.SetActive(false);
+
+  // The money-to-AP exchange.
+  build::Panel(s, "ExchangePanel", &panel, {0.f, -385.f, 700.f, 490.f}, palette::kCard);
+  Caption(s, "ExchangeTitle", &panel, {0.f, -170.f, 400.f, 44.f}, "AP EXCHANGE", 32.f,
+          palette::kAP);
+  engine::GameObject* apStore = s.Find("AnvilPointsScript.TotalAPStore");
+  if (!apStore) {
+    apStore = &build::Text(s, "AnvilPointsScript.TotalAPStore", &panel,
+                           {200.f, -170.f, 260.f, 40.f}, "0 AP", 26.f, palette::kAP);
+  }
+  build::ButtonObject(s, "BuyAPScript.APButton", &panel, {-290.f, -170.f, 80.f, 60.f}, "AP", "",
+                      palette::kButtonAlt, 26.f);
+  build::ButtonObject(s, "BuyAPScript.DownButton", &panel, {-290.f, -275.f, 90.f, 90.f}, "\u2212",
+                      "BuyAPScript.SetMoneyDOWN", palette::kButtonAlt, 44.f);
+  build::ButtonObject(s, "BuyAPScript.UpButton", &panel, {290.f, -275.f, 90.f, 90.f}, "+",
+                      "BuyAPScript.SetMoneyUP", palette::kButtonAlt, 44.f);
+  build::Text(s, "BuyAPScript.ReqMoneyTxt", &panel, {0.f, -255.f, 420.f, 44.f}, "", 32.f,
+              palette::kGold, engine::TextAlign::Center, true);
+  build::Text(s, "BuyAPScript.ReqAPText", &panel, {0.f, -300.f, 420.f, 40.f}, "", 28.f,
+              palette::kAP);
+  Caption(s, "ExchangeTimeCaption", &panel, {-160.f, -355.f, 300.f, 30.f}, "waiting time", 20.f);
+  build::Text(s, "BuyAPScript.ImageTime", &panel, {-160.f, -390.f, 300.f, 40.f}, "", 30.f);
+  build::ButtonObject(s, "BuyAPScript.MoneyButton1", &panel, {180.f, -375.f, 270.f, 80.f},
+                      "EXCHANGE", "BuyAPScript.Set1");
+  Caption(s, "ExchangeRemainCaption", &panel, {0.f, -445.f, 400.f, 30.f}, "running exchange", 20.f);
+  build::Text(s, "BuyAPScript.RemainTime", &panel, {-160.f, -485.f, 300.f, 40.f}, "00:00:00:00",
+              30.f);
+  build::Text(s, "BuyAPScript.RemainAP", &panel, {160.f, -485.f, 300.f, 40.f}, "", 30.f,
+              palette::kAP);
+  build::ButtonObject(s, "BuyAPScript.buttons[0]", &panel, {-170.f, -570.f, 310.f, 80.f},
+                      "-30 MIN FREE", "BuyAPScript.Min30Shit", palette::kButtonAlt, 26.f);
+  build::ButtonObject(s, "BuyAPScript.buttons[1]", &panel, {170.f, -570.f, 310.f, 80.f},
+                      "-30 MIN: 1 EMERALD", "BuyAPScript.EmeraldSkipTimer", palette::kEmerald,
+                      24.f);
+
+  // --- camera slide
+  engine::GameObject& camera = object("MainCamera");
+  engine::AnimationPlayer& slide = camera.AddAnimation();
+  slide.AddClip(CameraSlide("ToListLevels", 0.f, kOrdersScreenX));
+  slide.AddClip(CameraSlide("ToListLevels1", kOrdersScreenX, 0.f));
+
+  // --- wiring
+  LevelsMenu& menu = *c_.LevelsMenu;
+  menu.LevelsSwordGenerator = c_.LevelsSwordGenerator;
+  menu.LevelSwordGenerator2 = c_.LevelSwordGenerator2;
+  menu.LevelSwordGenerator3 = c_.LevelSwordGenerator3;
+  menu.CameraAnim = &slide;
+  menu.DefaultCanvas = &mainCanvas;
+  menu.ThisCanvas = &panel;
+  menu.CurButton1 = orderButtons[0];
+  menu.CurButton2 = orderButtons[1];
+  menu.CurButton3 = orderButtons[2];
+  menu.CurLevel = object("LevelsMenu.CurLevel").label();
+  menu.AnvilCollider = object("Anvil").collider();
+  s.RegisterOperation("Orders.Close", [&menu] {
+    if (menu.isOpen) menu.CloseOrders();
+  });
+
+  OrderSlot* slots[3] = {c_.LevelsSwordGenerator, c_.LevelSwordGenerator2, c_.LevelSwordGenerator3};
+  for (int i = 0; i < 3; ++i) {
+    OrderSlot& slot = *slots[i];
+    slot.BuyAPScript = c_.BuyAPScript;
+    slot.LevelsMenu = c_.LevelsMenu;
+    slot.AnvilPointsScript = c_.AnvilPointsScript;
+    slot.ButtonClicker = c_.ButtonClicker;
+    slot.BadKarma = c_.BadKarma;
+    slot.LevelsSwordGenerator = c_.LevelsSwordGenerator;
+    slot.LevelSwordGenerator2 = c_.LevelSwordGenerator2;
+    slot.LevelSwordGenerator3 = c_.LevelSwordGenerator3;
+    slot.CurButton1 = orderButtons[0];
+    slot.CurButton2 = orderButtons[1];
+    slot.CurButton3 = orderButtons[2];
+    slot.Sword1Sprite = buttonSwords[i][0];
+    slot.Sword2Sprite = buttonSwords[i][1];
+    slot.Sword3Sprite = buttonSwords[i][2];
+    slot.NullSword1 = nullSword[0];
+    slot.NullSword2 = nullSword[1];
+    slot.NullSword3 = nullSword[2];
+    slot.AnvilSword1 = onAnvil[0];
+    slot.AnvilSword2 = onAnvil[1];
+    slot.AnvilSword3 = onAnvil[2];
+    slot.AcceptButton = &accept;
+    slot.InProgressButton = &inProgress;
+    slot.DoneButton = &done;
+    slot.GoodSpec = object(g1 + ".GoodSpec").label();
+    slot.BadSpec = object(g1 + ".BadSpec").label();
+    slot.TotalMoney = object(g1 + ".TotalMoney").label();
+    slot.APTxt = object(g1 + ".APTxt").label();
+  }
+
+  AnvilPointsScript& ap = *c_.AnvilPointsScript;
+  ap.OfflineScript = c_.OfflineScript;
+  ap.LevelsSwordGenerator = c_.LevelsSwordGenerator;
+  ap.LevelSwordGenerator2 = c_.LevelSwordGenerator2;
+  ap.LevelSwordGenerator3 = c_.LevelSwordGenerator3;
+  ap.TotalAPText = object("AnvilPointsScript.TotalAPText").label();
+  ap.TotalAPStore = apStore->label();
+  ap.ReqAP = object("AnvilPointsScript.ReqAP").label();
+  ap.PrecentImg = bar.image();
+
+  BuyAPScript& ex = *c_.BuyAPScript;
+  ex.DonatScript = c_.DonatScript;
+  ex.Clicker = c_.ButtonClicker;
+  ex.AnvilPointsScript = c_.AnvilPointsScript;
+  ex.Offline = c_.OfflineScript;
+  ex.LevelsSwordGenerator = c_.LevelsSwordGenerator;
+  ex.buttons = {object("BuyAPScript.buttons[0]").button(),
+                object("BuyAPScript.buttons[1]").button()};
+  ex.MoneyButton1 = object("BuyAPScript.MoneyButton1").button();
+  ex.APButton = object("BuyAPScript.APButton").button();
+  ex.UpButton = object("BuyAPScript.UpButton").button();
+  ex.DownButton = object("BuyAPScript.DownButton").button();
+  ex.RemainTime = object("BuyAPScript.RemainTime").label();
+  ex.RemainAP = object("BuyAPScript.RemainAP").label();
+  ex.ReqMoneyTxt = object("BuyAPScript.ReqMoneyTxt").label();
+  ex.ReqAPText = object("BuyAPScript.ReqAPText").label();
+  ex.ImageTime = object("BuyAPScript.ImageTime").label();
+}
 
 }  // namespace game
