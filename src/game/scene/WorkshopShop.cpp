@@ -26,7 +26,6 @@ constexpr float kCardStep = 200.f;
 constexpr float kParkedX = 4000.f;  // outside every screen
 constexpr float kStripY = -590.f;   // bottom strip of buttons
 constexpr engine::Color kHint{0.85f, 0.78f, 0.68f, 1.f};
-constexpr engine::Color kPill{0.12f, 0.08f, 0.06f, 0.85f};
 
 // What one card says besides its component's labels.
 struct CardText {
@@ -65,8 +64,9 @@ struct CardLabels {
   engine::Label* description = nullptr;
 };
 
-// Lays out `card` (already a button) as one row: title, hint and gain on the
-// left, a price pill on the right.
+// Lays out `card` (already a button: the whole row buys) with title, hint and
+// gain on the left and the price on the right. Nothing on it carries an image,
+// so a click anywhere on the row reaches the card's button.
 CardLabels DressCard(engine::Scene& s, engine::GameObject& card, const CardText& text,
                      const char* currency, engine::Color priceColor) {
   const std::string p = text.prefix;
@@ -78,7 +78,6 @@ CardLabels DressCard(engine::Scene& s, engine::GameObject& card, const CardText&
   labels.description = build::Text(s, p + ".DescriptionText", &card, {-110.f, -40.f, 420.f, 92.f},
                                    "", 26.f, palette::kText, engine::TextAlign::Left)
                            .label();
-  build::Panel(s, p + ".PricePill", &card, {230.f, 0.f, 196.f, 150.f}, kPill);
   build::Text(s, p + ".Buy", &card, {230.f, 44.f, 180.f, 34.f}, "BUY", 26.f, palette::kText,
               engine::TextAlign::Center, true);
   labels.money = build::Text(s, p + ".MoneyText", &card, {230.f, -2.f, 180.f, 52.f}, "", 34.f,
