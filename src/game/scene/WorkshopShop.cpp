@@ -26,6 +26,8 @@ constexpr float kCardStep = 200.f;
 constexpr float kParkedX = 4000.f;  // outside every screen
 constexpr float kStripY = -590.f;   // bottom strip of buttons
 constexpr engine::Color kHint{0.85f, 0.78f, 0.68f, 1.f};
+constexpr engine::Color kBackdrop{0.13f, 0.09f, 0.07f, 1.f};  // hides the main screen
+constexpr engine::Color kKarmaButton{0.66f, 0.3f, 0.58f, 1.f};
 
 // What one card says besides its component's labels.
 struct CardText {
@@ -92,6 +94,8 @@ struct CardPages {
   std::vector<engine::GameObject*> cards;
   int page = 0;
   engine::Label* pageText = nullptr;
+  engine::GameObject* prev = nullptr;
+  engine::GameObject* next = nullptr;
 
   int PageCount() const {
     return static_cast<int>((cards.size() + kCardsPerPage - 1) / kCardsPerPage);
@@ -106,6 +110,8 @@ struct CardPages {
           kFirstCardY - kCardStep * static_cast<float>(shown ? slot : 0);
     }
     if (pageText) pageText->text = std::to_string(page + 1) + " / " + std::to_string(PageCount());
+    if (prev) prev->button()->interactable = page > 0;
+    if (next) next->button()->interactable = page + 1 < PageCount();
   }
 };
 
@@ -114,15 +120,15 @@ struct CardPages {
 engine::GameObject& PanelFrame(engine::Scene& s, engine::GameObject& canvas,
                                const std::string& name, const char* title,
                                const std::shared_ptr<CardPages>& pages) {
-  build::Panel(s, name + "Backdrop", &canvas, {0.f, 0.f, 720.f, 1280.f}, palette::kPanel, "");
+  build::Panel(s, name + "Backdrop", &canvas, {0.f, 0.f, 720.f, 1280.f}, kBackdrop, "");
   build::Text(s, name + "Title", &canvas, {0.f, 606.f, 460.f, 56.f}, title, 40.f, palette::kGold,
               engine::TextAlign::Center, true);
-  build::ButtonObject(s, name + "PrevPage", &canvas, {-230.f, kStripY, 210.f, 80.f}, "\u25B2 PREV",
-                      name + ".PrevPage", palette::kButtonAlt);
+  pages->prev = &build::ButtonObject(s, name + "PrevPage", &canvas, {-230.f, kStripY, 210.f, 80.f},
+                                     "\u25B2 PREV", name + ".PrevPage", palette::kButtonAlt);
   build::ButtonObject(s, name + "CloseButton", &canvas, {0.f, kStripY, 210.f, 80.f}, "CLOSE",
                       "UI.CloseTopPanel", palette::kButton);
-  build::ButtonObject(s, name + "NextPage", &canvas, {230.f, kStripY, 210.f, 80.f}, "NEXT \u25BC",
-                      name + ".NextPage", palette::kButtonAlt);
+  pages->next = &build::ButtonObject(s, name + "NextPage", &canvas, {230.f, kStripY, 210.f, 80.f},
+                                     "NEXT \u25BC", name + ".NextPage", palette::kButtonAlt);
   pages->pageText =
       build::Text(s, name + "PageText", &canvas, {0.f, -520.f, 200.f, 36.f}, "1 / 1", 24.f, kHint)
           .label();
@@ -238,7 +244,7 @@ void Workshop::BuildShopPanels() {
   build::ButtonObject(s, "OpenShopButton", &object("MainCanvas"), {-230.f, kStripY, 210.f, 80.f},
                       "SHOP", "ShopPanel.Open", palette::kButton);
   build::ButtonObject(s, "OpenKarmaButton", &object("MainCanvas"), {0.f, kStripY, 210.f, 80.f},
-                      "KARMA", "KarmaPanel.Open", palette::kKarma);
+                      "KARMA", "KarmaPanel.Open", kKarmaButton);
 
   auto setOpen = [this, &shop, &karma](engine::GameObject* open) {
     const bool wasStandard = shop.canvas()->enabled;

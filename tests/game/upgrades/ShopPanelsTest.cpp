@@ -94,14 +94,19 @@ TEST_F(ShopPanelsTest, PagesShowFiveCardsAndParkTheRestOffTheCanvas) {
     const float x = Obj(name).transform.position.x;
     return x > -360.f && x < 360.f;
   };
+  auto canTurn = [this](const std::string& button) { return Obj(button).button()->interactable; };
   for (const auto& p : panels) {
     const std::string panel = p.panel;
     EXPECT_EQ(Text(panel + "PageText"), "1 / 2");
+    EXPECT_FALSE(canTurn(panel + "PrevPage")) << panel;
+    EXPECT_TRUE(canTurn(panel + "NextPage")) << panel;
     EXPECT_TRUE(onCanvas(p.first)) << panel;
     EXPECT_FALSE(onCanvas(p.sixth)) << panel;
     ASSERT_TRUE(scene().Call(panel + ".NextPage"));
     ASSERT_TRUE(scene().Call(panel + ".NextPage"));  // stays on the last page
     EXPECT_EQ(Text(panel + "PageText"), "2 / 2");
+    EXPECT_TRUE(canTurn(panel + "PrevPage")) << panel;
+    EXPECT_FALSE(canTurn(panel + "NextPage")) << panel;
     EXPECT_FALSE(onCanvas(p.first)) << panel;
     EXPECT_TRUE(onCanvas(p.sixth)) << panel;
     EXPECT_EQ(Obj(p.sixth).transform.position.y, Obj(p.first).transform.position.y) << panel;
