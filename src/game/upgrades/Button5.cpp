@@ -58,7 +58,8 @@ void Button5::SetUpgrade1(float MoneyText1, float DescriptionText1, int PlaceUpg
       MoneyText->text = "!RUNNING!";
       MoneyText->color = kRunningColor;
     }
-    SetBuyable(button, false);
+    // Affordable but refused: the red labels say why, so the card is not dimmed.
+    SetBuyable(button, false, false);
     return;
   }
   if (DescriptionText) DescriptionText->color = Desc1;

@@ -2,10 +2,10 @@
 
 namespace game {
 
-void SetBuyable(engine::GameObject* button, bool interactable) {
+void SetBuyable(engine::GameObject* button, bool interactable, bool dimmed) {
   if (!button) return;
   button->AddButton().interactable = interactable;
-  button->alpha = interactable ? 1.f : 0.5f;
+  button->alpha = dimmed ? 0.5f : 1.f;
 }
 
 }  // namespace game

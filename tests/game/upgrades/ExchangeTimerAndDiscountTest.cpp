@@ -62,6 +62,7 @@ TEST_F(ExchangeTimerAndDiscountTest, TimerItemRefusesWhileAnExchangeRuns) {
   EXPECT_EQ(Obj("Button5.DescriptionText").label()->color, red);
   EXPECT_EQ(Obj("Button5.MoneyText").label()->color, red);
   EXPECT_FALSE(Interactable("Button5"));
+  EXPECT_EQ(Obj("Button5").alpha, 1.f);  // the red says why; the card is not dimmed too
   EXPECT_EQ(b5().PlaceUpgrade1, 1);
   EXPECT_EQ(karma(), 5000);
 
@@ -71,6 +72,7 @@ TEST_F(ExchangeTimerAndDiscountTest, TimerItemRefusesWhileAnExchangeRuns) {
   Step();
   EXPECT_EQ(Text("Button5.DescriptionText"), "60m -> 50m");
   EXPECT_EQ(Obj("Button5.DescriptionText").label()->color, red);
+  EXPECT_EQ(Obj("Button5").alpha, 0.5f);
 
   // Affordable again: start colours back and the kept press buys the level.
   karma() = 2500;
