@@ -31,7 +31,6 @@ class AutoClickerLadder : public engine::Component {
   // Discounted base price, gain, levels to advance.
   void SetUpgrade1(double MoneyText1, double DescriptionText1, int PlaceUpgrade1In);
 
-
  protected:
   void RegisterOperations() override;
 

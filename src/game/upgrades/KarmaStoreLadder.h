@@ -37,7 +37,6 @@ class KarmaStoreLadder : public engine::Component {
   // levels to advance.
   void SetUpgrade1(double MoneyText1, float DescriptionText1, int PlaceUpgrade1In);
 
-
  protected:
   void RegisterOperations() override;
 
