@@ -1,18 +1,266 @@
 // The shop panels: the standard panel (per-press upgrade, auto-clickers) and
-// the karma store.
+// the karma store. Each panel is its own canvas, so a closed panel takes no
+// clicks while its items keep their per-frame step. The engine has no scroll
+// view: a panel shows its cards a page at a time and parks the other cards
+// outside the canvas.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Animation.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/Workshop.h"
 
 namespace game {
+namespace {
+
+using build::Rect;
+namespace palette = build::palette;
+
+constexpr int kCardsPerPage = 5;
+constexpr float kCardWidth = 680.f;
+constexpr float kCardHeight = 184.f;
+constexpr float kFirstCardY = 400.f;
+constexpr float kCardStep = 200.f;
+constexpr float kParkedX = 4000.f;  // outside every screen
+constexpr float kStripY = -590.f;   // bottom strip of buttons
+constexpr engine::Color kHint{0.85f, 0.78f, 0.68f, 1.f};
+constexpr engine::Color kBackdrop{0.13f, 0.09f, 0.07f, 1.f};  // hides the main screen
+constexpr engine::Color kKarmaButton{0.66f, 0.3f, 0.58f, 1.f};
+
+// What one card says besides its component's labels.
+struct CardText {
+  const char* prefix;  // object name prefix, the component's name
+  const char* title;
+  const char* hint;  // what the item raises
+};
+
+constexpr CardText kStandardCards[] = {
+    {"UpgradeClick", "Better Technique", "more money and luck per tap"},
+    {"UpgradeCPS1", "Apprentice", "automatic income"},
+    {"UpgradeCPS2", "Journeyman", "automatic income"},
+    {"UpgradeCPS3", "Bellows", "automatic income"},
+    {"UpgradeCPS4", "Water Wheel", "automatic income"},
+    {"UpgradeCPS5", "Trip Hammer", "automatic income"},
+    {"UpgradeCPS6", "Forge Crew", "automatic income"},
+    {"UpgradeCPS7", "Guild Workshop", "automatic income"},
+    {"UpgradeCPS8", "Great Foundry", "automatic income"},
+};
+
+constexpr CardText kKarmaCards[] = {
+    {"Button1", "Blessed Hands", "money per tap"},
+    {"Button2", "Tireless Helpers", "automatic income"},
+    {"Button3", "Fortune's Favour", "karma per win"},
+    {"Button4", "Lucky Charm", "karma chance"},
+    {"Button5", "Quick Exchange", "money-to-AP exchange time"},
+    {"Button6", "Dreaming Smith", "karma while away"},
+    {"Button7", "Spirit of the Forge", "AP per tap"},
+    {"Button8", "Guild Discount", "every price in the shop"},
+    {"Button9", "Karma Crystal", "one emerald"},
+};
+
+// The labels a card's component writes.
+struct CardLabels {
+  engine::Label* money = nullptr;
+  engine::Label* description = nullptr;
+};
+
+// Lays out `card` (already a button: the whole row buys) with title, hint and
+// gain on the left and the price on the right. Nothing on it carries an image,
+// so a click anywhere on the row reaches the card's button.
+CardLabels DressCard(engine::Scene& s, engine::GameObject& card, const CardText& text,
+                     const char* currency, engine::Color priceColor) {
+  const std::string p = text.prefix;
+  build::Text(s, p + ".Title", &card, {-110.f, 62.f, 420.f, 44.f}, text.title, 32.f, palette::kText,
+              engine::TextAlign::Left, true);
+  build::Text(s, p + ".Hint", &card, {-110.f, 28.f, 420.f, 28.f}, text.hint, 20.f, kHint,
+              engine::TextAlign::Left);
+  CardLabels labels;
+  labels.description = build::Text(s, p + ".DescriptionText", &card, {-110.f, -40.f, 420.f, 92.f},
+                                   "", 26.f, palette::kText, engine::TextAlign::Left)
+                           .label();
+  build::Text(s, p + ".Buy", &card, {230.f, 44.f, 180.f, 34.f}, "BUY", 26.f, palette::kText,
+              engine::TextAlign::Center, true);
+  labels.money = build::Text(s, p + ".MoneyText", &card, {230.f, -2.f, 180.f, 52.f}, "", 34.f,
+                             priceColor, engine::TextAlign::Center, true)
+                     .label();
+  build::Text(s, p + ".Currency", &card, {230.f, -46.f, 180.f, 26.f}, currency, 20.f, kHint);
+  return labels;
+}
+
+// A panel's cards and the page shown.
+struct CardPages {
+  std::vector<engine::GameObject*> cards;
+  int page = 0;
+  engine::Label* pageText = nullptr;
+  engine::GameObject* prev = nullptr;
+  engine::GameObject* next = nullptr;
+
+  int PageCount() const {
+    return static_cast<int>((cards.size() + kCardsPerPage - 1) / kCardsPerPage);
+  }
+  void Show(int wanted) {
+    page = std::clamp(wanted, 0, PageCount() - 1);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      const int slot = static_cast<int>(i) - page * kCardsPerPage;
+      const bool shown = slot >= 0 && slot < kCardsPerPage;
+      cards[i]->transform.position.x = shown ? 0.f : kParkedX;
+      cards[i]->transform.position.y =
+          kFirstCardY - kCardStep * static_cast<float>(shown ? slot : 0);
+    }
+    if (pageText) pageText->text = std::to_string(page + 1) + " / " + std::to_string(PageCount());
+    if (prev) prev->button()->interactable = page > 0;
+    if (next) next->button()->interactable = page + 1 < PageCount();
+  }
+};
+
+// The canvas of one panel: backdrop, title, the currency shown, the bottom
+// strip with the page buttons and the close button.
+engine::GameObject& PanelFrame(engine::Scene& s, engine::GameObject& canvas,
+                               const std::string& name, const char* title,
+                               const std::shared_ptr<CardPages>& pages) {
+  build::Panel(s, name + "Backdrop", &canvas, {0.f, 0.f, 720.f, 1280.f}, kBackdrop, "");
+  build::Text(s, name + "Title", &canvas, {0.f, 606.f, 460.f, 56.f}, title, 40.f, palette::kGold,
+              engine::TextAlign::Center, true);
+  pages->prev = &build::ButtonObject(s, name + "PrevPage", &canvas, {-230.f, kStripY, 210.f, 80.f},
+                                     "\u25B2 PREV", name + ".PrevPage", palette::kButtonAlt);
+  build::ButtonObject(s, name + "CloseButton", &canvas, {0.f, kStripY, 210.f, 80.f}, "CLOSE",
+                      "UI.CloseTopPanel", palette::kButton);
+  pages->next = &build::ButtonObject(s, name + "NextPage", &canvas, {230.f, kStripY, 210.f, 80.f},
+                                     "NEXT \u25BC", name + ".NextPage", palette::kButtonAlt);
+  pages->pageText =
+      build::Text(s, name + "PageText", &canvas, {0.f, -520.f, 200.f, 36.f}, "1 / 1", 24.f, kHint)
+          .label();
+  s.RegisterOperation(name + ".PrevPage", [pages] { pages->Show(pages->page - 1); });
+  s.RegisterOperation(name + ".NextPage", [pages] { pages->Show(pages->page + 1); });
+  return canvas;
+}
+
+// The upgrade card's idle pulse while the standard panel is open, and its rest.
+engine::AnimationClip UpgradeButtonClip() {
+  engine::AnimationClip clip;
+  clip.name = "UpgradeButton";
+  clip.duration = 1.2f;
+  clip.loop = true;
+  clip.tracks.push_back({engine::AnimProperty::ScaleX, {{0.f, 1.f}, {0.6f, 1.02f}, {1.2f, 1.f}}});
+  clip.tracks.push_back({engine::AnimProperty::ScaleY, {{0.f, 1.f}, {0.6f, 1.02f}, {1.2f, 1.f}}});
+  return clip;
+}
+
+engine::AnimationClip UpgradeButtonDefaultClip() {
+  engine::AnimationClip clip;
+  clip.name = "UpgradeButtonDefault";
+  clip.duration = 0.1f;
+  clip.tracks.push_back({engine::AnimProperty::ScaleX, {{0.f, 1.f}}});
+  clip.tracks.push_back({engine::AnimProperty::ScaleY, {{0.f, 1.f}}});
+  return clip;
+}
+
+}  // namespace
 
 void Workshop::BuildShopPanels() {
   engine::Scene& s = *scene_;
+  // The page operations own the page state.
+  auto standardPages = std::make_shared<CardPages>();
+  auto karmaPages = std::make_shared<CardPages>();
+
+  // --- the standard panel: money, the per-press upgrade and the auto-clickers
   engine::GameObject& shop = build::Canvas(s, "ShopCanvas", 20);
   shop.canvas()->enabled = false;
-  build::Text(s, "ButtonClicker.InShopTxt", &shop, {0.f, 560.f, 400.f, 60.f}, "0", 44.f,
-              build::palette::kGold, engine::TextAlign::Center, true);
-  build::Text(s, "KarmaScript.KarmaTextMarket", &shop, {0.f, 500.f, 400.f, 50.f}, "0", 34.f,
-              build::palette::kKarma);
+  PanelFrame(s, shop, "ShopPanel", "UPGRADES", standardPages);
+  build::Text(s, "ButtonClicker.InShopTxt", &shop, {0.f, 548.f, 400.f, 60.f}, "0", 44.f,
+              palette::kGold, engine::TextAlign::Center, true);
+  engine::GameObject& shopList = s.CreateObject("ShopPanelList", &shop);
+
+  UpgradeClick& uc = *c_.UpgradeClick;
+  for (const CardText& text : kStandardCards) {
+    const std::string p = text.prefix;
+    engine::GameObject& card = build::ButtonObject(
+        s, p + ".CurrObj1", &shopList, {0.f, 0.f, kCardWidth, kCardHeight}, "",
+        p == "UpgradeClick" ? "UpgradeClick.ButtonPress" : p + ".ButtonPress1", palette::kCard);
+    const CardLabels labels = DressCard(s, card, text, "coins", palette::kGold);
+    standardPages->cards.push_back(&card);
+    if (p == "UpgradeClick") {
+      uc.CurrObj1 = &card;
+      uc.MoneyText = labels.money;
+      uc.DescriptionText = labels.description;
+      engine::AnimationPlayer& anim = card.AddAnimation();
+      anim.AddClip(UpgradeButtonClip());
+      anim.AddClip(UpgradeButtonDefaultClip());
+      uc.ButtonAnim = &anim;
+      continue;
+    }
+    auto* ladder = object(p).GetComponent<AutoClickerLadder>();
+    ladder->Clicker = c_.ButtonClicker;
+    ladder->Button8 = c_.Button8;
+    ladder->CurrObj1 = &card;
+    ladder->MoneyText = labels.money;
+    ladder->DescriptionText = labels.description;
+  }
+  uc.Clicker = c_.ButtonClicker;
+  uc.Button8 = c_.Button8;
+  uc.Ham1 = c_.Ham1;
+  uc.Karma = c_.KarmaScript;
+  uc.AP = c_.AnvilPointsScript;
+  standardPages->Show(0);
+
+  // --- the karma store: karma and its nine items; each item's own object is its card
+  engine::GameObject& karma = build::Canvas(s, "KarmaShopCanvas", 21);
+  karma.canvas()->enabled = false;
+  PanelFrame(s, karma, "KarmaPanel", "KARMA STORE", karmaPages);
+  build::Text(s, "KarmaScript.KarmaTextMarket", &karma, {0.f, 548.f, 400.f, 60.f}, "0", 44.f,
+              palette::kKarma, engine::TextAlign::Center, true);
+  engine::GameObject& karmaList = s.CreateObject("KarmaPanelList", &karma);
+  for (const CardText& text : kKarmaCards) {
+    engine::GameObject& card = object(text.prefix);
+    build::MakeButton(card, &karmaList, {0.f, 0.f, kCardWidth, kCardHeight}, palette::kCard);
+    s.Bind(card, std::string(text.prefix) + ".ButtonPress1");
+    const CardLabels labels = DressCard(s, card, text, "karma", palette::kKarma);
+    karmaPages->cards.push_back(&card);
+    if (auto* ladder = card.GetComponent<KarmaStoreLadder>()) {
+      ladder->Clicker = c_.ButtonClicker;
+      ladder->KarmaScript = c_.KarmaScript;
+      ladder->Button8 = c_.Button8;
+      ladder->AnvilPointsScript = c_.AnvilPointsScript;
+      ladder->DonatScript = c_.DonatScript;
+      ladder->MoneyText = labels.money;
+      ladder->DescriptionText = labels.description;
+    } else if (auto* b5 = card.GetComponent<Button5>()) {
+      b5->Button8 = c_.Button8;
+      b5->KarmaScript = c_.KarmaScript;
+      b5->BuyAPScript = c_.BuyAPScript;
+      b5->MoneyText = labels.money;
+      b5->DescriptionText = labels.description;
+    } else if (auto* b8 = card.GetComponent<Button8>()) {
+      b8->KarmaScript = c_.KarmaScript;
+      b8->MoneyText = labels.money;
+      b8->DescriptionText = labels.description;
+    }
+  }
+  karmaPages->Show(0);
+
+  // --- opening and closing; an open panel keeps presses off the anvil
+  build::ButtonObject(s, "OpenShopButton", &object("MainCanvas"), {-230.f, kStripY, 210.f, 80.f},
+                      "SHOP", "ShopPanel.Open", palette::kButton);
+  build::ButtonObject(s, "OpenKarmaButton", &object("MainCanvas"), {0.f, kStripY, 210.f, 80.f},
+                      "KARMA", "KarmaPanel.Open", kKarmaButton);
+
+  auto setOpen = [this, &shop, &karma](engine::GameObject* open) {
+    const bool wasStandard = shop.canvas()->enabled;
+    shop.canvas()->enabled = open == &shop;
+    karma.canvas()->enabled = open == &karma;
+    if (engine::Collider2D* anvil = object("Anvil").collider()) anvil->enabled = open == nullptr;
+    c_.ShopMenu->ButtonClose = open == nullptr;
+    c_.StandartShopMenu->ShopOpenBool = open == &shop;
+    if (open == &shop && !wasStandard) c_.UpgradeClick->StartDefaultAnim();
+    if (open != &shop && wasStandard) c_.UpgradeClick->StopDefaultAnim();
+  };
+  s.RegisterOperation("ShopPanel.Open", [setOpen, &shop] { setOpen(&shop); });
+  s.RegisterOperation("KarmaPanel.Open", [setOpen, &karma] { setOpen(&karma); });
+  s.RegisterOperation("UI.CloseTopPanel", [setOpen, &shop, &karma] {
+    if (shop.canvas()->enabled || karma.canvas()->enabled) setOpen(nullptr);
+  });
 }
 
 }  // namespace game

@@ -1,46 +1,58 @@
 #pragma once
 
 #include "game/core/GameComponent.h"
+#include "game/upgrades/LadderTables.h"
 
 namespace game {
 
-// Automatic-income ladders: eight shop items of 20 levels each.
+class Button8;
+class ButtonClicker;
+
+// Automatic-income ladders: eight shop items of 20 levels each, bought with
+// money. Each purchase adds a fixed amount to the money paid per automatic
+// tick. The members differ only by their table row.
 class AutoClickerLadder : public engine::Component {
  public:
-  int PlaceUpgrade1 = 1;  // next level to buy; 21 when all are bought
+  explicit AutoClickerLadder(const ladders::AutoClickerRow& row) : row_(row) {}
+
+  game::ButtonClicker* Clicker = nullptr;
+  game::Button8* Button8 = nullptr;  // SaleOnEverything multiplies every price
+  engine::Label* MoneyText = nullptr;
+  engine::Label* DescriptionText = nullptr;
+  int PlaceUpgrade1 = 1;                   // next level to buy; 21 when all are bought
+  engine::GameObject* CurrObj1 = nullptr;  // the purchase button
   bool UpgradeGetClicked1 = false;
+
+  static constexpr int kLevels = 20;
+
+  void Update(float dt) override;
+
+  void ButtonPress1();
+  // Discounted base price, gain, levels to advance.
+  void SetUpgrade1(double MoneyText1, double DescriptionText1, int PlaceUpgrade1In);
+
+ protected:
+  void RegisterOperations() override;
+
+ private:
+  const ladders::AutoClickerRow& row_;
 };
 
-class UpgradeCPS1 final : public AutoClickerLadder {
-  TF_COMPONENT(UpgradeCPS1)
-};
+#define TF_AUTO_CLICKER(Name, Index)                             \
+  class Name final : public AutoClickerLadder {                  \
+    TF_COMPONENT(Name)                                           \
+   public:                                                       \
+    Name() : AutoClickerLadder(ladders::kAutoClickers[Index]) {} \
+  };
 
-class UpgradeCPS2 final : public AutoClickerLadder {
-  TF_COMPONENT(UpgradeCPS2)
-};
-
-class UpgradeCPS3 final : public AutoClickerLadder {
-  TF_COMPONENT(UpgradeCPS3)
-};
-
-class UpgradeCPS4 final : public AutoClickerLadder {
-  TF_COMPONENT(UpgradeCPS4)
-};
-
-class UpgradeCPS5 final : public AutoClickerLadder {
-  TF_COMPONENT(UpgradeCPS5)
-};
-
-class UpgradeCPS6 final : public AutoClickerLadder {
-  TF_COMPONENT(UpgradeCPS6)
-};
-
-class UpgradeCPS7 final : public AutoClickerLadder {
-  TF_COMPONENT(UpgradeCPS7)
-};
-
-class UpgradeCPS8 final : public AutoClickerLadder {
-  TF_COMPONENT(UpgradeCPS8)
-};
+TF_AUTO_CLICKER(UpgradeCPS1, 0)
+TF_AUTO_CLICKER(UpgradeCPS2, 1)
+TF_AUTO_CLICKER(UpgradeCPS3, 2)
+TF_AUTO_CLICKER(UpgradeCPS4, 3)
+TF_AUTO_CLICKER(UpgradeCPS5, 4)
+TF_AUTO_CLICKER(UpgradeCPS6, 5)
+TF_AUTO_CLICKER(UpgradeCPS7, 6)
+TF_AUTO_CLICKER(UpgradeCPS8, 7)
+#undef TF_AUTO_CLICKER
 
 }  // namespace game

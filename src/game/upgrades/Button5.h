@@ -1,16 +1,43 @@
 #pragma once
 
+#include "engine/Types.h"
 #include "game/core/GameComponent.h"
 
 namespace game {
 
-// Karma-store item that shortens the money-to-AP exchange timer.
+class Button8;
+class BuyAPScript;
+class KarmaScript;
+
+// Karma-store item that shortens the money-to-AP exchange timer. It cannot
+// be bought while an exchange runs; then its labels turn translucent red
+// until a frame in which it is affordable again with no exchange running.
 class Button5 : public engine::Component {
   TF_COMPONENT(Button5)
  public:
+  game::Button8* Button8 = nullptr;  // SaleOnEverything multiplies the price
+  game::KarmaScript* KarmaScript = nullptr;
+  game::BuyAPScript* BuyAPScript = nullptr;  // reads TimerSet, writes ApTimerBonus
+  engine::Label* MoneyText = nullptr;
+  engine::Label* DescriptionText = nullptr;
+  engine::Color Desc1;    // DescriptionText's colour at start
+  engine::Color Money1;   // MoneyText's colour at start
   float TempTime = 60.f;  // timer length shown to the player, in minutes
   int PlaceUpgrade1 = 1;
   bool UpgradeGetClicked1 = false;
+
+  static constexpr int kLevels = 5;
+  static constexpr engine::Color kRunningColor{1.f, 0.05f, 0.04f, 0.5f};
+
+  void Start() override;
+  void Update(float dt) override;
+
+  void ButtonPress1();
+  // Price, divisor of the timer, levels to advance.
+  void SetUpgrade1(float MoneyText1, float DescriptionText1, int PlaceUpgrade1In);
+
+ protected:
+  void RegisterOperations() override;
 };
 
 }  // namespace game

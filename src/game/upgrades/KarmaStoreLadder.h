@@ -1,42 +1,64 @@
 #pragma once
 
 #include "game/core/GameComponent.h"
+#include "game/upgrades/LadderTables.h"
 
 namespace game {
 
-// Karma-store ladders bought with karma.
+class AnvilPointsScript;
+class Button8;
+class ButtonClicker;
+class DonatScript;
+class KarmaScript;
+
+// Karma-store ladders bought with karma. Each purchase multiplies or sets one
+// income figure of another component (or, for Button9, buys an emerald at a
+// price that grows tenfold per level). The members differ only by their
+// table row; each reads the references its row's effect needs. The buy
+// button is the one on the component's own object.
 class KarmaStoreLadder : public engine::Component {
  public:
+  explicit KarmaStoreLadder(const ladders::KarmaStoreRow& row) : row_(row) {}
+
+  game::ButtonClicker* Clicker = nullptr;
+  game::KarmaScript* KarmaScript = nullptr;
+  game::Button8* Button8 = nullptr;  // SaleOnEverything multiplies every price
+  game::AnvilPointsScript* AnvilPointsScript = nullptr;
+  game::DonatScript* DonatScript = nullptr;
+  engine::Label* MoneyText = nullptr;
+  engine::Label* DescriptionText = nullptr;
   int PlaceUpgrade1 = 1;  // next level to buy
   bool UpgradeGetClicked1 = false;
+
+  void Update(float dt) override;
+
+  void ButtonPress1();
+  // Price (single precision for the tabled ladders), the level's value,
+  // levels to advance.
+  void SetUpgrade1(double MoneyText1, float DescriptionText1, int PlaceUpgrade1In);
+
+ protected:
+  void RegisterOperations() override;
+
+ private:
+  void Apply(float value);
+  const ladders::KarmaStoreRow& row_;
 };
 
-class Button1 final : public KarmaStoreLadder {
-  TF_COMPONENT(Button1)
-};
+#define TF_KARMA_LADDER(Name)                      \
+  class Name final : public KarmaStoreLadder {     \
+    TF_COMPONENT(Name)                             \
+   public:                                         \
+    Name() : KarmaStoreLadder(ladders::k##Name) {} \
+  };
 
-class Button2 final : public KarmaStoreLadder {
-  TF_COMPONENT(Button2)
-};
-
-class Button3 final : public KarmaStoreLadder {
-  TF_COMPONENT(Button3)
-};
-
-class Button4 final : public KarmaStoreLadder {
-  TF_COMPONENT(Button4)
-};
-
-class Button6 final : public KarmaStoreLadder {
-  TF_COMPONENT(Button6)
-};
-
-class Button7 final : public KarmaStoreLadder {
-  TF_COMPONENT(Button7)
-};
-
-class Button9 final : public KarmaStoreLadder {
-  TF_COMPONENT(Button9)
-};
+TF_KARMA_LADDER(Button1)
+TF_KARMA_LADDER(Button2)
+TF_KARMA_LADDER(Button3)
+TF_KARMA_LADDER(Button4)
+TF_KARMA_LADDER(Button6)
+TF_KARMA_LADDER(Button7)
+TF_KARMA_LADDER(Button9)
+#undef TF_KARMA_LADDER
 
 }  // namespace game

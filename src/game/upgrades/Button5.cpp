@@ -1,0 +1,78 @@
+#include "game/upgrades/Button5.h"
+
+#include <fmt/format.h>
+
+#include "engine/NumberText.h"
+#include "game/core/ArrayToText.h"
+#include "game/core/KarmaScript.h"
+#include "game/orders/BuyAPScript.h"
+#include "game/upgrades/Button8.h"
+#include "game/upgrades/LadderTables.h"
+#include "game/upgrades/ShopItem.h"
+
+namespace game {
+
+void Button5::RegisterOperations() {
+  Operation("ButtonPress1", [this] { ButtonPress1(); });
+}
+
+void Button5::Start() {
+  if (DescriptionText) Desc1 = DescriptionText->color;
+  if (MoneyText) Money1 = MoneyText->color;
+}
+
+void Button5::Update(float) {
+  if (PlaceUpgrade1 >= 1 && PlaceUpgrade1 <= kLevels) {
+    const ladders::PriceValue& level = ladders::kExchangeTimer[PlaceUpgrade1 - 1];
+    SetUpgrade1(Button8->SaleOnEverything * level.price, level.value, 1);
+  } else if (PlaceUpgrade1 == kLevels + 1) {
+    if (MoneyText) MoneyText->text = "MAXIMUM";
+    if (DescriptionText) DescriptionText->text = "MAXIMUM";
+  }
+}
+
+void Button5::ButtonPress1() {
+  UpgradeGetClicked1 = true;
+}
+
+void Button5::SetUpgrade1(float MoneyText1, float DescriptionText1, int PlaceUpgrade1In) {
+  const double price = static_cast<double>(MoneyText1);
+  const double shortened =
+      engine::RoundHalfEven(static_cast<double>(TempTime / DescriptionText1), 1);
+  if (MoneyText) MoneyText->text = ArrayToText::TextInArrays(price, 16);
+  if (DescriptionText) {
+    DescriptionText->text = fmt::format("{0}m -> {1}m", engine::GeneralFloat(TempTime),
+                                        engine::GeneralDouble(shortened));
+  }
+  engine::GameObject* button = &gameObject();
+  if (price > KarmaScript->TotalKarma) {
+    SetBuyable(button, false);
+    return;
+  }
+  if (BuyAPScript->TimerSet) {
+    if (DescriptionText) {
+      DescriptionText->text = "TIMER IS";
+      DescriptionText->color = kRunningColor;
+    }
+    if (MoneyText) {
+      MoneyText->text = "!RUNNING!";
+      MoneyText->color = kRunningColor;
+    }
+    // Affordable but refused: the red labels say why, so the card is not dimmed.
+    SetBuyable(button, false, false);
+    return;
+  }
+  if (DescriptionText) DescriptionText->color = Desc1;
+  if (MoneyText) MoneyText->color = Money1;
+  SetBuyable(button, true);
+  if (!UpgradeGetClicked1) return;
+  PlaceUpgrade1 += PlaceUpgrade1In;
+  KarmaScript->TotalKarma -= price;
+  TempTime = static_cast<float>(shortened);
+  const float bonus = BuyAPScript->ApTimerBonus * DescriptionText1;
+  BuyAPScript->ApTimerBonus =
+      static_cast<float>(engine::RoundHalfEven(static_cast<double>(bonus), 1));
+  UpgradeGetClicked1 = false;
+}
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/upgrades/ShopItem.h"
+
+namespace game {
+
+void SetBuyable(engine::GameObject* button, bool interactable, bool dimmed) {
+  if (!button) return;
+  button->AddButton().interactable = interactable;
+  button->alpha = dimmed ? 0.5f : 1.f;
+}
+
+}  // namespace game
