@@ -45,11 +45,11 @@ void AutoClickerLadder::SetUpgrade1(double MoneyText1, double DescriptionText1,
     return;
   }
   SetBuyable(CurrObj1, true);
-  if (!UpgradeGetClicked1) return;
-  PlaceUpgrade1 += PlaceUpgrade1In;
-  Clicker->TotalClicks -= price;
+  if (!TakeKeptPress(UpgradeGetClicked1, PlaceUpgrade1, PlaceUpgrade1In, Clicker->TotalClicks,
+                     price)) {
+    return;
+  }
   Clicker->UpgradedCPS += engine::RoundHalfEven(DescriptionText1, 1);
-  UpgradeGetClicked1 = false;
 }
 
 }  // namespace game

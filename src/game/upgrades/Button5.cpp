@@ -65,14 +65,14 @@ void Button5::SetUpgrade1(float MoneyText1, float DescriptionText1, int PlaceUpg
   if (DescriptionText) DescriptionText->color = Desc1;
   if (MoneyText) MoneyText->color = Money1;
   SetBuyable(button, true);
-  if (!UpgradeGetClicked1) return;
-  PlaceUpgrade1 += PlaceUpgrade1In;
-  KarmaScript->TotalKarma -= price;
+  if (!TakeKeptPress(UpgradeGetClicked1, PlaceUpgrade1, PlaceUpgrade1In, KarmaScript->TotalKarma,
+                     price)) {
+    return;
+  }
   TempTime = static_cast<float>(shortened);
   const float bonus = BuyAPScript->ApTimerBonus * DescriptionText1;
   BuyAPScript->ApTimerBonus =
       static_cast<float>(engine::RoundHalfEven(static_cast<double>(bonus), 1));
-  UpgradeGetClicked1 = false;
 }
 
 }  // namespace game

@@ -37,11 +37,10 @@ void Button8::SetUpgrade1(float MoneyText1, float DescriptionText1, int PlaceUpg
   }
   if (price <= KarmaScript->TotalKarma) {
     SetBuyable(&gameObject(), true);
-    if (!UpgradeGetClicked1) return;
-    PlaceUpgrade1 += PlaceUpgrade1In;
-    KarmaScript->TotalKarma -= price;
-    SaleOnEverything = DescriptionText1;
-    UpgradeGetClicked1 = false;
+    if (TakeKeptPress(UpgradeGetClicked1, PlaceUpgrade1, PlaceUpgrade1In, KarmaScript->TotalKarma,
+                      price)) {
+      SaleOnEverything = DescriptionText1;
+    }
   } else {
     SetBuyable(&gameObject(), false);
   }

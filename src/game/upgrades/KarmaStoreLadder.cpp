@@ -51,11 +51,10 @@ void KarmaStoreLadder::SetUpgrade1(double MoneyText1, float DescriptionText1, in
   engine::GameObject* button = &gameObject();
   if (MoneyText1 <= KarmaScript->TotalKarma) {
     SetBuyable(button, true);
-    if (!UpgradeGetClicked1) return;
-    PlaceUpgrade1 += PlaceUpgrade1In;
-    KarmaScript->TotalKarma -= MoneyText1;
-    Apply(DescriptionText1);
-    UpgradeGetClicked1 = false;
+    if (TakeKeptPress(UpgradeGetClicked1, PlaceUpgrade1, PlaceUpgrade1In, KarmaScript->TotalKarma,
+                      MoneyText1)) {
+      Apply(DescriptionText1);
+    }
   } else {
     SetBuyable(button, false);
   }

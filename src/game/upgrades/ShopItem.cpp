@@ -8,4 +8,12 @@ void SetBuyable(engine::GameObject* button, bool interactable, bool dimmed) {
   button->alpha = dimmed ? 0.5f : 1.f;
 }
 
+bool TakeKeptPress(bool& pressed, int& level, int steps, double& wallet, double price) {
+  if (!pressed) return false;
+  level += steps;
+  wallet -= price;
+  pressed = false;
+  return true;
+}
+
 }  // namespace game

@@ -11,4 +11,9 @@ inline void SetBuyable(engine::GameObject* button, bool interactable) {
   SetBuyable(button, interactable, !interactable);
 }
 
+// Turns a kept press into a purchase: advances the level by `steps` and pays
+// `price` from `wallet`. Without a kept press nothing happens and it returns
+// false, so the caller applies its gain only after a purchase.
+bool TakeKeptPress(bool& pressed, int& level, int steps, double& wallet, double price);
+
 }  // namespace game

@@ -81,12 +81,10 @@ void UpgradeClick::SetUpgrade(double MoneyText1, float DescriptionText1, float D
     return;
   }
 
-  PlaceUpgrade += PlaceUpgrade1;
-  Clicker->TotalClicks -= MoneyText1;
+  TakeKeptPress(UpgradeGetClicked, PlaceUpgrade, PlaceUpgrade1, Clicker->TotalClicks, MoneyText1);
   Clicker->PlusTotalClicks += static_cast<double>(DescriptionText1);
   if (DescriptionText2 != 0.f) Karma->PlusKarma += static_cast<double>(DescriptionText2);
   if (DescriptionText3 != 0.f) AP->PlusAnvilPoints += static_cast<double>(DescriptionText3);
-  UpgradeGetClicked = false;
 }
 
 void UpgradeClick::StartDefaultAnim() {
