@@ -101,6 +101,7 @@ class Client {
   std::map<std::int64_t, Pointer> pointers_;
   std::weak_ptr<engine::GameObject> hovered_;
   bool quit_ = false;
+  bool vsync_ = false;
 };
 
 Client::~Client() {
@@ -144,6 +145,8 @@ bool Client::Init() {
     return false;
   }
   SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdl_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
   return true;
 }
@@ -258,6 +261,9 @@ void Client::HandleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) hovered_.reset();
       break;
     case SDL_MOUSEMOTION:
       if (ToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), x, y))
@@ -380,6 +386,11 @@ int Client::Run() {
     audio_->Sync(scene);
     DrawFrame();
     Present();
+    if (!vsync_) {
+      // Without vertical sync, rest until about a 60th of a second has passed.
+      const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+      if (spent < kFixedStep) SDL_Delay(static_cast<Uint32>((kFixedStep - spent) * 1000.0));
+    }
   }
   // The window was closed: the place where the game's state is saved on quit.
   return 0;

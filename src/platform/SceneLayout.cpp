@@ -56,7 +56,8 @@ DrawItem Place(engine::GameObject& object, const View& view, bool onCanvas) {
 }
 
 bool Shown(const engine::GameObject& o) {
-  return o.spriteRenderer() || (o.particleSystem() && o.particleSystem()->playing) || o.collider();
+  return o.spriteRenderer() || (o.particleSystem() && o.particleSystem()->playing) ||
+         o.collider() || o.image() || o.label() || o.rawImage() || o.button();
 }
 
 void WalkCanvas(engine::GameObject& object, const View& view, std::vector<DrawItem>& out) {

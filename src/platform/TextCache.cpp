@@ -32,30 +32,38 @@ TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontDir)
 
 TextCache::~TextCache() {
   for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
-  for (auto& [key, font] : fonts_) {
-    if (font) TTF_CloseFont(font);
+  for (auto& [key, f] : fonts_) {
+    if (f.font) TTF_CloseFont(f.font);
   }
 }
 
 TTF_Font* TextCache::Font(const std::string& name, int px, int outline) {
-  const auto key = std::make_tuple(name, px, outline);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont((fontDir_ / (name + ".ttf")).c_str(), px);
-  if (!font && name != "DejaVuSans") {
-    static bool told = false;
-    if (!told) engine::DebugLog::Warning("font " + name + " not found, using DejaVuSans");
-    told = true;
-    font = TTF_OpenFont((fontDir_ / "DejaVuSans.ttf").c_str(), px);
+  const auto key = std::make_pair(name, outline);
+  auto it = fonts_.find(key);
+  if (it == fonts_.end()) {
+    TTF_Font* font = TTF_OpenFont((fontDir_ / (name + ".ttf")).c_str(), px);
+    if (!font && name != "DejaVuSans") {
+      static bool told = false;
+      if (!told) engine::DebugLog::Warning("font " + name + " not found, using DejaVuSans");
+      told = true;
+      font = TTF_OpenFont((fontDir_ / "DejaVuSans.ttf").c_str(), px);
+    }
+    if (!font) {
+      static bool told = false;
+      if (!told) engine::DebugLog::Error("no font in " + fontDir_.string() + ": " + TTF_GetError());
+      told = true;
+    } else if (outline > 0) {
+      TTF_SetFontOutline(font, outline);
+    }
+    it = fonts_.emplace(key, OpenFont{font, px}).first;
   }
-  if (!font) {
-    static bool told = false;
-    if (!told) engine::DebugLog::Error("no font in " + fontDir_.string() + ": " + TTF_GetError());
-    told = true;
-  } else if (outline > 0) {
-    TTF_SetFontOutline(font, outline);
+  // One face per font, resized on demand: fitting tries many sizes.
+  OpenFont& f = it->second;
+  if (f.font && f.px != px) {
+    TTF_SetFontSize(f.font, px);
+    f.px = px;
   }
-  fonts_[key] = font;
-  return font;
+  return f.font;
 }
 
 const TextCache::Entry* TextCache::Get(const engine::Label& label, int fontPx, int boxW, int boxH) {

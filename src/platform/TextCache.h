@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "engine/Widgets.h"
 
@@ -45,7 +46,11 @@ class TextCache {
 
   SDL_Renderer* renderer_;
   std::filesystem::path fontDir_;
-  std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    int px = 0;
+  };
+  std::map<std::pair<std::string, int>, OpenFont> fonts_;
   std::map<Key, Entry> entries_;
   std::uint64_t frame_ = 0;
   int renders_ = 0;
