@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-constexpr std::uint64_t kKeepFrames = 240;
+constexpr std::uint64_t kKeepFrames = 60;
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 // The rim stays dark whatever colour the label takes.
 constexpr SDL_Color kRim{40, 28, 22, 255};
