@@ -18,6 +18,7 @@
 #include "platform/Renderer.h"
 #include "platform/SceneLayout.h"
 #include "platform/SystemClock.h"
+#include "platform/Viewport.h"
 
 namespace platform {
 namespace {
@@ -127,6 +128,14 @@ bool Client::Init() {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 180, 320);
+  const auto icon = game::Settings::DefaultAssetsDir() / "Sprites" / "UI" / "coin.svg";
+  if (SDL_RWops* rw = SDL_RWFromFile(icon.c_str(), "rb")) {
+    if (SDL_Surface* picture = IMG_LoadSizedSVG_RW(rw, 64, 64)) {
+      SDL_SetWindowIcon(window_, picture);
+      SDL_FreeSurface(picture);
+    }
+    SDL_RWclose(rw);
+  }
   sdl_ = SDL_CreateRenderer(
       window_, -1,
       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
@@ -172,10 +181,9 @@ SDL_FRect Client::Letterbox() const {
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
-  const float scale = std::min(w / kLogicalWidth, h / kLogicalHeight);
-  const float bw = kLogicalWidth * scale;
-  const float bh = kLogicalHeight * scale;
-  return {(w - bw) / 2.f, (h - bh) / 2.f, bw, bh};
+  const Viewport v =
+      Viewport::Fit(static_cast<float>(w), static_cast<float>(h), kLogicalWidth, kLogicalHeight);
+  return {v.x, v.y, v.w, v.h};
 }
 
 bool Client::ToLogical(float windowX, float windowY, float& x, float& y) const {
@@ -188,11 +196,9 @@ bool Client::ToLogical(float windowX, float windowY, float& x, float& y) const {
   SDL_GetRendererOutputSize(sdl_, &rw, &rh);
   const float px = ww > 0 ? windowX * rw / ww : windowX;
   const float py = wh > 0 ? windowY * rh / wh : windowY;
-  const SDL_FRect box = Letterbox();
-  if (box.w <= 0.f || box.h <= 0.f) return false;
-  x = (px - box.x) * kLogicalWidth / box.w;
-  y = (py - box.y) * kLogicalHeight / box.h;
-  return x >= 0.f && y >= 0.f && x <= kLogicalWidth && y <= kLogicalHeight;
+  const Viewport v =
+      Viewport::Fit(static_cast<float>(rw), static_cast<float>(rh), kLogicalWidth, kLogicalHeight);
+  return v.ToLogical(px, py, kLogicalWidth, kLogicalHeight, x, y);
 }
 
 const engine::AudioSource* Client::Effects() const {
