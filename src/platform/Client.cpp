@@ -32,7 +32,7 @@ constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu";
 // silences them with the music.
 constexpr const char* kEffectsSource = "ShopMenu";
 constexpr const char* kAnvil = "Anvil";
-// Escape closes what the panels register, topmost first.
+// Escape closes the open panels through the operations the panels register.
 constexpr const char* kCloseOperations[] = {"UI.CloseTopPanel", "Orders.Close"};
 
 // SDL and its helper libraries, started and stopped in order.

@@ -34,8 +34,8 @@ Renderer::Look Renderer::LookOf(const DrawItem& item, const PointerLook& pointer
   for (const engine::GameObject* o = item.object; o; o = o->parent()) {
     if (!o->button()) continue;
     if (!o->button()->interactable) {
-      look.dim = 1.f;
-      look.alpha *= 0.75f;
+      look.dim = 0.7f;
+      look.alpha *= 0.8f;
     } else if (o == pointer.pressed) {
       look.brightness = 0.86f;
       look.pressDrop = 4.f * item.unitScale;
