@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -72,6 +73,7 @@ class Client {
 
  private:
   bool Init();
+  bool ResizeCanvas(int w, int h);
   void StartGame();
   void HandleEvent(const SDL_Event& e);
   void PointerDown(std::int64_t id, float x, float y);
@@ -101,6 +103,8 @@ class Client {
   std::vector<DrawItem> items_;
   std::map<std::int64_t, Pointer> pointers_;
   std::weak_ptr<engine::GameObject> hovered_;
+  int canvasW_ = 0;
+  int canvasH_ = 0;
   bool quit_ = false;
   bool vsync_ = false;
 };
@@ -146,17 +150,31 @@ bool Client::Init() {
     engine::DebugLog::Error(std::string("cannot create a renderer: ") + SDL_GetError());
     return false;
   }
-  // Every frame is drawn on the logical canvas, then scaled into the window.
-  canvas_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                              static_cast<int>(kLogicalWidth), static_cast<int>(kLogicalHeight));
+  if (!ResizeCanvas(static_cast<int>(kLogicalWidth), static_cast<int>(kLogicalHeight))) {
+    return false;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdl_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+// Every frame is drawn on the canvas texture, then copied into the window's
+// letterbox. The texture follows the letterbox's size in the live window so
+// nothing is scaled twice; screenshots keep the logical size.
+bool Client::ResizeCanvas(int w, int h) {
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  if (canvas_ && w == canvasW_ && h == canvasH_) return true;
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  canvas_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!canvas_) {
     engine::DebugLog::Error(std::string("cannot create the canvas: ") + SDL_GetError());
     return false;
   }
   SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(sdl_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  canvasW_ = w;
+  canvasH_ = h;
   return true;
 }
 
@@ -319,11 +337,12 @@ void Client::DrawFrame() {
   for (const auto& [id, p] : pointers_) {
     if (auto b = p.button.lock()) look.pressed = b.get();
   }
-  renderer_->Draw(items_, look);
+  renderer_->Draw(items_, look, static_cast<float>(canvasW_) / kLogicalWidth);
   SDL_SetRenderTarget(sdl_, nullptr);
 }
 
 void Client::Present() {
+  SDL_SetRenderTarget(sdl_, nullptr);
   SDL_SetRenderDrawColor(sdl_, 12, 8, 6, 255);
   SDL_RenderClear(sdl_);
   const SDL_FRect box = Letterbox();
@@ -333,8 +352,8 @@ void Client::Present() {
 
 bool Client::SaveScreenshot(const std::filesystem::path& file) {
   SDL_SetRenderTarget(sdl_, canvas_);
-  const int w = static_cast<int>(kLogicalWidth);
-  const int h = static_cast<int>(kLogicalHeight);
+  const int w = canvasW_;
+  const int h = canvasH_;
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   bool ok = shot && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
                                          shot->pitch) == 0;
@@ -390,6 +409,8 @@ int Client::Run() {
     last = now;
     scene.Frame(dt);
     audio_->Sync(scene);
+    const SDL_FRect box = Letterbox();
+    ResizeCanvas(static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h)));
     DrawFrame();
     Present();
     if (!vsync_) {

@@ -47,8 +47,15 @@ Renderer::Look Renderer::LookOf(const DrawItem& item, const PointerLook& pointer
   return look;
 }
 
-void Renderer::Draw(const std::vector<DrawItem>& items, const PointerLook& pointer) {
-  for (const DrawItem& item : items) {
+void Renderer::Draw(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale) {
+  scale_ = scale;
+  for (DrawItem item : items) {
+    // Drawn at the target's own resolution, so text and pictures stay sharp.
+    item.x *= scale;
+    item.y *= scale;
+    item.w *= scale;
+    item.h *= scale;
+    item.unitScale *= scale;
     if (item.alpha <= 0.f) continue;
     const engine::GameObject& o = *item.object;
     const Look look = LookOf(item, pointer);
@@ -108,13 +115,13 @@ void Renderer::DrawImage(const DrawItem& item, const engine::Image& image, const
   const bool isButton = item.object->button() != nullptr;
   if (isButton) {
     // A raised key: a darker lip below, a body that sinks onto it when held.
-    const float lip = std::min(6.f, item.h * 0.12f);
+    const float lip = std::min(6.f * item.unitScale, item.h * 0.12f);
     const LocalRect body{0.f, look.pressDrop, item.w, item.h - lip};
     FillRoundedRect(renderer_, item, {0.f, lip, item.w, item.h - lip}, radius,
                     ToSdl(Scaled(c, 0.55f), look.alpha), ToSdl(Scaled(c, 0.45f), look.alpha));
     FillRoundedRect(renderer_, item, body, radius, ToSdl(Scaled(c, 1.18f), look.alpha),
                     ToSdl(Scaled(c, 0.9f), look.alpha));
-    StrokeRoundedRect(renderer_, item, body, radius, 2.f,
+    StrokeRoundedRect(renderer_, item, body, radius, 2.f * item.unitScale,
                       ToSdl(Mixed(c, {1.f, 1.f, 1.f, c.a}, 0.25f), look.alpha * 0.6f));
     return;
   }
@@ -122,7 +129,7 @@ void Renderer::DrawImage(const DrawItem& item, const engine::Image& image, const
   FillRoundedRect(renderer_, item, rect, std::min(radius, rect.w / 2.f),
                   ToSdl(Scaled(c, 1.08f), look.alpha), ToSdl(Scaled(c, 0.9f), look.alpha));
   if (fill >= 1.f) {
-    StrokeRoundedRect(renderer_, item, rect, radius, 2.f,
+    StrokeRoundedRect(renderer_, item, rect, radius, 2.f * item.unitScale,
                       ToSdl(Mixed(c, {1.f, 0.85f, 0.6f, c.a}, 0.18f), look.alpha));
   }
 }
@@ -157,10 +164,10 @@ void Renderer::DrawSparks(const DrawItem& item, const engine::ParticleSystem& sy
     const float speed = std::hypot(s.vx, s.vy);
     const float dx = speed > 0.f ? s.vx / speed : 0.f;
     const float dy = speed > 0.f ? -s.vy / speed : -1.f;
-    const float len = s.size * 2.4f;
-    const float half = s.size * 0.35f;
-    const float hx = item.x + s.x;
-    const float hy = item.y - s.y;
+    const float len = s.size * 2.4f * scale_;
+    const float half = s.size * 0.35f * scale_;
+    const float hx = item.x + s.x * scale_;
+    const float hy = item.y - s.y * scale_;
     const SDL_Color head = ToSdl(s.color, item.alpha);
     SDL_Color tail = head;
     tail.a = 0;

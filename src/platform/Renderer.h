@@ -27,8 +27,9 @@ class Renderer {
   Renderer(SDL_Renderer* renderer, const engine::Resources& resources,
            std::filesystem::path fontDir);
 
-  // Draws onto the current render target, which is the logical canvas.
-  void Draw(const std::vector<DrawItem>& items, const PointerLook& pointer);
+  // Draws onto the current render target, the logical canvas at `scale`
+  // target pixels per logical pixel.
+  void Draw(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale = 1.f);
 
   TextCache& text() { return text_; }
 
@@ -49,6 +50,7 @@ class Renderer {
   SDL_Renderer* renderer_;
   SpriteCache sprites_;
   TextCache text_;
+  float scale_ = 1.f;
 };
 
 }  // namespace platform
