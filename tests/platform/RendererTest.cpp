@@ -32,10 +32,10 @@ struct RendererTest : WorkshopFixture {
     SDL_Quit();
     WorkshopFixture::TearDown();
   }
-  void Draw(platform::PointerLook look = {}) {
+  void Draw(platform::PointerLook look = {}, float scale = 1.f) {
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
-    renderer->Draw(platform::BuildDrawList(scene()), look);
+    renderer->Draw(platform::BuildDrawList(scene()), look, scale);
   }
   SDL_Color Pixel(int x, int y) {
     const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
@@ -87,6 +87,16 @@ TEST_F(RendererTest, HorizontalFillDrawsTheLeftPartOnly) {
   bar.image()->fillAmount = 1.f;
   Draw();
   EXPECT_GT(Pixel(400, 640).r, 200);
+}
+
+TEST_F(RendererTest, SmallerTargetsGetTheSamePictureScaledDown) {
+  Bar({1.f, 0.f, 0.f, 1.f});
+  Draw({}, 0.5f);
+  // The bar, 160..560 x 610..670 on the logical canvas, lands at half the place.
+  EXPECT_GT(Pixel(180, 320).r, 200);
+  EXPECT_LT(Pixel(180, 280).r, 200);  // the wall above it
+  // Nothing is drawn past the scaled canvas.
+  EXPECT_LT(Pixel(360, 640).r, 200);
 }
 
 TEST_F(RendererTest, ButtonsShowHoverPressAndDisabledStates) {
