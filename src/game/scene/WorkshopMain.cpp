@@ -13,8 +13,8 @@ using build::palette::kText;
 
 constexpr float kPixelsPerUnit = 10.f;
 
-engine::GameObject& WorldSprite(engine::Scene& scene, const std::string& name, const std::string& sprite,
-                                build::Rect worldRect, int order) {
+engine::GameObject& WorldSprite(engine::Scene& scene, const std::string& name,
+                                const std::string& sprite, build::Rect worldRect, int order) {
   engine::GameObject& obj = scene.CreateObject(name);
   build::Place(obj, worldRect);
   engine::SpriteRenderer& r = obj.AddSpriteRenderer();
@@ -63,39 +63,53 @@ void Workshop::BuildMainScreen() {
 
   // The world, in world units (ten pixels each), camera at the origin.
   WorldSprite(s, "Background", "World/background.svg", {0.f, 0.f, 72.f, 128.f}, 0);
-  WorldSprite(s, "SmithBody", "World/smith.svg", {-21.f, -8.f, 30.f, 46.f}, 1);
-  engine::GameObject& hammer = WorldSprite(s, "Smith", "World/hammer.svg", {-9.f, 2.f, 26.f, 12.f}, 3);
-  hammer.transform.pivot = {0.08f, 0.5f};
+  WorldSprite(s, "SmithBody", "World/smith.svg", {-22.f, -12.f, 28.f, 48.f}, 1);
+  // Placed at the smith's hand (the pivot, on the grip); at the bottom of a
+  // stroke the head lands on the anvil's face.
+  engine::GameObject& hammer =
+      WorldSprite(s, "Smith", "World/hammer.svg", {-12.2f, -12.3f, 21.f, 9.f}, 3);
+  hammer.transform.pivot = {0.067f, 0.5f};
   engine::Animator& animator = hammer.AddAnimator();
   animator.motion.AddClip(HammerStrike());
   animator.motionClip = "HammerStrike";
   animator.activeParameter = "CPS";
   animator.speedParameter = "CPSMulti";
 
-  engine::GameObject& anvil = WorldSprite(s, "Anvil", "World/anvil.svg", {0.f, -27.f, 40.f, 24.f}, 2);
+  engine::GameObject& anvil =
+      WorldSprite(s, "Anvil", "World/anvil.svg", {4.f, -30.f, 42.f, 25.f}, 2);
   anvil.AddCollider();
   anvil.AddAnimation().AddClip(AnvilHit());
   s.RegisterOperation("Anvil.Hit", [&anvil] { anvil.animation()->Play("AnvilHit"); });
   anvil.collider()->onPressOperations = {"Anvil.Hit", "ButtonClicker.StartAnvilParticle"};
 
   engine::GameObject& sparks = s.CreateObject("AnvilParticles");
-  build::Place(sparks, {2.f, -16.f, 4.f, 4.f});
+  build::Place(sparks, {2.4f, -19.5f, 4.f, 4.f});
   sparks.AddParticleSystem().lifetime = settings_.ParticleDestroyTime;
   sparks.SetActive(false);  // a template; copies are switched on
 
   // Interface of the main screen.
   engine::GameObject& main = build::Canvas(s, "MainCanvas", 10);
-  build::Panel(s, "HeaderBar", &main, {0.f, 566.f, 704.f, 136.f}, build::palette::kDark);
-  build::Panel(s, "CoinIcon", &main, {-250.f, 592.f, 52.f, 52.f}, {1.f, 1.f, 1.f, 1.f}, "UI/coin.svg");
+  build::Panel(s, "HeaderBar", &main, {0.f, 566.f, 704.f, 136.f}, {0.13f, 0.09f, 0.07f, 0.9f});
+  build::Panel(s, "CoinIcon", &main, {-250.f, 592.f, 56.f, 56.f}, {1.f, 1.f, 1.f, 1.f},
+               "UI/coin.svg");
   build::Text(s, "ButtonClicker.MachineScore", &main, {0.f, 592.f, 420.f, 70.f}, "0", 58.f, kGold,
               engine::TextAlign::Center, true);
-  build::Text(s, "KarmaScript.KarmaText", &main, {-175.f, 528.f, 330.f, 44.f}, "Karma:0", 30.f, kKarma);
-  build::Text(s, "AnvilPointsScript.TotalAPText", &main, {175.f, 528.f, 330.f, 44.f}, "0 AP", 30.f,
-              build::palette::kAP);
-  build::Text(s, "ClicksPerSecond.TextCPS", &main, {0.f, 462.f, 300.f, 46.f}, "0", 40.f, kText,
-              engine::TextAlign::Center, true);
-  build::Text(s, "RateCaption", &main, {0.f, 428.f, 300.f, 30.f}, "income per second", 22.f,
-              {0.85f, 0.78f, 0.68f, 1.f});
+  build::Panel(s, "KarmaIcon", &main, {-318.f, 528.f, 38.f, 38.f}, {1.f, 1.f, 1.f, 1.f},
+               "UI/karma.svg");
+  build::Text(s, "KarmaScript.KarmaText", &main, {-150.f, 528.f, 280.f, 44.f}, "Karma:0", 30.f,
+              kKarma, engine::TextAlign::Left);
+  build::Panel(s, "APIcon", &main, {48.f, 528.f, 38.f, 38.f}, {1.f, 1.f, 1.f, 1.f}, "UI/ap.svg");
+  build::Text(s, "AnvilPointsScript.TotalAPText", &main, {214.f, 528.f, 276.f, 44.f}, "0 AP", 30.f,
+              build::palette::kAP, engine::TextAlign::Left);
+  // Over the workshop wall: outlined so they read on stone and firelight.
+  build::Text(s, "ClicksPerSecond.TextCPS", &main, {0.f, 462.f, 300.f, 50.f}, "0", 42.f, kText,
+              engine::TextAlign::Center, true)
+      .label()
+      ->outline = true;
+  build::Text(s, "RateCaption", &main, {0.f, 424.f, 300.f, 30.f}, "income per second", 22.f,
+              {0.95f, 0.86f, 0.72f, 1.f})
+      .label()
+      ->outline = true;
 
   build::ButtonObject(s, "MuteButton", &main, {306.f, 440.f, 84.f, 84.f}, "\u266A", "",
                       build::palette::kButtonAlt, 44.f);

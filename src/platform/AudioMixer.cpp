@@ -1,0 +1,134 @@
+#include "platform/AudioMixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/DebugLog.h"
+#include "platform/Synth.h"
+
+namespace platform {
+namespace {
+
+constexpr int kLoopChannels = 4;
+constexpr int kChannels = 20;
+
+int Volume(const engine::AudioSource& s) {
+  if (s.mute) return 0;
+  return static_cast<int>(std::clamp(s.volume, 0.f, 1.f) * MIX_MAX_VOLUME);
+}
+
+}  // namespace
+
+AudioMixer::AudioMixer(std::filesystem::path soundsDir) : soundsDir_(std::move(soundsDir)) {}
+
+AudioMixer::~AudioMixer() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [name, chunk] : clips_) {
+    if (chunk) Mix_FreeChunk(chunk);
+  }
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioMixer::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    engine::DebugLog::Info(std::string("no audio device, playing silently: ") + SDL_GetError());
+    return false;
+  }
+  if (Mix_OpenAudio(kSynthRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    engine::DebugLog::Info(std::string("no audio device, playing silently: ") + Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_AllocateChannels(kChannels);
+  Mix_ReserveChannels(kLoopChannels);
+  open_ = true;
+  return true;
+}
+
+Mix_Chunk* AudioMixer::Clip(const std::string& name) {
+  if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+  Mix_Chunk* chunk = nullptr;
+  for (const char* ext : {".wav", ".ogg"}) {
+    const auto file = soundsDir_ / (name + ext);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) chunk = Mix_LoadWAV(file.c_str());
+    if (chunk) break;
+  }
+  if (!chunk) {
+    const auto samples = SynthesizeClip(name);
+    if (!samples.empty()) {
+      auto wav = ToWav(samples);
+      chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
+    }
+  }
+  if (!chunk) engine::DebugLog::Warning("no sound for clip " + name);
+  clips_[name] = chunk;
+  return chunk;
+}
+
+int AudioMixer::PlayOnce(const std::string& clip, float volume) {
+  Mix_Chunk* chunk = Clip(clip);
+  if (!chunk || volume <= 0.f) return -1;
+  const int channel = Mix_PlayChannel(-1, chunk, 0);
+  if (channel >= 0) Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+  return channel;
+}
+
+void AudioMixer::PlayThrough(const std::string& clip, const engine::AudioSource* via) {
+  if (!open_) return;
+  if (via && via->mute) return;
+  PlayOnce(clip, via ? std::clamp(via->volume, 0.f, 1.f) : 1.f);
+}
+
+int AudioMixer::FreeLoopChannel() const {
+  for (int channel = 0; channel < kLoopChannels; ++channel) {
+    const bool taken = std::any_of(sources_.begin(), sources_.end(), [channel](const auto& s) {
+      return s.second.loopChannel == channel;
+    });
+    if (!taken) return channel;
+  }
+  return -1;
+}
+
+void AudioMixer::Sync(const engine::Scene& scene) {
+  if (!open_) return;
+  for (auto& [source, state] : sources_) state.touched = false;
+  for (const auto& o : scene.objects()) {
+    const engine::AudioSource* s = o->audioSource();
+    if (!s) continue;
+    SourceState& state = sources_[s];
+    state.touched = true;
+    const bool active = o->ActiveInHierarchy();
+    const bool requested = s->playRequests > state.seenRequests;
+    state.seenRequests = s->playRequests;
+    if (s->loop) {
+      const bool want = active && (state.loopChannel >= 0 || requested || s->playOnStart);
+      if (want && state.loopChannel < 0) {
+        Mix_Chunk* chunk = Clip(s->clip);
+        const int channel = FreeLoopChannel();
+        if (chunk && channel >= 0) state.loopChannel = Mix_PlayChannel(channel, chunk, -1);
+      } else if (!active && state.loopChannel >= 0) {
+        Mix_HaltChannel(state.loopChannel);
+        state.loopChannel = -1;
+      }
+      if (state.loopChannel >= 0) Mix_Volume(state.loopChannel, Volume(*s));
+    } else if (requested && active && !s->mute) {
+      PlayOnce(s->clip, std::clamp(s->volume, 0.f, 1.f));
+    }
+  }
+  // Sources that went away stop their loops.
+  for (auto it = sources_.begin(); it != sources_.end();) {
+    if (!it->second.touched) {
+      if (it->second.loopChannel >= 0) Mix_HaltChannel(it->second.loopChannel);
+      it = sources_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/Scene.h"
+
+struct Mix_Chunk;
+
+namespace platform {
+
+// Plays the scene's audio sources through SDL2_mixer: follows their play
+// requests, loops and mute flags every frame. A clip is assets/Sounds/<clip>
+// (.wav/.ogg) when such a file exists, else one of the synthesised sounds.
+// Without an audio device everything is silently skipped (logged once).
+class AudioMixer {
+ public:
+  explicit AudioMixer(std::filesystem::path soundsDir);
+  ~AudioMixer();
+  AudioMixer(const AudioMixer&) = delete;
+  AudioMixer& operator=(const AudioMixer&) = delete;
+
+  bool Open();
+  bool available() const { return open_; }
+
+  // Once per frame, after the scene's frame.
+  void Sync(const engine::Scene& scene);
+  // A sound that belongs to no source of its own, heard through `via`
+  // (silent when that source is muted).
+  void PlayThrough(const std::string& clip, const engine::AudioSource* via);
+
+ private:
+  struct SourceState {
+    int seenRequests = 0;
+    int loopChannel = -1;
+    bool touched = false;
+  };
+  Mix_Chunk* Clip(const std::string& name);
+  int PlayOnce(const std::string& clip, float volume);
+  int FreeLoopChannel() const;
+
+  std::filesystem::path soundsDir_;
+  bool open_ = false;
+  std::map<std::string, Mix_Chunk*> clips_;
+  std::map<const engine::AudioSource*, SourceState> sources_;
+};
+
+}  // namespace platform

@@ -1,0 +1,433 @@
+#include "platform/Client.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "engine/DebugLog.h"
+#include "engine/Resources.h"
+#include "game/Settings.h"
+#include "game/scene/Workshop.h"
+#include "platform/AudioMixer.h"
+#include "platform/PrefsStoreFactory.h"
+#include "platform/Renderer.h"
+#include "platform/SceneLayout.h"
+#include "platform/SystemClock.h"
+#include "platform/Viewport.h"
+
+namespace platform {
+namespace {
+
+constexpr float kMaxFrameSeconds = 1.f / 3.f;
+constexpr float kFixedStep = 1.f / 60.f;
+constexpr int kStartWidth = 450;
+constexpr int kStartHeight = 800;
+constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu";
+// Sound effects are heard through the shop's source, so the mute button
+// silences them with the music.
+constexpr const char* kEffectsSource = "ShopMenu";
+constexpr const char* kAnvil = "Anvil";
+// Escape closes the open panels through the operations the panels register.
+constexpr const char* kCloseOperations[] = {"UI.CloseTopPanel", "Orders.Close"};
+
+// SDL and its helper libraries, started and stopped in order.
+struct SdlSession {
+  bool ok = false;
+  SdlSession() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      engine::DebugLog::Error(std::string("SDL_Init: ") + SDL_GetError());
+      return;
+    }
+    if (TTF_Init() != 0) {
+      engine::DebugLog::Error(std::string("TTF_Init: ") + TTF_GetError());
+      return;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    ok = true;
+  }
+  ~SdlSession() {
+    IMG_Quit();
+    if (TTF_WasInit()) TTF_Quit();
+    SDL_Quit();
+  }
+};
+
+// Pointer state: which button is held by which pointer (mouse or finger),
+// which collider it pressed, and what the mouse hovers.
+struct Pointer {
+  std::weak_ptr<engine::GameObject> button;
+  std::weak_ptr<engine::GameObject> collider;
+};
+
+class Client {
+ public:
+  explicit Client(const ClientOptions& options) : options_(options) {}
+  ~Client();
+  int Run();
+
+ private:
+  bool Init();
+  bool ResizeCanvas(int w, int h);
+  void StartGame();
+  void HandleEvent(const SDL_Event& e);
+  void PointerDown(std::int64_t id, float x, float y);
+  void PointerUp(std::int64_t id, float x, float y);
+  void Hover(float x, float y);
+  void PressAnvil();
+  void CloseTopPanel();
+  void DrawFrame();
+  void Present();
+  bool SaveScreenshot(const std::filesystem::path& file);
+  SDL_FRect Letterbox() const;
+  bool ToLogical(float windowX, float windowY, float& x, float& y) const;
+  const engine::AudioSource* Effects() const;
+  void Feedback(const Hit& hit);
+
+  ClientOptions options_;
+  std::unique_ptr<SdlSession> session_;  // first in, last out
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  SDL_Texture* canvas_ = nullptr;
+  std::unique_ptr<engine::Resources> resources_;
+  std::unique_ptr<engine::PrefsStore> prefs_;
+  SystemClock clock_;
+  std::unique_ptr<game::Workshop> workshop_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<AudioMixer> audio_;
+  std::vector<DrawItem> items_;
+  std::map<std::int64_t, Pointer> pointers_;
+  std::weak_ptr<engine::GameObject> hovered_;
+  int canvasW_ = 0;
+  int canvasH_ = 0;
+  bool quit_ = false;
+  bool vsync_ = false;
+};
+
+Client::~Client() {
+  renderer_.reset();
+  audio_.reset();
+  workshop_.reset();
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+bool Client::Init() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // Touch and mouse arrive separately; do not let one pose as the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options_.screenshot) flags |= SDL_WINDOW_HIDDEN;
+  window_ = SDL_CreateWindow("Tapforge", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             kStartWidth, kStartHeight, flags);
+  if (!window_) {
+    engine::DebugLog::Error(std::string("cannot open a window: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 180, 320);
+  const auto icon = game::Settings::DefaultAssetsDir() / "Sprites" / "UI" / "coin.svg";
+  if (SDL_RWops* rw = SDL_RWFromFile(icon.c_str(), "rb")) {
+    if (SDL_Surface* picture = IMG_LoadSizedSVG_RW(rw, 64, 64)) {
+      SDL_SetWindowIcon(window_, picture);
+      SDL_FreeSurface(picture);
+    }
+    SDL_RWclose(rw);
+  }
+  sdl_ = SDL_CreateRenderer(
+      window_, -1,
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+  if (!sdl_) {
+    sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  }
+  if (!sdl_) {
+    engine::DebugLog::Error(std::string("cannot create a renderer: ") + SDL_GetError());
+    return false;
+  }
+  if (!ResizeCanvas(static_cast<int>(kLogicalWidth), static_cast<int>(kLogicalHeight))) {
+    return false;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdl_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+// Every frame is drawn on the canvas texture, then copied into the window's
+// letterbox. The texture follows the letterbox's size in the live window so
+// nothing is scaled twice; screenshots keep the logical size.
+bool Client::ResizeCanvas(int w, int h) {
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  if (canvas_ && w == canvasW_ && h == canvasH_) return true;
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  canvas_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!canvas_) {
+    engine::DebugLog::Error(std::string("cannot create the canvas: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
+  canvasW_ = w;
+  canvasH_ = h;
+  return true;
+}
+
+void Client::StartGame() {
+  const auto assets = game::Settings::DefaultAssetsDir();
+  resources_ = std::make_unique<engine::Resources>(assets);
+  prefs_ = OpenPrefsStore(options_.dataDir);
+  std::uint64_t seed = options_.seed;
+  if (seed == 0) {
+    seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  }
+  const auto settings = game::Settings::Load(assets / "settings.toml");
+  workshop_ = std::make_unique<game::Workshop>(
+      engine::Services{resources_.get(), prefs_.get(), &clock_}, settings, seed);
+  renderer_ = std::make_unique<Renderer>(sdl_, *resources_, kFontDir);
+  audio_ = std::make_unique<AudioMixer>(assets / "Sounds");
+  audio_->Open();
+  workshop_->scene().Begin();
+}
+
+SDL_FRect Client::Letterbox() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  const Viewport v =
+      Viewport::Fit(static_cast<float>(w), static_cast<float>(h), kLogicalWidth, kLogicalHeight);
+  return {v.x, v.y, v.w, v.h};
+}
+
+bool Client::ToLogical(float windowX, float windowY, float& x, float& y) const {
+  // Window coordinates may differ from renderer pixels on high-density screens.
+  int ww = 0;
+  int wh = 0;
+  int rw = 0;
+  int rh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(sdl_, &rw, &rh);
+  const float px = ww > 0 ? windowX * rw / ww : windowX;
+  const float py = wh > 0 ? windowY * rh / wh : windowY;
+  const Viewport v =
+      Viewport::Fit(static_cast<float>(rw), static_cast<float>(rh), kLogicalWidth, kLogicalHeight);
+  return v.ToLogical(px, py, kLogicalWidth, kLogicalHeight, x, y);
+}
+
+const engine::AudioSource* Client::Effects() const {
+  const engine::GameObject* o = workshop_->scene().Find(kEffectsSource);
+  return o ? o->audioSource() : nullptr;
+}
+
+void Client::Feedback(const Hit& hit) {
+  if (hit.kind == Hit::Kind::Click) audio_->PlayThrough("button", Effects());
+  if (hit.kind == Hit::Kind::Press) audio_->PlayThrough("clink", Effects());
+}
+
+void Client::PointerDown(std::int64_t id, float x, float y) {
+  engine::Scene& scene = workshop_->scene();
+  const Hit hit = HitTest(items_, x, y);
+  Pointer& p = pointers_[id];
+  if (hit.kind == Hit::Kind::Click) p.button = scene.Handle(*hit.object);
+  if (hit.kind == Hit::Kind::Press) {
+    p.collider = scene.Handle(*hit.object);
+    scene.QueuePress(*hit.object);
+    Feedback(hit);
+  }
+}
+
+void Client::PointerUp(std::int64_t id, float x, float y) {
+  auto it = pointers_.find(id);
+  if (it == pointers_.end()) return;
+  engine::Scene& scene = workshop_->scene();
+  const Hit hit = HitTest(items_, x, y);
+  // A click lands when the pointer is let go over the button it went down on.
+  if (auto button = it->second.button.lock()) {
+    if (hit.kind == Hit::Kind::Click && hit.object == button.get()) {
+      scene.QueueClick(*button);
+      Feedback(hit);
+    }
+  }
+  if (auto collider = it->second.collider.lock()) scene.QueueRelease(*collider);
+  pointers_.erase(it);
+}
+
+void Client::Hover(float x, float y) {
+  const Hit hit = HitTest(items_, x, y);
+  hovered_.reset();
+  if (hit.kind == Hit::Kind::Click) hovered_ = workshop_->scene().Handle(*hit.object);
+}
+
+void Client::PressAnvil() {
+  engine::Scene& scene = workshop_->scene();
+  engine::GameObject* anvil = scene.Find(kAnvil);
+  if (!anvil || !engine::Scene::Pressable(*anvil)) return;
+  scene.QueuePress(*anvil);
+  scene.QueueRelease(*anvil);
+  Feedback({Hit::Kind::Press, anvil});
+}
+
+void Client::CloseTopPanel() {
+  engine::Scene& scene = workshop_->scene();
+  for (const char* op : kCloseOperations) {
+    if (scene.HasOperation(op)) scene.Call(op);
+  }
+}
+
+void Client::HandleEvent(const SDL_Event& e) {
+  float x = 0.f;
+  float y = 0.f;
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) hovered_.reset();
+      break;
+    case SDL_MOUSEMOTION:
+      if (ToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), x, y))
+        Hover(x, y);
+      else
+        hovered_.reset();
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT &&
+          ToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y), x, y))
+        PointerDown(-1, x, y);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        ToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y), x, y);
+        PointerUp(-1, x, y);
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP: {
+      int ww = 0;
+      int wh = 0;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      const bool inside = ToLogical(e.tfinger.x * ww, e.tfinger.y * wh, x, y);
+      const auto id = static_cast<std::int64_t>(e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN && inside) PointerDown(id, x, y);
+      if (e.type == SDL_FINGERUP) PointerUp(id, x, y);
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (e.key.keysym.sym == SDLK_SPACE) PressAnvil();
+      if (e.key.keysym.sym == SDLK_ESCAPE) CloseTopPanel();
+      break;
+    default:
+      break;
+  }
+}
+
+void Client::DrawFrame() {
+  items_ = BuildDrawList(workshop_->scene());
+  SDL_SetRenderTarget(sdl_, canvas_);
+  SDL_SetRenderDrawColor(sdl_, 24, 16, 12, 255);
+  SDL_RenderClear(sdl_);
+  PointerLook look;
+  look.hovered = hovered_.lock().get();
+  for (const auto& [id, p] : pointers_) {
+    if (auto b = p.button.lock()) look.pressed = b.get();
+  }
+  renderer_->Draw(items_, look, static_cast<float>(canvasW_) / kLogicalWidth);
+  SDL_SetRenderTarget(sdl_, nullptr);
+}
+
+void Client::Present() {
+  SDL_SetRenderTarget(sdl_, nullptr);
+  SDL_SetRenderDrawColor(sdl_, 12, 8, 6, 255);
+  SDL_RenderClear(sdl_);
+  const SDL_FRect box = Letterbox();
+  SDL_RenderCopyF(sdl_, canvas_, nullptr, &box);
+  SDL_RenderPresent(sdl_);
+}
+
+bool Client::SaveScreenshot(const std::filesystem::path& file) {
+  SDL_SetRenderTarget(sdl_, canvas_);
+  const int w = canvasW_;
+  const int h = canvasH_;
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool ok = shot && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                         shot->pitch) == 0;
+  SDL_SetRenderTarget(sdl_, nullptr);
+  if (ok) {
+    // The canvas is opaque; keep the file so whatever blending left in alpha.
+    SDL_SetSurfaceBlendMode(shot, SDL_BLENDMODE_NONE);
+    ok = IMG_SavePNG(shot, file.c_str()) == 0;
+  }
+  if (!ok) engine::DebugLog::Error("cannot write the screenshot " + file.string());
+  if (shot) SDL_FreeSurface(shot);
+  return ok;
+}
+
+int Client::Run() {
+  if (!EnsureDataDir(options_.dataDir)) return 1;
+  session_ = std::make_unique<SdlSession>();
+  if (!session_->ok || !Init()) return 1;
+  StartGame();
+  engine::Scene& scene = workshop_->scene();
+
+  if (options_.screenshot) {
+    // Fixed steps, presses spread over the frames, then one picture.
+    const int n = options_.frames;
+    const long long k = options_.pressAnvil;
+    for (int i = 0; i < n; ++i) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+      }
+      items_ = BuildDrawList(scene);
+      const long long due = (i + 1) * k / n - i * k / n;
+      for (long long p = 0; p < due; ++p) {
+        if (const DrawItem* anvil = FindItem(items_, scene.Find(kAnvil))) {
+          PointerDown(0, anvil->x, anvil->y);
+          PointerUp(0, anvil->x, anvil->y);
+        }
+      }
+      scene.Frame(kFixedStep);
+      audio_->Sync(scene);
+      DrawFrame();
+    }
+    return SaveScreenshot(*options_.screenshot) ? 0 : 1;
+  }
+
+  std::uint64_t last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!quit_) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e);
+    if (quit_) break;
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const float dt = std::min(kMaxFrameSeconds, static_cast<float>((now - last) / frequency));
+    last = now;
+    scene.Frame(dt);
+    audio_->Sync(scene);
+    const SDL_FRect box = Letterbox();
+    ResizeCanvas(static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h)));
+    DrawFrame();
+    Present();
+    if (!vsync_) {
+      // Without vertical sync, rest until about a 60th of a second has passed.
+      const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+      if (spent < kFixedStep) SDL_Delay(static_cast<Uint32>((kFixedStep - spent) * 1000.0));
+    }
+  }
+  // The window was closed: the place where the game's state is saved on quit.
+  return 0;
+}
+
+}  // namespace
+
+int RunClient(const ClientOptions& options) {
+  Client client(options);
+  return client.Run();
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#include "platform/ClientOptions.h"
+
+#include <charconv>
+
+#include "engine/DebugLog.h"
+
+namespace platform {
+namespace {
+
+bool ParseCount(const std::string& text, long long max, long long& value) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && ptr == text.data() + text.size() && value >= 0 && value <= max;
+}
+
+}  // namespace
+
+std::filesystem::path DefaultDataDir(const EnvLookup& env) {
+  if (auto xdg = env("XDG_DATA_HOME"); xdg && !xdg->empty() && xdg->front() == '/') {
+    return std::filesystem::path(*xdg) / "tapforge";
+  }
+  std::filesystem::path home = "/tmp";
+  if (auto h = env("HOME"); h && !h->empty()) home = *h;
+  return home / ".local" / "share" / "tapforge";
+}
+
+ParseResult ParseClientArgs(const std::vector<std::string>& args, const EnvLookup& env) {
+  ClientOptions options;
+  options.dataDir = DefaultDataDir(env);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
+    long long n = 0;
+    if (a == "--data-dir") {
+      const std::string* v = value();
+      if (!v || v->empty()) return {{}, "--data-dir needs a directory"};
+      options.dataDir = *v;
+    } else if (a == "--screenshot") {
+      const std::string* v = value();
+      if (!v || v->empty()) return {{}, "--screenshot needs a file name"};
+      options.screenshot = *v;
+    } else if (a == "--frames") {
+      const std::string* v = value();
+      if (!v || !ParseCount(*v, 1000000, n) || n < 1)
+        return {{}, "--frames needs a count of 1 or more"};
+      options.frames = static_cast<int>(n);
+    } else if (a == "--press-anvil") {
+      const std::string* v = value();
+      if (!v || !ParseCount(*v, 1000000, n)) return {{}, "--press-anvil needs a count"};
+      options.pressAnvil = static_cast<int>(n);
+    } else if (a == "--seed") {
+      const std::string* v = value();
+      if (!v || !ParseCount(*v, (1LL << 62), n)) return {{}, "--seed needs a number"};
+      options.seed = static_cast<std::uint64_t>(n);
+    } else {
+      return {{}, "unknown argument " + a};
+    }
+  }
+  if (options.pressAnvil > 0 && !options.screenshot) {
+    return {{}, "--press-anvil works with --screenshot"};
+  }
+  return {options, {}};
+}
+
+bool EnsureDataDir(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec || !std::filesystem::is_directory(dir, ec)) {
+    engine::DebugLog::Error("cannot create the data directory " + dir.string());
+    return false;
+  }
+  return true;
+}
+
+std::string ClientUsage() {
+  return "usage: tapforge [--data-dir DIR] [--seed N]\n"
+         "       tapforge --screenshot FILE.png [--frames N] [--press-anvil K] [--seed N]\n";
+}
+
+}  // namespace platform

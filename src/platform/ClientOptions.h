@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// What the desktop client was asked to do on its command line.
+struct ClientOptions {
+  std::filesystem::path dataDir;
+  std::optional<std::filesystem::path> screenshot;  // render, save a PNG, quit
+  int frames = 60;
+  int pressAnvil = 0;
+  std::uint64_t seed = 0;  // 0: seeded from the clock
+};
+
+struct ParseResult {
+  std::optional<ClientOptions> options;
+  std::string error;  // set when options is empty
+};
+
+using EnvLookup = std::function<std::optional<std::string>(const std::string&)>;
+
+// $XDG_DATA_HOME/tapforge, else $HOME/.local/share/tapforge. Relative or
+// empty XDG_DATA_HOME values are ignored, as the base-directory rules say.
+std::filesystem::path DefaultDataDir(const EnvLookup& env);
+
+ParseResult ParseClientArgs(const std::vector<std::string>& args, const EnvLookup& env);
+
+// Creates the data directory when missing. False (and a log line) on failure.
+bool EnsureDataDir(const std::filesystem::path& dir);
+
+std::string ClientUsage();
+
+}  // namespace platform

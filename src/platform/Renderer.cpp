@@ -1,0 +1,184 @@
+#include "platform/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Shapes.h"
+#include "platform/Sparks.h"
+
+namespace platform {
+namespace {
+
+engine::Color Greyed(const engine::Color& c, float u) {
+  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+  return Mixed(c, {grey, grey, grey, c.a}, u);
+}
+
+engine::Color Styled(engine::Color c, float brightness, float dim) {
+  c = Scaled(c, brightness);
+  if (dim > 0.f) c = Scaled(Greyed(c, dim), 1.f - 0.3f * dim);
+  return c;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, const engine::Resources& resources,
+                   std::filesystem::path fontDir)
+    : renderer_(renderer), sprites_(renderer, resources), text_(renderer, std::move(fontDir)) {}
+
+// A button looks lit under the pointer, sinks while held and turns grey when
+// it cannot be clicked; what sits on a button (its caption) follows it.
+Renderer::Look Renderer::LookOf(const DrawItem& item, const PointerLook& pointer) const {
+  Look look;
+  look.alpha = item.alpha;
+  for (const engine::GameObject* o = item.object; o; o = o->parent()) {
+    if (!o->button()) continue;
+    if (!o->button()->interactable) {
+      look.dim = 0.7f;
+      look.alpha *= 0.8f;
+    } else if (o == pointer.pressed) {
+      look.brightness = 0.86f;
+      look.pressDrop = 4.f * item.unitScale;
+    } else if (o == pointer.hovered) {
+      look.brightness = 1.12f;
+    }
+    break;
+  }
+  return look;
+}
+
+void Renderer::Draw(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale) {
+  scale_ = scale;
+  for (DrawItem item : items) {
+    // Drawn at the target's own resolution, so text and pictures stay sharp.
+    item.x *= scale;
+    item.y *= scale;
+    item.w *= scale;
+    item.h *= scale;
+    item.unitScale *= scale;
+    if (item.alpha <= 0.f) continue;
+    const engine::GameObject& o = *item.object;
+    const Look look = LookOf(item, pointer);
+    if (o.spriteRenderer() && o.spriteRenderer()->sprite) {
+      DrawSprite(item, *o.spriteRenderer()->sprite, o.spriteRenderer()->color, false, 1.f, look);
+    }
+    if (o.image()) DrawImage(item, *o.image(), look);
+    if (o.rawImage() && !o.rawImage()->texture) {
+      // A raw image shows a camera's picture; without one it is a plain block.
+      FillRoundedRect(renderer_, item, {0.f, 0.f, item.w, item.h}, 0.f,
+                      ToSdl(o.rawImage()->color, look.alpha),
+                      ToSdl(o.rawImage()->color, look.alpha));
+    }
+    if (o.particleSystem() && o.particleSystem()->playing) DrawSparks(item, *o.particleSystem());
+    if (o.label()) DrawLabel(item, *o.label(), look);
+  }
+  text_.EndFrame();
+}
+
+void Renderer::DrawSprite(const DrawItem& item, const engine::Sprite& sprite, engine::Color color,
+                          bool preserveAspect, float fill, const Look& look) {
+  const SpriteCache::Entry* e = sprites_.Get(sprite, item.w, item.h);
+  if (!e) return;
+  LocalRect rect{0.f, look.pressDrop, item.w, item.h};
+  if (preserveAspect && item.h > 0.f) {
+    const float boxAspect = item.w / item.h;
+    if (e->aspect > boxAspect) {
+      rect.h = item.w / e->aspect;
+      rect.y += (item.h - rect.h) / 2.f;
+    } else {
+      rect.w = item.h * e->aspect;
+      rect.x = (item.w - rect.w) / 2.f;
+    }
+  }
+  SDL_Rect source{0, 0, e->width, e->height};
+  if (fill < 1.f) {
+    fill = std::max(0.f, fill);
+    source.w = static_cast<int>(std::round(e->width * fill));
+    rect.w *= fill;
+    if (source.w <= 0) return;
+  }
+  DrawTexture(renderer_, e->texture, &source, item, rect,
+              ToSdl(Styled(color, look.brightness, look.dim), look.alpha));
+}
+
+void Renderer::DrawImage(const DrawItem& item, const engine::Image& image, const Look& look) {
+  const float fill = image.fillMethod == engine::FillMethod::Horizontal
+                         ? std::clamp(image.fillAmount, 0.f, 1.f)
+                         : 1.f;
+  if (image.sprite) {
+    DrawSprite(item, *image.sprite, image.color, image.preserveAspect, fill, look);
+    return;
+  }
+  if (fill <= 0.f) return;
+  const float radius = image.cornerRadius * item.unitScale;
+  const engine::Color c = Styled(image.color, look.brightness, look.dim);
+  const bool isButton = item.object->button() != nullptr;
+  if (isButton) {
+    // A raised key: a darker lip below, a body that sinks onto it when held.
+    const float lip = std::min(6.f * item.unitScale, item.h * 0.12f);
+    const LocalRect body{0.f, look.pressDrop, item.w, item.h - lip};
+    FillRoundedRect(renderer_, item, {0.f, lip, item.w, item.h - lip}, radius,
+                    ToSdl(Scaled(c, 0.55f), look.alpha), ToSdl(Scaled(c, 0.45f), look.alpha));
+    FillRoundedRect(renderer_, item, body, radius, ToSdl(Scaled(c, 1.18f), look.alpha),
+                    ToSdl(Scaled(c, 0.9f), look.alpha));
+    StrokeRoundedRect(renderer_, item, body, radius, 2.f * item.unitScale,
+                      ToSdl(Mixed(c, {1.f, 1.f, 1.f, c.a}, 0.25f), look.alpha * 0.6f));
+    return;
+  }
+  LocalRect rect{0.f, 0.f, item.w * fill, item.h};
+  FillRoundedRect(renderer_, item, rect, std::min(radius, rect.w / 2.f),
+                  ToSdl(Scaled(c, 1.08f), look.alpha), ToSdl(Scaled(c, 0.9f), look.alpha));
+  if (fill >= 1.f) {
+    StrokeRoundedRect(renderer_, item, rect, radius, 2.f * item.unitScale,
+                      ToSdl(Mixed(c, {1.f, 0.85f, 0.6f, c.a}, 0.18f), look.alpha));
+  }
+}
+
+void Renderer::DrawLabel(const DrawItem& item, const engine::Label& label, const Look& look) {
+  if (label.color.a * look.alpha <= 0.f) return;
+  // Laid out at the size without the object's own scale, then scaled: a
+  // label that pulses is not rendered again every frame.
+  const auto& scale = item.object->transform.scale;
+  const float sx = std::fabs(scale.x) > 1e-4f ? std::fabs(scale.x) : 1.f;
+  const float sy = std::fabs(scale.y) > 1e-4f ? std::fabs(scale.y) : 1.f;
+  const int boxW = static_cast<int>(std::round(item.w / sx));
+  const int boxH = static_cast<int>(std::round(item.h / sy));
+  const int px = static_cast<int>(std::round(label.fontSize * item.unitScale));
+  const TextCache::Entry* e = text_.Get(label, px, boxW, boxH);
+  if (!e) return;
+  const float w = e->width * sx;
+  const float h = e->height * sy;
+  const float margin = e->margin * sx;
+  float x = (item.w - w) / 2.f;
+  if (label.align == engine::TextAlign::Left) x = -margin;
+  if (label.align == engine::TextAlign::Right) x = item.w - w + margin;
+  const float y = (item.h - h) / 2.f + look.pressDrop;
+  DrawTexture(renderer_, e->texture, nullptr, item, {x, y, w, h},
+              ToSdl(Styled(label.color, look.brightness, look.dim * 0.5f), look.alpha));
+}
+
+void Renderer::DrawSparks(const DrawItem& item, const engine::ParticleSystem& system) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
+  for (const Spark& s : SparksAt(system)) {
+    // A short streak along the flight, brighter at its head.
+    const float speed = std::hypot(s.vx, s.vy);
+    const float dx = speed > 0.f ? s.vx / speed : 0.f;
+    const float dy = speed > 0.f ? -s.vy / speed : -1.f;
+    const float len = s.size * 2.4f * scale_;
+    const float half = s.size * 0.35f * scale_;
+    const float hx = item.x + s.x * scale_;
+    const float hy = item.y - s.y * scale_;
+    const SDL_Color head = ToSdl(s.color, item.alpha);
+    SDL_Color tail = head;
+    tail.a = 0;
+    const SDL_Vertex v[4] = {{{hx + dy * half, hy - dx * half}, head, {0.f, 0.f}},
+                             {{hx - dy * half, hy + dx * half}, head, {0.f, 0.f}},
+                             {{hx - dx * len, hy - dy * len}, tail, {0.f, 0.f}},
+                             {{hx + dx * half, hy + dy * half}, head, {0.f, 0.f}}};
+    const int idx[6] = {0, 1, 2, 0, 3, 1};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "platform/SceneLayout.h"
+#include "platform/SpriteCache.h"
+#include "platform/TextCache.h"
+
+namespace platform {
+
+// Where the pointer is, for the buttons' hover and pressed looks.
+struct PointerLook {
+  const engine::GameObject* hovered = nullptr;
+  const engine::GameObject* pressed = nullptr;
+};
+
+// Draws whatever the scene holds, from its widgets' state alone: sprites,
+// images and panels, buttons, labels and particle copies, in draw-list order.
+// It knows no game object by name.
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* renderer, const engine::Resources& resources,
+           std::filesystem::path fontDir);
+
+  // Draws onto the current render target, the logical canvas at `scale`
+  // target pixels per logical pixel.
+  void Draw(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale = 1.f);
+
+  TextCache& text() { return text_; }
+
+ private:
+  struct Look {
+    float alpha = 1.f;
+    float brightness = 1.f;
+    float dim = 0.f;        // 0..1 towards grey, for non-interactable buttons
+    float pressDrop = 0.f;  // pixels a pressed button sinks
+  };
+  Look LookOf(const DrawItem& item, const PointerLook& pointer) const;
+  void DrawSprite(const DrawItem& item, const engine::Sprite& sprite, engine::Color color,
+                  bool preserveAspect, float fill, const Look& look);
+  void DrawImage(const DrawItem& item, const engine::Image& image, const Look& look);
+  void DrawLabel(const DrawItem& item, const engine::Label& label, const Look& look);
+  void DrawSparks(const DrawItem& item, const engine::ParticleSystem& system);
+
+  SDL_Renderer* renderer_;
+  SpriteCache sprites_;
+  TextCache text_;
+  float scale_ = 1.f;
+};
+
+}  // namespace platform

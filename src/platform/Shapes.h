@@ -1,0 +1,33 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/Types.h"
+#include "platform/SceneLayout.h"
+
+namespace platform {
+
+SDL_Color ToSdl(const engine::Color& c, float alpha = 1.f);
+engine::Color Scaled(const engine::Color& c, float factor);  // brightness, alpha kept
+engine::Color Mixed(const engine::Color& a, const engine::Color& b, float u);
+
+// A rectangle in an item's own frame: pixels from the item's top-left corner,
+// turned with the item about its pivot when drawn.
+struct LocalRect {
+  float x = 0.f;
+  float y = 0.f;
+  float w = 0.f;
+  float h = 0.f;
+};
+
+// Filled rounded rectangle, colour running from `top` to `bottom`.
+void FillRoundedRect(SDL_Renderer* r, const DrawItem& frame, LocalRect rect, float radius,
+                     SDL_Color top, SDL_Color bottom);
+// A rim of `thickness` along the inside of a rounded rectangle.
+void StrokeRoundedRect(SDL_Renderer* r, const DrawItem& frame, LocalRect rect, float radius,
+                       float thickness, SDL_Color color);
+// Copies (part of) a texture onto a local rectangle, turned with the item.
+void DrawTexture(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect* source,
+                 const DrawItem& frame, LocalRect rect, SDL_Color mod);
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/Resources.h"
+
+namespace platform {
+
+// Textures of the scene's sprites. SVGs are rasterised at the size they are
+// drawn and again only when drawn noticeably larger, so they stay sharp.
+class SpriteCache {
+ public:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    float aspect = 1.f;  // width / height of the picture
+  };
+
+  SpriteCache(SDL_Renderer* renderer, const engine::Resources& resources);
+  ~SpriteCache();
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
+
+  // Null when the file cannot be read (logged once).
+  const Entry* Get(const engine::Sprite& sprite, float drawWidth, float drawHeight);
+
+ private:
+  struct Source {
+    std::string bytes;
+    bool svg = false;
+    bool failed = false;
+    Entry entry;
+  };
+
+  SDL_Renderer* renderer_;
+  const engine::Resources& resources_;
+  std::map<std::string, Source> sources_;
+};
+
+}  // namespace platform

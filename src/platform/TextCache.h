@@ -1,0 +1,59 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "engine/Widgets.h"
+
+namespace platform {
+
+// Label textures, rendered white (the label colour is applied when drawing)
+// and kept while they are in use, so a label whose text, size and rectangle
+// stay the same is rendered once, and a fading text is not rendered again.
+class TextCache {
+ public:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    int margin = 0;  // outline width around the text block
+    std::uint64_t lastUsed = 0;
+  };
+
+  TextCache(SDL_Renderer* renderer, std::filesystem::path fontDir);
+  ~TextCache();
+  TextCache(const TextCache&) = delete;
+  TextCache& operator=(const TextCache&) = delete;
+
+  // The texture of `label` laid out in a box of boxW x boxH at fontPx or less.
+  const Entry* Get(const engine::Label& label, int fontPx, int boxW, int boxH);
+  // Drops textures unused for a while; call once per frame.
+  void EndFrame();
+
+  int renders() const { return renders_; }
+  std::size_t size() const { return entries_.size(); }
+
+ private:
+  using Key = std::tuple<std::string, std::string, int, int, int, int, bool>;
+  TTF_Font* Font(const std::string& name, int px, int outline);
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path fontDir_;
+  struct OpenFont {
+    TTF_Font* font = nullptr;
+    int px = 0;
+  };
+  std::map<std::pair<std::string, int>, OpenFont> fonts_;
+  std::map<Key, Entry> entries_;
+  std::uint64_t frame_ = 0;
+  int renders_ = 0;
+};
+
+}  // namespace platform

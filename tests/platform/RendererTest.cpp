@@ -1,0 +1,131 @@
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include "platform/Renderer.h"
+#include "support/WorkshopFixture.h"
+
+namespace {
+
+using testing_support::WorkshopFixture;
+
+// Draws the real scene onto a software renderer: no window, no display.
+struct RendererTest : WorkshopFixture {
+  void SetUp() override {
+    WorkshopFixture::SetUp();
+    ASSERT_EQ(SDL_Init(0), 0);
+    ASSERT_EQ(TTF_Init(), 0);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    Build();
+    Step();
+    renderer =
+        std::make_unique<platform::Renderer>(sdl, *resources_, "/usr/share/fonts/truetype/dejavu");
+  }
+  void TearDown() override {
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+    TTF_Quit();
+    SDL_Quit();
+    WorkshopFixture::TearDown();
+  }
+  void Draw(platform::PointerLook look = {}, float scale = 1.f) {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    renderer->Draw(platform::BuildDrawList(scene()), look, scale);
+  }
+  SDL_Color Pixel(int x, int y) {
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    Uint32 v = reinterpret_cast<const Uint32*>(row)[x];
+    SDL_Color c;
+    SDL_GetRGBA(v, surface->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+  }
+  // A plain panel on a canvas of its own, above everything else.
+  engine::GameObject& Bar(engine::Color color) {
+    engine::GameObject& canvas = scene().CreateObject("TestCanvas");
+    canvas.AddCanvas().sortOrder = 100;
+    canvas.canvas()->worldScale = 0.1f;
+    engine::GameObject& bar = scene().CreateObject("TestBar", &canvas);
+    bar.transform.size = {400.f, 60.f};
+    bar.AddImage().color = color;
+    bar.image()->cornerRadius = 0.f;
+    return bar;
+  }
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<platform::Renderer> renderer;
+};
+
+TEST_F(RendererTest, UnchangedLabelsAreRenderedOnceAndChangedOnesAgain) {
+  Draw();
+  const int first = renderer->text().renders();
+  EXPECT_GT(first, 3);
+  Draw();
+  EXPECT_EQ(renderer->text().renders(), first);
+  // A colour or alpha change is applied when drawing, not by rendering.
+  Obj("KarmaScript.KarmaText").label()->color.a = 0.5f;
+  Draw();
+  EXPECT_EQ(renderer->text().renders(), first);
+  Press();
+  Step();
+  Draw();
+  EXPECT_EQ(renderer->text().renders(), first + 1);  // the money label only
+}
+
+TEST_F(RendererTest, HorizontalFillDrawsTheLeftPartOnly) {
+  engine::GameObject& bar = Bar({1.f, 0.f, 0.f, 1.f});
+  bar.image()->fillMethod = engine::FillMethod::Horizontal;
+  bar.image()->fillAmount = 0.25f;
+  Draw();
+  // The bar spans x 160..560 at y 610..670; a quarter reaches x 260.
+  EXPECT_GT(Pixel(200, 640).r, 200);
+  EXPECT_LT(Pixel(400, 640).r, Pixel(200, 640).r / 2);
+  bar.image()->fillAmount = 1.f;
+  Draw();
+  EXPECT_GT(Pixel(400, 640).r, 200);
+}
+
+TEST_F(RendererTest, SmallerTargetsGetTheSamePictureScaledDown) {
+  Bar({1.f, 0.f, 0.f, 1.f});
+  Draw({}, 0.5f);
+  // The bar, 160..560 x 610..670 on the logical canvas, lands at half the place.
+  EXPECT_GT(Pixel(180, 320).r, 200);
+  EXPECT_LT(Pixel(180, 280).r, 200);  // the wall above it
+  // Nothing is drawn past the scaled canvas.
+  EXPECT_LT(Pixel(360, 640).r, 200);
+}
+
+TEST_F(RendererTest, ButtonsShowHoverPressAndDisabledStates) {
+  engine::GameObject& bar = Bar({0.2f, 0.4f, 0.8f, 1.f});
+  bar.AddButton();
+  auto brightness = [&] {
+    const SDL_Color c = Pixel(360, 630);
+    return c.r + c.g + c.b;
+  };
+  Draw();
+  const int normal = brightness();
+  Draw({&bar, nullptr});
+  EXPECT_GT(brightness(), normal);
+  Draw({&bar, &bar});
+  EXPECT_LT(brightness(), normal);
+  bar.button()->interactable = false;
+  Draw();
+  const SDL_Color dim = Pixel(360, 630);
+  EXPECT_LT(dim.r + dim.g + dim.b, normal);
+  EXPECT_LT(dim.b - dim.r, 0.4f * 255.f * 0.6f);  // greyed: blue no longer dominates as much
+}
+
+TEST_F(RendererTest, GroupAlphaZeroHidesAnObjectAndItsChildren) {
+  engine::GameObject& bar = Bar({1.f, 1.f, 1.f, 1.f});
+  Draw();
+  EXPECT_GT(Pixel(360, 640).r, 200);
+  bar.parent()->alpha = 0.f;
+  Draw();
+  EXPECT_LT(Pixel(360, 640).r, 200);
+}
+
+}  // namespace

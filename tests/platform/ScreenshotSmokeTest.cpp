@@ -1,0 +1,97 @@
+// The real client in a virtual X display: renders frames, presses the anvil
+// through its pointer path and writes the picture.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/SceneLayout.h"
+#include "support/WorkshopFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::WorkshopFixture;
+
+struct Picture {
+  SDL_Surface* surface = nullptr;
+  explicit Picture(const fs::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (loaded) {
+      surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  ~Picture() {
+    if (surface) SDL_FreeSurface(surface);
+  }
+  Uint32 At(int x, int y) const {
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+    return reinterpret_cast<const Uint32*>(row)[x] & 0x00ffffffu;
+  }
+};
+
+struct ScreenshotSmokeTest : WorkshopFixture {
+  static void SetUpTestSuite() {
+    dir = fs::path(TAPFORGE_TEST_TMP) / "screenshots";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  // Runs the client; returns its exit status.
+  static int Shoot(const std::string& name, int presses, const fs::path& dataDir) {
+    const bool display = std::getenv("DISPLAY") != nullptr;
+    // Libraries behind the X connection leak a little at exit; the leak check
+    // of our own drawing code is in the in-process renderer tests.
+    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 ";
+    if (!display) cmd += "xvfb-run -a ";
+    cmd += std::string("'") + TAPFORGE_CLIENT_BINARY + "' --seed 4 --frames 40 --press-anvil " +
+           std::to_string(presses) + " --screenshot '" + (dir / name).string() + "' --data-dir '" +
+           dataDir.string() + "' > '" + (dir / (name + ".log")).string() + "' 2>&1";
+    return std::system(cmd.c_str());
+  }
+  static inline fs::path dir;
+};
+
+TEST_F(ScreenshotSmokeTest, PressingTheAnvilChangesTheMoneyShown) {
+  const fs::path dataDir = dir / "data" / "tapforge";
+  ASSERT_EQ(Shoot("idle.png", 0, dataDir), 0) << "see " << (dir / "idle.png.log");
+  ASSERT_EQ(Shoot("pressed.png", 20, dataDir), 0) << "see " << (dir / "pressed.png.log");
+  EXPECT_TRUE(fs::is_directory(dataDir));
+
+  Picture idle(dir / "idle.png");
+  Picture pressed(dir / "pressed.png");
+  ASSERT_NE(idle.surface, nullptr);
+  ASSERT_NE(pressed.surface, nullptr);
+  ASSERT_EQ(idle.surface->w, 720);
+  ASSERT_EQ(idle.surface->h, 1280);
+
+  // Not blank: a drawn scene has many colours all over the picture.
+  std::set<Uint32> colours;
+  for (int y = 0; y < 1280; y += 8) {
+    for (int x = 0; x < 720; x += 8) colours.insert(idle.At(x, y));
+  }
+  EXPECT_GT(colours.size(), 200u);
+
+  // The money label's rectangle, found the way the client lays the scene out.
+  Build();
+  const auto items = platform::BuildDrawList(scene());
+  const platform::DrawItem* money = platform::FindItem(items, &Obj("ButtonClicker.MachineScore"));
+  ASSERT_NE(money, nullptr);
+  int differing = 0;
+  for (int y = static_cast<int>(money->top()); y < static_cast<int>(money->top() + money->h); ++y) {
+    for (int x = static_cast<int>(money->left()); x < static_cast<int>(money->left() + money->w);
+         ++x) {
+      if (idle.At(x, y) != pressed.At(x, y)) ++differing;
+    }
+  }
+  EXPECT_GT(differing, 100);
+
+  // Far from the label, on the wall above the forge, the two pictures agree.
+  EXPECT_EQ(idle.At(600, 420), pressed.At(600, 420));
+}
+
+}  // namespace
