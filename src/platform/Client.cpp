@@ -384,6 +384,15 @@ int Client::Run() {
       while (SDL_PollEvent(&e)) {
       }
       items_ = BuildDrawList(scene);
+      if (static_cast<std::size_t>(i) < options_.clicks.size()) {
+        const std::string& name = options_.clicks[static_cast<std::size_t>(i)];
+        if (const DrawItem* item = FindItem(items_, scene.Find(name))) {
+          PointerDown(0, item->x, item->y);
+          PointerUp(0, item->x, item->y);
+        } else {
+          engine::DebugLog::Warning("--click: nothing drawn is named " + name);
+        }
+      }
       const long long due = (i + 1) * k / n - i * k / n;
       for (long long p = 0; p < due; ++p) {
         if (const DrawItem* anvil = FindItem(items_, scene.Find(kAnvil))) {

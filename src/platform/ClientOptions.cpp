@@ -47,6 +47,10 @@ ParseResult ParseClientArgs(const std::vector<std::string>& args, const EnvLooku
       const std::string* v = value();
       if (!v || !ParseCount(*v, 1000000, n)) return {{}, "--press-anvil needs a count"};
       options.pressAnvil = static_cast<int>(n);
+    } else if (a == "--click") {
+      const std::string* v = value();
+      if (!v || v->empty()) return {{}, "--click needs an object name"};
+      options.clicks.push_back(*v);
     } else if (a == "--seed") {
       const std::string* v = value();
       if (!v || !ParseCount(*v, (1LL << 62), n)) return {{}, "--seed needs a number"};
@@ -55,8 +59,8 @@ ParseResult ParseClientArgs(const std::vector<std::string>& args, const EnvLooku
       return {{}, "unknown argument " + a};
     }
   }
-  if (options.pressAnvil > 0 && !options.screenshot) {
-    return {{}, "--press-anvil works with --screenshot"};
+  if ((options.pressAnvil > 0 || !options.clicks.empty()) && !options.screenshot) {
+    return {{}, "--press-anvil and --click work with --screenshot"};
   }
   return {options, {}};
 }
@@ -73,7 +77,8 @@ bool EnsureDataDir(const std::filesystem::path& dir) {
 
 std::string ClientUsage() {
   return "usage: tapforge [--data-dir DIR] [--seed N]\n"
-         "       tapforge --screenshot FILE.png [--frames N] [--press-anvil K] [--seed N]\n";
+         "       tapforge --screenshot FILE.png [--frames N] [--press-anvil K]\n"
+         "                  [--click OBJECT]... [--seed N]\n";
 }
 
 }  // namespace platform

@@ -15,7 +15,8 @@ struct ClientOptions {
   std::optional<std::filesystem::path> screenshot;  // render, save a PNG, quit
   int frames = 60;
   int pressAnvil = 0;
-  std::uint64_t seed = 0;  // 0: seeded from the clock
+  std::vector<std::string> clicks;  // objects clicked, one a frame, in screenshot mode
+  std::uint64_t seed = 0;           // 0: seeded from the clock
 };
 
 struct ParseResult {

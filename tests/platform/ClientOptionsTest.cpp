@@ -36,16 +36,18 @@ TEST(ClientOptionsTest, DataDirFollowsTheBaseDirectoryRules) {
 
 TEST(ClientOptionsTest, ParsesTheCommandLine) {
   const auto env = Env({{"HOME", "/home/p"}});
-  const auto ok =
-      platform::ParseClientArgs({"--data-dir", "/tmp/x", "--screenshot", "a.png", "--frames", "30",
-                                 "--press-anvil", "20", "--seed", "7"},
-                                env);
+  const auto ok = platform::ParseClientArgs(
+      {"--data-dir", "/tmp/x", "--screenshot", "a.png", "--frames", "30", "--press-anvil", "20",
+       "--seed", "7", "--click", "OrdersButton", "--click", "LevelsSwordGenerator.CurButton1"},
+      env);
   ASSERT_TRUE(ok.options) << ok.error;
   EXPECT_EQ(ok.options->dataDir, "/tmp/x");
   EXPECT_EQ(ok.options->screenshot, "a.png");
   EXPECT_EQ(ok.options->frames, 30);
   EXPECT_EQ(ok.options->pressAnvil, 20);
   EXPECT_EQ(ok.options->seed, 7u);
+  EXPECT_EQ(ok.options->clicks,
+            (std::vector<std::string>{"OrdersButton", "LevelsSwordGenerator.CurButton1"}));
 
   const std::vector<std::vector<std::string>> bad = {
       {"--data-dir"},
@@ -54,6 +56,8 @@ TEST(ClientOptionsTest, ParsesTheCommandLine) {
       {"--frames", "ten"},
       {"--screenshot", "a.png", "--press-anvil", "-1"},
       {"--press-anvil", "3"},
+      {"--click", "OrdersButton"},
+      {"--screenshot", "a.png", "--click"},
       {"--bogus"},
       {"--screenshot"},
       {"--seed", "12x"},

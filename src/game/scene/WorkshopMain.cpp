@@ -67,7 +67,7 @@ void Workshop::BuildMainScreen() {
   // Placed at the smith's hand (the pivot, on the grip); at the bottom of a
   // stroke the head lands on the anvil's face.
   engine::GameObject& hammer =
-      WorldSprite(s, "Smith", "World/hammer.svg", {-12.2f, -12.3f, 21.f, 9.f}, 3);
+      WorldSprite(s, "Smith", "World/hammer.svg", {-12.2f, -12.3f, 21.f, 9.f}, 5);
   hammer.transform.pivot = {0.067f, 0.5f};
   engine::Animator& animator = hammer.AddAnimator();
   animator.motion.AddClip(HammerStrike());

@@ -74,7 +74,7 @@ void Workshop::BuildOrdersPanel() {
 
   // --- the sword on the anvil while it is forged (world units)
   engine::GameObject& anvilSword = s.CreateObject("AnvilSword");
-  anvilSword.transform.position = {1.f, -13.f, 0.f};
+  anvilSword.transform.position = {2.f, -19.6f, 0.f};  // on the anvil face
   std::array<engine::GameObject*, 3> onAnvil{};
   for (int i = 0; i < 3; ++i) {
     onAnvil[i] = &s.CreateObject(g1 + ".AnvilSword" + std::to_string(i + 1), &anvilSword);
