@@ -15,6 +15,7 @@ engine::GameObject& CreateText(engine::GameObject& canvas, float x, float y,
   obj.SetParent(&canvas, true);
   obj.transform.position.x = x;
   obj.transform.position.y = y;
+  obj.transform.size = {320.f, 60.f};  // one line for "+{0} Karma"
   engine::Label& label = obj.AddLabel();
   label.text = text;
   label.fontSize = fontSize;

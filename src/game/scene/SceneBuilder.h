@@ -26,6 +26,7 @@ inline constexpr engine::Color kPanel{0.16f, 0.11f, 0.08f, 0.92f};
 inline constexpr engine::Color kCard{0.29f, 0.2f, 0.14f, 1.f};
 inline constexpr engine::Color kButton{0.86f, 0.45f, 0.16f, 1.f};
 inline constexpr engine::Color kButtonAlt{0.3f, 0.5f, 0.75f, 1.f};
+inline constexpr engine::Color kMuted{0.36f, 0.37f, 0.4f, 1.f};
 inline constexpr engine::Color kDark{0.08f, 0.06f, 0.05f, 0.75f};
 }  // namespace palette
 

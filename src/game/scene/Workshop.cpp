@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/DebugLog.h"
+#include "game/scene/SceneBuilder.h"
 
 namespace game {
 
@@ -132,7 +133,16 @@ void Workshop::WireCore() {
   rpe.targetImage = object("RenderParticlesEffect.targetImage").rawImage();
 
   scene_->Bind(object("ButtonClicker.PlusButton"), "ButtonClicker.GiveMEMONEY");
-  scene_->Bind(object("MuteButton"), "ButtonClicker.MuteMusic");
+  // The mute button shows whether the sound is on.
+  scene_->RegisterOperation("UI.ToggleSound", [this] {
+    c_.ButtonClicker->MuteMusic();
+    const engine::AudioSource* music = object("MainCamera").audioSource();
+    const bool muted = music && music->mute;
+    object("MuteButton.Caption").label()->text = muted ? "OFF" : "\u266A";
+    object("MuteButton").image()->color =
+        muted ? build::palette::kMuted : build::palette::kButtonAlt;
+  });
+  scene_->Bind(object("MuteButton"), "UI.ToggleSound");
 }
 
 }  // namespace game

@@ -164,4 +164,16 @@ TEST_F(ButtonClickerTest, MuteMusicTogglesBothSources) {
   EXPECT_TRUE(click.mute);
 }
 
+TEST_F(ButtonClickerTest, MuteButtonShowsWhetherTheMusicPlays) {
+  EXPECT_EQ(Text("MuteButton.Caption"), "\u266A");
+  Click("MuteButton");
+  Step();
+  EXPECT_TRUE(Obj("MainCamera").audioSource()->mute);
+  EXPECT_EQ(Text("MuteButton.Caption"), "OFF");
+  Click("MuteButton");
+  Step();
+  EXPECT_FALSE(Obj("MainCamera").audioSource()->mute);
+  EXPECT_EQ(Text("MuteButton.Caption"), "\u266A");
+}
+
 }  // namespace
