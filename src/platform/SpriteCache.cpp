@@ -42,8 +42,11 @@ const SpriteCache::Entry* SpriteCache::Get(const engine::Sprite& sprite, float d
       return nullptr;
     }
   }
-  if (src.entry.texture && (!src.svg || (drawWidth <= src.entry.width * 1.25f &&
-                                         drawHeight <= src.entry.height * 1.25f))) {
+  // A picture already at the largest raster is not redone however big it is drawn.
+  const bool sharpEnough =
+      drawWidth <= src.entry.width * 1.25f && drawHeight <= src.entry.height * 1.25f;
+  if (src.entry.texture && (!src.svg || sharpEnough || src.entry.width >= kMaxRaster ||
+                            src.entry.height >= kMaxRaster)) {
     return &src.entry;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
