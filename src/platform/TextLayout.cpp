@@ -56,27 +56,25 @@ TextLayout LayOut(const std::string& text, int maxWidth, int fontPx, const FontM
 
 constexpr const char* kEllipsis = "\u2026";
 
-// Whether byte i of s starts a character (not a UTF-8 continuation byte).
-bool StartsCharacter(const std::string& s, std::size_t i) {
-  return i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80;
-}
-
-// The longest start of `line` that fits with an ellipsis after it.
+// The longest start of `line` that fits with an ellipsis after it, cut
+// between characters (never inside a UTF-8 sequence).
 std::string Shortened(const std::string& line, int maxWidth, int fontPx, const FontMetrics& m) {
-  std::size_t lo = 0;  // fits
-  std::size_t hi = line.size();
+  std::vector<std::size_t> cuts;  // byte offsets where a character starts
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) cuts.push_back(i);
+  }
+  std::size_t lo = 0;  // cuts[0..lo) are known to fit; the empty start always does
+  std::size_t hi = cuts.size();
   while (lo < hi) {
-    std::size_t mid = lo + (hi - lo + 1) / 2;
-    while (mid > lo && !StartsCharacter(line, mid)) --mid;
-    if (mid == lo) break;
-    if (m.width(fontPx, line.substr(0, mid) + kEllipsis) <= maxWidth) {
+    const std::size_t mid = lo + (hi - lo + 1) / 2;  // try keeping `mid` characters
+    const std::size_t bytes = mid < cuts.size() ? cuts[mid] : line.size();
+    if (m.width(fontPx, line.substr(0, bytes) + kEllipsis) <= maxWidth) {
       lo = mid;
     } else {
       hi = mid - 1;
-      while (hi > lo && !StartsCharacter(line, hi)) --hi;
     }
   }
-  return line.substr(0, lo) + kEllipsis;
+  return line.substr(0, lo < cuts.size() ? cuts[lo] : line.size()) + kEllipsis;
 }
 
 // Text that does not fit even at the smallest size keeps the lines that fit
