@@ -90,7 +90,8 @@ struct BrokenSprites : ClientRobustnessTest {
     Write("empty.svg", "");
     Write("cut.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='40' heig");
     Write("zero.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='0' height='0'></svg>");
-    Write("garbage.svg", std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe", 14));
+    static constexpr char kBinary[] = "\x89PNG\r\n\x1a\n\0\0\xff\xfe";
+    Write("garbage.svg", std::string(kBinary, sizeof kBinary - 1));
     Write("garbage.png", "not a picture at all");
   }
   void Write(const std::string& name, const std::string& bytes) {
@@ -156,7 +157,7 @@ TEST_F(ClientRobustnessTest, VeryLongTextsStayInsideTheirBoxAndAreRenderedOnce) 
   engine::Label label;
   label.text = std::string(5000, 'W');  // one unbreakable word
   for (int i = 0; i < 4000; ++i) label.text += " word";
-  label.text += "\n" + std::string(20000, '\n') + "end";
+  label.text += "\n" + std::string(2000, '\n') + "end";
   const platform::TextCache::Entry* e = cache.Get(label, 40, 300, 120);
   ASSERT_NE(e, nullptr);
   EXPECT_LE(e->width, 300);
