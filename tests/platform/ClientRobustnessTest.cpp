@@ -87,9 +87,15 @@ struct BrokenSprites : ClientRobustnessTest {
     Write("good.svg",
           "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
           "<rect width='40' height='20' fill='#fff'/></svg>");
+    Write("boxed.svg",
+          "<svg\n xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0,0,40,20\">"
+          "<rect width=\"40\" height=\"20\" fill=\"#fff\"/></svg>\n");
     Write("empty.svg", "");
     Write("cut.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='40' heig");
     Write("zero.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='0' height='0'></svg>");
+    Write(
+        "unsized.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 0 5'><rect stroke-width='3'/></svg>");
     static constexpr char kBinary[] = "\x89PNG\r\n\x1a\n\0\0\xff\xfe";
     Write("garbage.svg", std::string(kBinary, sizeof kBinary - 1));
     Write("garbage.png", "not a picture at all");
@@ -104,23 +110,17 @@ TEST_F(BrokenSprites, DrawAsNothingAndAreLoggedOnce) {
   engine::Resources resources(root);
   SoftwareTarget target(200, 200);
   platform::SpriteCache cache(target.sdl, resources);
-  ASSERT_NE(cache.Get(*resources.Load("good.svg"), 80, 40), nullptr);
+  for (const char* name : {"good.svg", "boxed.svg"}) {
+    ASSERT_NE(cache.Get(*resources.Load(name), 80, 40), nullptr) << name;
+  }
   engine::DebugLog::ClearHistory();
   const engine::Sprite missing{"gone.svg", "gone"};  // deleted after it was loaded
-  for (const char* name : {"empty.svg", "cut.svg", "zero.svg", "garbage.svg", "garbage.png"}) {
+  for (const char* name :
+       {"empty.svg", "cut.svg", "zero.svg", "unsized.svg", "garbage.svg", "garbage.png"}) {
     const engine::Sprite* sprite = resources.Load(name);
     ASSERT_NE(sprite, nullptr) << name;
-    for (int frame = 0; frame < 3; ++frame) {
-      const platform::SpriteCache::Entry* e = cache.Get(*sprite, 80.f, 40.f);
-      // Either nothing, or a real picture of sane size.
-      if (e) {
-        EXPECT_GT(e->width, 0) << name;
-        EXPECT_GT(e->height, 0) << name;
-        EXPECT_LE(e->width, 4096) << name;
-        EXPECT_LE(e->height, 4096) << name;
-      }
-    }
-    EXPECT_LE(Logged(name), 1) << name;
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(cache.Get(*sprite, 80.f, 40.f), nullptr);
+    EXPECT_EQ(Logged(name), 1) << name;
   }
   for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(cache.Get(missing, 80.f, 40.f), nullptr);
   EXPECT_EQ(Logged("gone.svg"), 1);
