@@ -228,6 +228,14 @@ TEST_F(ClientRobustnessTest, HundredsOfSparkCopiesComeAndGo) {
     renderer.Draw(platform::BuildDrawList(scene()), {});
   }
   EXPECT_EQ(copies(), templates + 600);
+  // They are all drawn: stopping them takes light off the picture.
+  const long long lit = target.Ink();
+  for (const auto& o : scene().objects()) {
+    if (o->particleSystem()) o->particleSystem()->playing = false;
+  }
+  target.Clear();
+  renderer.Draw(platform::BuildDrawList(scene()), {});
+  EXPECT_LT(target.Ink(), lit);
   Step(settings_.ParticleDestroyTime + 0.5f);
   Step();
   EXPECT_EQ(copies(), templates);
