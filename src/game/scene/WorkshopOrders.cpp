@@ -116,7 +116,7 @@ void Workshop::BuildOrdersPanel() {
   // The details panel of the opened order.
   engine::GameObject& details =
       build::Panel(s, "OrderDetails", &panel, {180.f, 180.f, 340.f, 580.f}, palette::kCard);
-  Caption(s, "OrderDetailsHint", &details, {0.f, 268.f, 320.f, 28.f}, "tap an order to see it",
+  Caption(s, "OrderDetailsHint", &details, {0.f, 268.f, 320.f, 28.f}, "tap an order for its details",
           18.f, {0.98f, 0.95f, 0.88f, 0.55f});
   const auto nullSword =
       SwordImages(s, g1, "NullSword", "", &details, {-105.f, 125.f, 60.f, 240.f});
