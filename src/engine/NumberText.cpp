@@ -70,8 +70,9 @@ double RoundHalfEven(double x, int digits) {
 
 std::string TimeSpanText(double seconds) {
   if (!std::isfinite(seconds)) seconds = 0;
-  const bool negative = seconds < 0;
   auto total = static_cast<long long>(std::fabs(seconds));
+  // A countdown can overshoot below 0 by less than a second: that is 0, unsigned.
+  const bool negative = seconds < 0 && total > 0;
   const long long s = total % 60;
   total /= 60;
   const long long m = total % 60;

@@ -37,6 +37,8 @@ struct Button {
   bool interactable = true;
   std::string operation;  // bound operation name, for listings and the runner
   std::function<void()> onClick;
+  // Drawn grey while not interactable; off for buttons the game dims itself.
+  bool greyWhenDisabled = true;
 };
 
 enum class FillMethod { None, Horizontal };

@@ -28,15 +28,18 @@ Renderer::Renderer(SDL_Renderer* renderer, const engine::Resources& resources,
     : renderer_(renderer), sprites_(renderer, resources), text_(renderer, std::move(fontDir)) {}
 
 // A button looks lit under the pointer, sinks while held and turns grey when
-// it cannot be clicked; what sits on a button (its caption) follows it.
+// it cannot be clicked, unless the game shows that itself; what sits on a
+// button (its caption) follows it.
 Renderer::Look Renderer::LookOf(const DrawItem& item, const PointerLook& pointer) const {
   Look look;
   look.alpha = item.alpha;
   for (const engine::GameObject* o = item.object; o; o = o->parent()) {
     if (!o->button()) continue;
     if (!o->button()->interactable) {
-      look.dim = 0.7f;
-      look.alpha *= 0.8f;
+      if (o->button()->greyWhenDisabled) {
+        look.dim = 0.7f;
+        look.alpha *= 0.8f;
+      }
     } else if (o == pointer.pressed) {
       look.brightness = 0.86f;
       look.pressDrop = 4.f * item.unitScale;

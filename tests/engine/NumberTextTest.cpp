@@ -68,6 +68,7 @@ TEST(NumberText, TimeSpanHasFourTwoDigitFields) {
   EXPECT_EQ(engine::TimeSpanText(0), "00:00:00:00");
   EXPECT_EQ(engine::TimeSpanText(90061.9), "01:01:01:01");  // fractions dropped
   EXPECT_EQ(engine::TimeSpanText(1800.0 * 2048), "42:16:00:00");
+  EXPECT_EQ(engine::TimeSpanText(-0.6), "00:00:00:00");  // less than a second past 0
 }
 
 }  // namespace

@@ -117,6 +117,30 @@ TEST_F(RendererTest, ButtonsShowHoverPressAndDisabledStates) {
   const SDL_Color dim = Pixel(360, 630);
   EXPECT_LT(dim.r + dim.g + dim.b, normal);
   EXPECT_LT(dim.b - dim.r, 0.4f * 255.f * 0.6f);  // greyed: blue no longer dominates as much
+  bar.button()->greyWhenDisabled = false;         // the game shows it on its own
+  Draw();
+  const SDL_Color kept = Pixel(360, 630);
+  EXPECT_EQ(kept.r + kept.g + kept.b, normal);
+}
+
+// A shop card the player cannot pay is dimmed to half alpha by the game and
+// keeps its colours: it looks like the same card at half alpha that could be
+// clicked, not greyed on top.
+TEST_F(RendererTest, UnaffordableShopCardsAreOnlyHalfTransparent) {
+  ASSERT_TRUE(scene().Call("ShopPanel.Open"));
+  Step();
+  engine::GameObject& card = Obj("UpgradeClick.CurrObj1");
+  ASSERT_FALSE(card.button()->interactable);
+  ASSERT_EQ(card.alpha, 0.5f);
+  const int x = 360 + 120, y = 640 - (static_cast<int>(card.transform.position.y) - 80);
+  Draw();
+  const SDL_Color dimmed = Pixel(x, y);
+  card.button()->interactable = true;
+  Draw();
+  const SDL_Color plain = Pixel(x, y);
+  EXPECT_EQ(dimmed.r, plain.r);
+  EXPECT_EQ(dimmed.g, plain.g);
+  EXPECT_EQ(dimmed.b, plain.b);
 }
 
 TEST_F(RendererTest, GroupAlphaZeroHidesAnObjectAndItsChildren) {

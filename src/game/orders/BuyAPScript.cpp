@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "engine/NumberText.h"
 #include "game/core/ArrayToText.h"
 #include "game/core/ButtonClicker.h"
@@ -35,10 +37,10 @@ int BuyAPScript::Rating() const {
   return LevelsSwordGenerator->PlayerRating;
 }
 
-// Squares and cubes of the rating are taken in integers and then made float;
-// the price limits are float so that high ratings do not overflow.
+// Squares and cubes of the rating are taken in 64-bit integers and then made
+// float; the price limits are float so that high ratings do not overflow.
 float BuyAPScript::BasePrice() const {
-  const int next = Rating() + 1;
+  const std::int64_t next = Rating() + 1;
   return static_cast<float>(next * next) * 50000.f;
 }
 
@@ -52,7 +54,7 @@ void BuyAPScript::Update(float dt) {
   if (ApTimerBonus <= 0.f) ApTimerBonus = 1.f;
   TimerRob = IdleBuyTimer1;
   SetText(ReqMoneyTxt, fmt::format("{0} $", ArrayToText::TextInArrays(ReqMoney1, 21)));
-  const int next = Rating() + 1;
+  const std::int64_t next = Rating() + 1;
   DoAnvilPoints1 = ReqMoney1 / 50.f * static_cast<float>(next * next * next);
   SetText(ReqAPText, fmt::format("{0} AP", ArrayToText::TextInArrays(DoAnvilPoints1, 22)));
   SetText(ImageTime, engine::TimeSpanText(TimerRob));
@@ -108,7 +110,7 @@ void BuyAPScript::SetToZero() {
 }
 
 void BuyAPScript::SetMoneyUP() {
-  const int next = Rating() + 1;
+  const std::int64_t next = Rating() + 1;
   if (ReqMoney1 < static_cast<float>(next * next) * 100000000.f) {
     ReqMoney1 *= 2.f;
     IdleBuyTimer1 *= 2.f;

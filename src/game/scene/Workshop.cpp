@@ -57,9 +57,11 @@ void Workshop::CreateComponents() {
   add(c_.Button8, "Button8");
   add(c_.Button9, "Button9");
   add(c_.AnvilPointsScript, "AnvilPointsScript");
-  add(c_.LevelsSwordGenerator, "LevelsSwordGenerator");
+  // Slot 2's start writes the shared order labels; slot 1's, run after it,
+  // empties them, so the details panel stays blank until an order is opened.
   add(c_.LevelSwordGenerator2, "LevelSwordGenerator2");
   add(c_.LevelSwordGenerator3, "LevelSwordGenerator3");
+  add(c_.LevelsSwordGenerator, "LevelsSwordGenerator");
   add(c_.LevelsMenu, "LevelsMenu");
   add(c_.BuyAPScript, "BuyAPScript");
   add(c_.Ham1, "Ham1");

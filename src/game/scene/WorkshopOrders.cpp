@@ -109,14 +109,22 @@ void Workshop::BuildOrdersPanel() {
     orderButtons[i] = &b;
   }
 
+  // Only the order at the top of the list can be accepted.
+  Caption(s, "OrdersNextTag", &panel, {-185.f, 488.f, 300.f, 24.f}, "NEXT ORDER", 18.f,
+          palette::kGold);
+
   // The details panel of the opened order.
   engine::GameObject& details =
       build::Panel(s, "OrderDetails", &panel, {180.f, 180.f, 340.f, 580.f}, palette::kCard);
+  Caption(s, "OrderDetailsHint", &details, {0.f, 268.f, 320.f, 28.f}, "tap an order for its details",
+          18.f, {0.98f, 0.95f, 0.88f, 0.55f});
   const auto nullSword =
-      SwordImages(s, g1, "NullSword", "", &details, {-105.f, 140.f, 64.f, 256.f});
-  build::Text(s, g1 + ".TotalMoney", &details, {55.f, 230.f, 220.f, 50.f}, "", 32.f, palette::kGold,
+      SwordImages(s, g1, "NullSword", "", &details, {-105.f, 125.f, 60.f, 240.f});
+  Caption(s, "OrderPaysCaption", &details, {55.f, 228.f, 220.f, 26.f}, "PAYS", 18.f);
+  build::Text(s, g1 + ".TotalMoney", &details, {55.f, 196.f, 220.f, 46.f}, "", 32.f, palette::kGold,
               engine::TextAlign::Center, true);
-  build::Text(s, g1 + ".APTxt", &details, {55.f, 170.f, 220.f, 44.f}, "", 28.f, palette::kAP);
+  Caption(s, "OrderWorkCaption", &details, {55.f, 150.f, 220.f, 26.f}, "NEEDS", 18.f);
+  build::Text(s, g1 + ".APTxt", &details, {55.f, 120.f, 220.f, 40.f}, "", 28.f, palette::kAP);
   build::Text(s, g1 + ".GoodSpec", &details, {0.f, -70.f, 320.f, 150.f}, "", 22.f,
               palette::kEmerald, engine::TextAlign::Left);
   build::Text(s, g1 + ".BadSpec", &details, {0.f, -170.f, 320.f, 40.f}, "", 22.f,
@@ -133,37 +141,44 @@ void Workshop::BuildOrdersPanel() {
                                                  g1 + ".PressDone", palette::kEmerald);
   done.SetActive(false);
 
-  // The money-to-AP exchange.
+  // The money-to-AP exchange: pay money now, get AP once the waiting time is over.
   build::Panel(s, "ExchangePanel", &panel, {0.f, -385.f, 700.f, 490.f}, palette::kCard);
-  Caption(s, "ExchangeTitle", &panel, {0.f, -170.f, 400.f, 44.f}, "AP EXCHANGE", 32.f,
+  Caption(s, "ExchangeTitle", &panel, {-120.f, -178.f, 420.f, 44.f}, "MONEY \u2192 AP", 32.f,
           palette::kAP);
+  // The AP icon of the main screen marks the balance the exchange pays into.
+  engine::GameObject& apIcon = s.CreateObject("BuyAPScript.APButton");
+  build::MakeButton(apIcon, &panel, {170.f, -178.f, 44.f, 44.f}, {1.f, 1.f, 1.f, 1.f}, "UI/ap.svg");
   engine::GameObject* apStore = s.Find("AnvilPointsScript.TotalAPStore");
   if (!apStore) {
-    apStore = &build::Text(s, "AnvilPointsScript.TotalAPStore", &panel,
-                           {200.f, -170.f, 260.f, 40.f}, "0 AP", 26.f, palette::kAP);
+    apStore =
+        &build::Text(s, "AnvilPointsScript.TotalAPStore", &panel, {275.f, -178.f, 150.f, 40.f},
+                     "0 AP", 26.f, palette::kAP, engine::TextAlign::Left);
   }
-  build::ButtonObject(s, "BuyAPScript.APButton", &panel, {-290.f, -170.f, 80.f, 60.f}, "AP", "",
-                      palette::kButtonAlt, 26.f);
-  build::ButtonObject(s, "BuyAPScript.DownButton", &panel, {-290.f, -275.f, 90.f, 90.f}, "\u2212",
-                      "BuyAPScript.SetMoneyDOWN", palette::kButtonAlt, 44.f);
-  build::ButtonObject(s, "BuyAPScript.UpButton", &panel, {290.f, -275.f, 90.f, 90.f}, "+",
-                      "BuyAPScript.SetMoneyUP", palette::kButtonAlt, 44.f);
-  build::Text(s, "BuyAPScript.ReqMoneyTxt", &panel, {0.f, -255.f, 420.f, 44.f}, "", 32.f,
+  Caption(s, "ExchangePayCaption", &panel, {-150.f, -232.f, 240.f, 26.f}, "YOU PAY", 18.f);
+  Caption(s, "ExchangeGetCaption", &panel, {150.f, -232.f, 240.f, 26.f}, "YOU GET", 18.f);
+  build::Text(s, "BuyAPScript.ReqMoneyTxt", &panel, {-150.f, -268.f, 220.f, 44.f}, "", 32.f,
               palette::kGold, engine::TextAlign::Center, true);
-  build::Text(s, "BuyAPScript.ReqAPText", &panel, {0.f, -300.f, 420.f, 40.f}, "", 28.f,
-              palette::kAP);
-  Caption(s, "ExchangeTimeCaption", &panel, {-160.f, -355.f, 300.f, 30.f}, "waiting time", 20.f);
-  build::Text(s, "BuyAPScript.ImageTime", &panel, {-160.f, -390.f, 300.f, 40.f}, "", 30.f);
-  build::ButtonObject(s, "BuyAPScript.MoneyButton1", &panel, {180.f, -375.f, 270.f, 80.f},
-                      "EXCHANGE", "BuyAPScript.Set1");
-  Caption(s, "ExchangeRemainCaption", &panel, {0.f, -445.f, 400.f, 30.f}, "running exchange", 20.f);
-  build::Text(s, "BuyAPScript.RemainTime", &panel, {-160.f, -485.f, 300.f, 40.f}, "00:00:00:00",
+  Caption(s, "ExchangeArrow", &panel, {0.f, -268.f, 60.f, 44.f}, "\u2192", 32.f);
+  build::Text(s, "BuyAPScript.ReqAPText", &panel, {150.f, -268.f, 220.f, 44.f}, "", 32.f,
+              palette::kAP, engine::TextAlign::Center, true);
+  // Down and up move price, wait and AP together.
+  build::ButtonObject(s, "BuyAPScript.DownButton", &panel, {-305.f, -268.f, 70.f, 70.f}, "\u2212",
+                      "BuyAPScript.SetMoneyDOWN", palette::kButtonAlt, 40.f);
+  build::ButtonObject(s, "BuyAPScript.UpButton", &panel, {305.f, -268.f, 70.f, 70.f}, "+",
+                      "BuyAPScript.SetMoneyUP", palette::kButtonAlt, 40.f);
+  Caption(s, "ExchangeTimeCaption", &panel, {-95.f, -322.f, 250.f, 30.f}, "after waiting", 20.f);
+  build::Text(s, "BuyAPScript.ImageTime", &panel, {95.f, -322.f, 220.f, 40.f}, "", 30.f);
+  build::ButtonObject(s, "BuyAPScript.MoneyButton1", &panel, {0.f, -390.f, 300.f, 76.f}, "EXCHANGE",
+                      "BuyAPScript.Set1");
+  Caption(s, "ExchangeRemainCaption", &panel, {-160.f, -452.f, 300.f, 26.f}, "time left", 18.f);
+  Caption(s, "ExchangeComingCaption", &panel, {160.f, -452.f, 300.f, 26.f}, "AP on the way", 18.f);
+  build::Text(s, "BuyAPScript.RemainTime", &panel, {-160.f, -486.f, 300.f, 40.f}, "00:00:00:00",
               30.f);
-  build::Text(s, "BuyAPScript.RemainAP", &panel, {160.f, -485.f, 300.f, 40.f}, "", 30.f,
+  build::Text(s, "BuyAPScript.RemainAP", &panel, {160.f, -486.f, 300.f, 40.f}, "", 30.f,
               palette::kAP);
-  build::ButtonObject(s, "BuyAPScript.buttons[0]", &panel, {-170.f, -570.f, 310.f, 80.f},
+  build::ButtonObject(s, "BuyAPScript.buttons[0]", &panel, {-170.f, -570.f, 310.f, 76.f},
                       "-30 MIN FREE", "BuyAPScript.Min30Shit", palette::kButtonAlt, 26.f);
-  build::ButtonObject(s, "BuyAPScript.buttons[1]", &panel, {170.f, -570.f, 310.f, 80.f},
+  build::ButtonObject(s, "BuyAPScript.buttons[1]", &panel, {170.f, -570.f, 310.f, 76.f},
                       "-30 MIN: 1 EMERALD", "BuyAPScript.EmeraldSkipTimer", palette::kEmerald,
                       24.f);
 

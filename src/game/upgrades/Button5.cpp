@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/NumberText.h"
 #include "game/core/ArrayToText.h"
 #include "game/core/KarmaScript.h"
@@ -11,6 +13,14 @@
 #include "game/upgrades/ShopItem.h"
 
 namespace game {
+namespace {
+
+// One level's speed-up of the exchange timer, rounded to one decimal.
+float Faster(float bonus, float divisor) {
+  return static_cast<float>(engine::RoundHalfEven(static_cast<double>(bonus * divisor), 1));
+}
+
+}  // namespace
 
 void Button5::RegisterOperations() {
   Operation("ButtonPress1", [this] { ButtonPress1(); });
@@ -22,6 +32,10 @@ void Button5::Start() {
 }
 
 void Button5::Update(float) {
+  if (!bonusRestored_) {
+    bonusRestored_ = true;
+    RestoreTimerBonus();
+  }
   if (PlaceUpgrade1 >= 1 && PlaceUpgrade1 <= kLevels) {
     const ladders::PriceValue& level = ladders::kExchangeTimer[PlaceUpgrade1 - 1];
     SetUpgrade1(Button8->SaleOnEverything * level.price, level.value, 1);
@@ -70,9 +84,18 @@ void Button5::SetUpgrade1(float MoneyText1, float DescriptionText1, int PlaceUpg
     return;
   }
   TempTime = static_cast<float>(shortened);
-  const float bonus = BuyAPScript->ApTimerBonus * DescriptionText1;
-  BuyAPScript->ApTimerBonus =
-      static_cast<float>(engine::RoundHalfEven(static_cast<double>(bonus), 1));
+  BuyAPScript->ApTimerBonus = Faster(BuyAPScript->ApTimerBonus, DescriptionText1);
+}
+
+// The exchange's timer bonus is not saved while the levels bought are, so a
+// new run would sell the speed-up again without giving it back. The first
+// frame comes after the load and replays the levels bought onto the bonus.
+void Button5::RestoreTimerBonus() {
+  const int bought = std::clamp(PlaceUpgrade1 - 1, 0, kLevels);
+  if (bought == 0) return;
+  float bonus = BuyAPScript->ApTimerBonus > 0.f ? BuyAPScript->ApTimerBonus : 1.f;
+  for (int i = 0; i < bought; ++i) bonus = Faster(bonus, ladders::kExchangeTimer[i].value);
+  BuyAPScript->ApTimerBonus = bonus;
 }
 
 }  // namespace game

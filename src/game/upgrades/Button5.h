@@ -12,6 +12,7 @@ class KarmaScript;
 // Karma-store item that shortens the money-to-AP exchange timer. It cannot
 // be bought while an exchange runs; then its labels turn translucent red
 // until a frame in which it is affordable again with no exchange running.
+// The speed-up of the levels bought is given back at the start of each run.
 class Button5 : public engine::Component {
   TF_COMPONENT(Button5)
  public:
@@ -38,6 +39,10 @@ class Button5 : public engine::Component {
 
  protected:
   void RegisterOperations() override;
+
+ private:
+  void RestoreTimerBonus();
+  bool bonusRestored_ = false;
 };
 
 }  // namespace game

@@ -4,7 +4,9 @@ namespace game {
 
 void SetBuyable(engine::GameObject* button, bool interactable, bool dimmed) {
   if (!button) return;
-  button->AddButton().interactable = interactable;
+  engine::Button& b = button->AddButton();
+  b.interactable = interactable;
+  b.greyWhenDisabled = false;  // the card's own alpha tells, its colours stay
   button->alpha = dimmed ? 0.5f : 1.f;
 }
 

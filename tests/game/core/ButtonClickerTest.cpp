@@ -24,6 +24,35 @@ TEST_F(ButtonClickerTest, FreshSceneHoldsTheInitialCounters) {
   EXPECT_EQ(c().LevelsSwordGenerator->PlayerRating, 0);
   EXPECT_EQ(c().AnvilPointsScript->TotalAnvilPoints, 0);
   EXPECT_EQ(c().DonatScript->TotalEmeralds, 0);
+
+  // Before any start step, every other shared counter is 0 or false and every
+  // ladder waits at its first level.
+  Build(1, /*begin=*/false);
+  const struct {
+    const char* name;
+    double value, expected;
+  } counters[] = {
+      {"TotalClicks", c().ButtonClicker->TotalClicks, 0},
+      {"TotalHumanClicks", c().ButtonClicker->TotalHumanClicks, 0},
+      {"UpgradedCPS", c().ButtonClicker->UpgradedCPS, 0},
+      {"TotalKarma", c().KarmaScript->TotalKarma, 0},
+      {"PlusKarma", c().KarmaScript->PlusKarma, 0},
+      {"UpgradedKarma", c().KarmaScript->UpgradedKarma, 1},
+      {"SecondsToKarma", c().KarmaScript->SecondsToKarma, 0},
+      {"PlusAnvilPoints", c().AnvilPointsScript->PlusAnvilPoints, 0},
+      {"DeltaAnvilPoints", c().AnvilPointsScript->DeltaAnvilPoints, 0},
+      {"ReqAPToLevelUp", c().AnvilPointsScript->ReqAPToLevelUp, 0},
+      {"TotalBadKarma", c().BadKarma->TotalBadKarma, 0},
+      {"SaleOnEverything", c().Button8->SaleOnEverything, 1},
+      {"TimerSet", static_cast<double>(c().BuyAPScript->TimerSet), 0},
+      {"UpgradeClick", static_cast<double>(c().UpgradeClick->PlaceUpgrade), 1},
+      {"UpgradeCPS8", static_cast<double>(c().UpgradeCPS8->PlaceUpgrade1), 1},
+      {"Button9", static_cast<double>(c().Button9->PlaceUpgrade1), 1},
+      {"Button5", static_cast<double>(c().Button5->PlaceUpgrade1), 1},
+      {"TempTime", c().Button5->TempTime, 60},
+      {"Button8", static_cast<double>(c().Button8->PlaceUpgrade1), 1},
+  };
+  for (const auto& k : counters) EXPECT_EQ(k.value, k.expected) << k.name;
 }
 
 TEST_F(ButtonClickerTest, PressEarnsMoneyAnvilPointsAndCountsTheTap) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "support/WorkshopFixture.h"
@@ -72,6 +73,20 @@ TEST_F(BuyAPScriptTest, LadderDoublesElevenTimesAboveTheBaseAndNeverBelowIt) {
   }
 }
 
+// Past rating 1289 the cube of (r + 1) no longer fits a 32-bit integer.
+TEST_F(BuyAPScriptTest, HighRatingsPriceTheTariffWithoutOverflow) {
+  for (int r : {1300, 5000}) {
+    SCOPED_TRACE(r);
+    AtRating(r);
+    const double next = r + 1;
+    EXPECT_FLOAT_EQ(ex().ReqMoney1, static_cast<float>(next * next * 50000));
+    EXPECT_FLOAT_EQ(ex().DoAnvilPoints1, static_cast<float>(1000 * std::pow(next, 5)));
+    Click("BuyAPScript.UpButton");
+    Step();
+    EXPECT_FLOAT_EQ(ex().ReqMoney1, static_cast<float>(next * next * 100000));
+  }
+}
+
 TEST_F(BuyAPScriptTest, BuyingWithExactlyThePriceRunsTheCountdown) {
   money() = 49999;
   Step();
@@ -99,22 +114,38 @@ TEST_F(BuyAPScriptTest, BuyingWithExactlyThePriceRunsTheCountdown) {
   EXPECT_EQ(ex().IdleBuyTimer1, 1798.f);
 }
 
-TEST_F(BuyAPScriptTest, CutToZeroIsPaidOnTheNextTickToBalanceAndOrder) {
+TEST_F(BuyAPScriptTest, AnExchangeAtZeroIsPaidOnTheNextTickToBalanceAndOrder) {
+  const struct {
+    const char* name;
+    float secondsLeft;
+    bool cut;
+  } cases[] = {
+      {"cut of 1800 s with 600 s left", 600.f, true},
+      // A tariff of fractional seconds ticks past 0 before it is paid.
+      {"fraction of a second left", 0.4f, false},
+  };
   auto& ap = *c().AnvilPointsScript;
-  Run(600);
-  Step();
-  Click("BuyAPScript.buttons[0]");
-  Step(0.1f);
-  EXPECT_EQ(ex().IdleBuyTimer1, 0.f);
-  EXPECT_TRUE(ex().TimerSet);
-  Step(0.1f, 12);
-  EXPECT_FALSE(ex().TimerSet);
-  EXPECT_EQ(ap.TotalAnvilPoints, 1000);
-  EXPECT_EQ(ap.DeltaAnvilPoints, 1000);
-  EXPECT_EQ(Text("BuyAPScript.RemainTime"), "00:00:00:00");
-  EXPECT_EQ(ex().ReqMoney1, 50000.f);
-  EXPECT_EQ(ex().IdleBuyTimer1, 1800.f);
-  EXPECT_EQ(ex().DoAnvilPoints1, 1000.f);  // the idle tariff again
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    ap.TotalAnvilPoints = 0;
+    ap.DeltaAnvilPoints = 0;
+    Run(k.secondsLeft);
+    Step();
+    if (k.cut) {
+      Click("BuyAPScript.buttons[0]");
+      Step(0.1f);
+      EXPECT_EQ(ex().IdleBuyTimer1, 0.f);
+      EXPECT_TRUE(ex().TimerSet);
+    }
+    Step(0.1f, 24);
+    EXPECT_FALSE(ex().TimerSet);
+    EXPECT_EQ(ap.TotalAnvilPoints, 1000);
+    EXPECT_EQ(ap.DeltaAnvilPoints, 1000);
+    EXPECT_EQ(Text("BuyAPScript.RemainTime"), "00:00:00:00");
+    EXPECT_EQ(ex().ReqMoney1, 50000.f);
+    EXPECT_EQ(ex().IdleBuyTimer1, 1800.f);
+    EXPECT_EQ(ex().DoAnvilPoints1, 1000.f);  // the idle tariff again
+  }
 }
 
 TEST_F(BuyAPScriptTest, EmeraldCutNeedsAnEmeraldAndARunningExchange) {

@@ -87,6 +87,10 @@ TEST_F(OrderSlotTest, NewGameDrawsTheWoodenSwordInEverySlot) {
   }
   EXPECT_FALSE(Interactable(kAccept));
   EXPECT_EQ(Text("AnvilPointsScript.ReqAP"), "NO ORDERS");
+  // Nothing is opened yet: the details panel is blank.
+  for (const char* label : {".TotalMoney", ".APTxt", ".GoodSpec", ".BadSpec"}) {
+    EXPECT_EQ(Text(kSlot1 + label), "") << label;
+  }
 }
 
 TEST_F(OrderSlotTest, FullCycleFromOpeningToHandingIn) {

@@ -48,6 +48,33 @@ TEST_F(ExchangeTimerAndDiscountTest, EachTimerLevelShortensTheShownAndTheRealTim
   EXPECT_EQ(b5().TempTime, 5.f);
 }
 
+// The timer bonus is not saved, the timer item's level is: a run that starts
+// with levels bought (as the load leaves it) gets their speed-up back once.
+TEST_F(ExchangeTimerAndDiscountTest, ANewRunKeepsTheSpeedUpOfTheLevelsBought) {
+  const struct {
+    int level;    // as loaded
+    float bonus;  // from its first frame on
+  } runs[] = {{1, 1.f}, {2, 1.2f}, {4, 3.f}, {6, 12.f}};
+  for (const auto& k : runs) {
+    Open("KarmaPanel");
+    b5().PlaceUpgrade1 = k.level;
+    Step(1.f / 60.f, 3);
+    EXPECT_EQ(c().BuyAPScript->ApTimerBonus, k.bonus) << k.level;
+    c().BuyAPScript->SetToZero();  // the next tariff at rating 0
+    EXPECT_EQ(c().BuyAPScript->IdleBuyTimer1, 1800.f / k.bonus) << k.level;
+  }
+
+  // The next level multiplies the given-back bonus, not 1.
+  Open("KarmaPanel");
+  b5().PlaceUpgrade1 = 4;
+  b5().TempTime = 20.f;
+  karma() = 1000000;
+  Step();
+  Buy("Button5");
+  EXPECT_EQ(b5().PlaceUpgrade1, 5);
+  EXPECT_EQ(c().BuyAPScript->ApTimerBonus, 6.f);
+}
+
 TEST_F(ExchangeTimerAndDiscountTest, TimerItemRefusesWhileAnExchangeRuns) {
   const engine::Color descStart = Obj("Button5.DescriptionText").label()->color;
   const engine::Color moneyStart = Obj("Button5.MoneyText").label()->color;
