@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/DebugLog.h"
 #include "tools/headless/HeadlessRunner.h"
@@ -78,6 +80,19 @@ TEST(HeadlessRunner, LimitsThemselvesAreAccepted) {
   EXPECT_EQ(runner.exitCode(), 0);
   EXPECT_EQ(runner.workshop().scene().frameCount(), 3u);
   EXPECT_DOUBLE_EQ(runner.workshop().scene().time(), 3600.0);
+}
+
+TEST(HeadlessRunner, TypeSubmitsEverythingAfterTheObjectName) {
+  engine::DebugLog::SetSink(nullptr);
+  tools::HeadlessRunner runner(1);
+  // A field whose name also appears inside the command word.
+  engine::GameObject& field = runner.workshop().scene().CreateObject("ty");
+  std::vector<std::string> submitted;
+  field.AddInputField().onSubmit = [&](const std::string& text) { submitted.push_back(text); };
+  Feed(runner,
+       "type ty hello  there\nstep 0.02\n  type\tty CODE42\r\nstep 0.02\ntype ty\nstep 0.02\n");
+  EXPECT_EQ(submitted, (std::vector<std::string>{"hello  there", "CODE42", ""}));
+  EXPECT_EQ(runner.exitCode(), 0);
 }
 
 TEST(HeadlessRunner, SameSeedSameRun) {
