@@ -81,7 +81,9 @@ struct ClientRobustnessTest : WorkshopFixture {
 struct BrokenSprites : ClientRobustnessTest {
   void SetUp() override {
     ClientRobustnessTest::SetUp();
-    root = fs::path(TAPFORGE_TEST_TMP) / "broken_assets";
+    // A folder per test: ctest runs the tests of this suite side by side.
+    root = fs::path(TAPFORGE_TEST_TMP) / "broken_assets" /
+           ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(root);
     fs::create_directories(root / "Sprites");
     Write("good.svg",
