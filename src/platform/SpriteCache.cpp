@@ -16,7 +16,8 @@ namespace {
 
 constexpr int kMaxRaster = 2048;
 
-// The number of attribute `name` in a start tag, 0 when absent.
+// The index-th number of attribute `name` in a start tag (viewBox holds
+// four), 0 when absent or not a number.
 double Attribute(std::string_view tag, std::string_view name, int index = 0) {
   for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
     if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
