@@ -6,6 +6,7 @@
 #include "engine/PrefsStore.h"
 #include "engine/Resources.h"
 #include "game/core/ArrayToText.h"
+#include "game/core/KarmaScript.h"
 #include "game/scene/Workshop.h"
 
 namespace {
@@ -43,5 +44,25 @@ void BM_FrameWithPress(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameWithPress);
+
+// A karma win on every press at ten thousand frames a second: every living
+// floating text schedules a task each frame, so the queue grows long.
+void BM_FrameWithKarmaWinsAtHighFrameRate(benchmark::State& state) {
+  engine::DebugLog::SetSink(nullptr);
+  engine::MemoryPrefsStore prefs;
+  engine::ManualClock clock;
+  engine::Resources resources(game::Settings::DefaultAssetsDir());
+  game::Workshop workshop(
+      {&resources, &prefs, &clock},
+      game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml"));
+  workshop.scene().Begin();
+  workshop.components().KarmaScript->PlusKarma = 100;
+  engine::GameObject& anvil = workshop.object("Anvil");
+  for (auto _ : state) {
+    workshop.scene().QueuePress(anvil);
+    workshop.scene().Frame(1e-4f);
+  }
+}
+BENCHMARK(BM_FrameWithKarmaWinsAtHighFrameRate)->Iterations(40000);
 
 }  // namespace

@@ -29,7 +29,9 @@ const Sprite* Resources::Load(const std::string& path) {
   const auto file = root_ / "Sprites" / key;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
+    // Remembered, so a picture used by many objects is reported once.
     DebugLog::Warning("missing sprite: Sprites/" + key);
+    sprites_.emplace(key, nullptr);
     return nullptr;
   }
   auto sprite = std::make_unique<Sprite>(Sprite{key, file.stem().string()});

@@ -171,7 +171,11 @@ void Scene::DeliverInput() {
 void Scene::AdvanceAnimations(float dt) {
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     GameObject& o = *objects_[i];
-    if (!o.ActiveInHierarchy()) continue;
+    // Most objects (every floating text) have nothing to advance: skip them
+    // before walking up their parents.
+    const bool moves =
+        o.animation() || o.animator() || (o.particleSystem() && o.particleSystem()->playing);
+    if (!moves || !o.ActiveInHierarchy()) continue;
     if (o.animation()) o.animation()->Advance(o, dt);
     if (o.animator()) o.animator()->Advance(o, dt);
     if (o.particleSystem() && o.particleSystem()->playing) o.particleSystem()->age += dt;

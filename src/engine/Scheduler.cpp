@@ -3,20 +3,30 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// Heap order: the top is the earliest due, ties the earliest scheduled.
+bool Later(const Scheduler::Entry& a, const Scheduler::Entry& b) {
+  return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+}
+
+}  // namespace
 
 void Scheduler::At(double due, std::function<void()> fn) {
   entries_.push_back({due, nextSeq_++, std::move(fn)});
+  std::push_heap(entries_.begin(), entries_.end(), Later);
 }
 
 void Scheduler::RunDue(double now) {
+  // Take everything due first, so work scheduled by these calls waits for the
+  // next frame; a heap keeps a long queue (one task a frame per floating
+  // text) cheap at high frame rates.
   std::vector<Entry> due;
-  auto split = std::stable_partition(entries_.begin(), entries_.end(),
-                                     [now](const Entry& e) { return e.due > now; });
-  due.assign(std::make_move_iterator(split), std::make_move_iterator(entries_.end()));
-  entries_.erase(split, entries_.end());
-  std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
-    return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-  });
+  while (!entries_.empty() && !(entries_.front().due > now)) {
+    std::pop_heap(entries_.begin(), entries_.end(), Later);
+    due.push_back(std::move(entries_.back()));
+    entries_.pop_back();
+  }
   for (auto& e : due) e.fn();
 }
 

@@ -16,13 +16,14 @@ class Scheduler {
   std::size_t pending() const { return entries_.size(); }
   void Clear() { entries_.clear(); }
 
- private:
   struct Entry {
     double due;
     std::uint64_t seq;
     std::function<void()> fn;
   };
-  std::vector<Entry> entries_;
+
+ private:
+  std::vector<Entry> entries_;  // a binary heap, earliest due on top
   std::uint64_t nextSeq_ = 0;
 };
 

@@ -419,6 +419,13 @@ int Client::Run() {
     scene.Frame(dt);
     audio_->Sync(scene);
     const SDL_FRect box = Letterbox();
+    const bool hidden = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
+    if (hidden || box.w < 1.f || box.h < 1.f) {
+      // Minimised or shrunk to nothing: the game goes on, nothing is drawn,
+      // and the loop rests instead of spinning.
+      SDL_Delay(static_cast<Uint32>(kFixedStep * 1000.f));
+      continue;
+    }
     ResizeCanvas(static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h)));
     DrawFrame();
     Present();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/Shapes.h"
 #include "platform/Sparks.h"
@@ -161,8 +162,14 @@ void Renderer::DrawLabel(const DrawItem& item, const engine::Label& label, const
 }
 
 void Renderer::DrawSparks(const DrawItem& item, const engine::ParticleSystem& system) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
-  for (const Spark& s : SparksAt(system)) {
+  // One geometry call for the whole burst: hundreds of copies stay cheap.
+  const std::vector<Spark> sparks = SparksAt(system);
+  if (sparks.empty()) return;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  vertices.reserve(sparks.size() * 4);
+  indices.reserve(sparks.size() * 6);
+  for (const Spark& s : sparks) {
     // A short streak along the flight, brighter at its head.
     const float speed = std::hypot(s.vx, s.vy);
     const float dx = speed > 0.f ? s.vx / speed : 0.f;
@@ -174,13 +181,16 @@ void Renderer::DrawSparks(const DrawItem& item, const engine::ParticleSystem& sy
     const SDL_Color head = ToSdl(s.color, item.alpha);
     SDL_Color tail = head;
     tail.a = 0;
-    const SDL_Vertex v[4] = {{{hx + dy * half, hy - dx * half}, head, {0.f, 0.f}},
-                             {{hx - dy * half, hy + dx * half}, head, {0.f, 0.f}},
-                             {{hx - dx * len, hy - dy * len}, tail, {0.f, 0.f}},
-                             {{hx + dx * half, hy + dy * half}, head, {0.f, 0.f}}};
-    const int idx[6] = {0, 1, 2, 0, 3, 1};
-    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+    const int first = static_cast<int>(vertices.size());
+    vertices.push_back({{hx + dy * half, hy - dx * half}, head, {0.f, 0.f}});
+    vertices.push_back({{hx - dy * half, hy + dx * half}, head, {0.f, 0.f}});
+    vertices.push_back({{hx - dx * len, hy - dy * len}, tail, {0.f, 0.f}});
+    vertices.push_back({{hx + dx * half, hy + dy * half}, head, {0.f, 0.f}});
+    for (int i : {0, 1, 2, 0, 3, 1}) indices.push_back(first + i);
   }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_ADD);
+  SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                     indices.data(), static_cast<int>(indices.size()));
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/TextCache.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/DebugLog.h"
 #include "platform/TextLayout.h"
@@ -9,12 +10,17 @@ namespace platform {
 namespace {
 
 constexpr std::uint64_t kKeepFrames = 60;
+constexpr const char* kFallbackFont = "DejaVuSans";
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 // The rim stays dark whatever colour the label takes.
 constexpr SDL_Color kRim{40, 28, 22, 255};
 
 int OutlinePx(int fontPx) {
   return std::max(1, fontPx / 14);
+}
+
+std::size_t Bytes(const TextCache::Entry& e) {
+  return static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4u;
 }
 
 void Blit(SDL_Surface* line, SDL_Surface* target, int x, int y) {
@@ -27,8 +33,8 @@ void Blit(SDL_Surface* line, SDL_Surface* target, int x, int y) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontDir)
-    : renderer_(renderer), fontDir_(std::move(fontDir)) {}
+TextCache::TextCache(SDL_Renderer* renderer, std::filesystem::path fontDir, std::size_t budgetBytes)
+    : renderer_(renderer), fontDir_(std::move(fontDir)), budget_(budgetBytes) {}
 
 TextCache::~TextCache() {
   for (auto& [key, e] : entries_) SDL_DestroyTexture(e.texture);
@@ -42,16 +48,20 @@ TTF_Font* TextCache::Font(const std::string& name, int px, int outline) {
   auto it = fonts_.find(key);
   if (it == fonts_.end()) {
     TTF_Font* font = TTF_OpenFont((fontDir_ / (name + ".ttf")).c_str(), px);
-    if (!font && name != "DejaVuSans") {
-      static bool told = false;
-      if (!told) engine::DebugLog::Warning("font " + name + " not found, using DejaVuSans");
-      told = true;
-      font = TTF_OpenFont((fontDir_ / "DejaVuSans.ttf").c_str(), px);
+    if (!font && name != kFallbackFont) {
+      if (!toldFallback_) {
+        engine::DebugLog::Warning("font " + name + " not found, using " + kFallbackFont);
+      }
+      toldFallback_ = true;
+      font = TTF_OpenFont((fontDir_ / (std::string(kFallbackFont) + ".ttf")).c_str(), px);
     }
     if (!font) {
-      static bool told = false;
-      if (!told) engine::DebugLog::Error("no font in " + fontDir_.string() + ": " + TTF_GetError());
-      told = true;
+      if (!toldNoFont_) {
+        engine::DebugLog::Error("cannot open the font " +
+                                (fontDir_ / (std::string(kFallbackFont) + ".ttf")).string() + " (" +
+                                TTF_GetError() + "); texts are not drawn");
+      }
+      toldNoFont_ = true;
     } else if (outline > 0) {
       TTF_SetFontOutline(font, outline);
     }
@@ -118,19 +128,37 @@ const TextCache::Entry* TextCache::Get(const engine::Label& label, int fontPx, i
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   ++renders_;
+  bytes_ += Bytes(entry);
   return &entries_.emplace(key, entry).first->second;
 }
 
 void TextCache::EndFrame() {
+  std::vector<std::map<Key, Entry>::iterator> idle;
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
-      SDL_DestroyTexture(it->second.texture);
-      it = entries_.erase(it);
+      it = Drop(it);
     } else {
+      if (it->second.lastUsed != frame_) idle.push_back(it);
       ++it;
     }
   }
+  if (bytes_ > budget_) {
+    // Over budget: the longest unused go first; what this frame drew stays.
+    std::sort(idle.begin(), idle.end(),
+              [](const auto& a, const auto& b) { return a->second.lastUsed < b->second.lastUsed; });
+    for (auto it : idle) {
+      if (bytes_ <= budget_) break;
+      Drop(it);
+    }
+  }
   ++frame_;
+}
+
+std::map<TextCache::Key, TextCache::Entry>::iterator TextCache::Drop(
+    std::map<Key, Entry>::iterator it) {
+  SDL_DestroyTexture(it->second.texture);
+  bytes_ -= Bytes(it->second);
+  return entries_.erase(it);
 }
 
 }  // namespace platform

@@ -17,6 +17,9 @@ namespace platform {
 // Label textures, rendered white (the label colour is applied when drawing)
 // and kept while they are in use, so a label whose text, size and rectangle
 // stay the same is rendered once, and a fading text is not rendered again.
+// Textures unused for a second go, and the oldest go sooner when the cache
+// outgrows its budget: a label that changes every frame, or a window being
+// resized, cannot pile up textures.
 class TextCache {
  public:
   struct Entry {
@@ -27,7 +30,10 @@ class TextCache {
     std::uint64_t lastUsed = 0;
   };
 
-  TextCache(SDL_Renderer* renderer, std::filesystem::path fontDir);
+  static constexpr std::size_t kBudgetBytes = 48u << 20;
+
+  TextCache(SDL_Renderer* renderer, std::filesystem::path fontDir,
+            std::size_t budgetBytes = kBudgetBytes);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -39,10 +45,12 @@ class TextCache {
 
   int renders() const { return renders_; }
   std::size_t size() const { return entries_.size(); }
+  std::size_t bytes() const { return bytes_; }
 
  private:
   using Key = std::tuple<std::string, std::string, int, int, int, int, bool>;
   TTF_Font* Font(const std::string& name, int px, int outline);
+  std::map<Key, Entry>::iterator Drop(std::map<Key, Entry>::iterator it);
 
   SDL_Renderer* renderer_;
   std::filesystem::path fontDir_;
@@ -53,7 +61,11 @@ class TextCache {
   std::map<std::pair<std::string, int>, OpenFont> fonts_;
   std::map<Key, Entry> entries_;
   std::uint64_t frame_ = 0;
+  std::size_t budget_;
+  std::size_t bytes_ = 0;  // 4 bytes a texel of every texture kept
   int renders_ = 0;
+  bool toldFallback_ = false;
+  bool toldNoFont_ = false;
 };
 
 }  // namespace platform

@@ -44,4 +44,27 @@ TEST(TextLayoutTest, StopsAtTheSmallestSizeWhenNothingFits) {
   EXPECT_EQ(layout.lines.size(), 1u);
 }
 
+// Mono counts bytes, so the three-byte ellipsis is 12 pixels wide at 8 px.
+TEST(TextLayoutTest, WhatDoesNotFitAtTheSmallestSizeIsCutWithAnEllipsis) {
+  const struct {
+    const char* text;
+    int w, h;
+    std::vector<std::string> wantLines;
+  } cases[] = {
+      // Three lines of room (8 px each): the rest is dropped, the last kept line marked.
+      {"a\nb\nc\nd\ne", 100, 24, {"a", "b", "c\u2026"}},
+      // An unbreakable word is cut to the width, never inside a character.
+      {"abcdefghijklmnop", 40, 8, {"abcdefg\u2026"}},
+      {"\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9", 40, 8, {"\u00e9\u00e9\u00e9\u2026"}},
+      // Even a box lower than one line keeps one line.
+      {"x\ny", 100, 3, {"x\u2026"}},
+  };
+  for (const auto& k : cases) {
+    const auto layout = platform::FitText(k.text, k.w, k.h, 30, Mono());
+    EXPECT_EQ(layout.fontPx, platform::kMinFontPx) << k.text;
+    EXPECT_EQ(layout.lines, k.wantLines) << k.text;
+    EXPECT_LE(layout.width, k.w) << k.text;
+  }
+}
+
 }  // namespace

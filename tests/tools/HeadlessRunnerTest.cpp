@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/DebugLog.h"
 #include "tools/headless/HeadlessRunner.h"
@@ -30,6 +32,67 @@ TEST(HeadlessRunner, BadCommandsGetOneLineErrorsAndAFailingExit) {
   EXPECT_NE(err.find("unknown command: frobnicate"), std::string::npos);
   EXPECT_NE(err.find("no object named Nowhere"), std::string::npos);
   EXPECT_EQ(runner.exitCode(), 1);
+}
+
+// Each line alone: one error line, nothing on the output, the scene's time
+// untouched; a huge frame count is refused at once instead of being run.
+TEST(HeadlessRunner, OutOfRangeNumbersAndStrayArgumentsAreRefused) {
+  engine::DebugLog::SetSink(nullptr);
+  const char* lines[] = {
+      "step nan",
+      "step inf",
+      "step -1e-9",
+      "step 1e30",
+      "step 3600.5",
+      "step 0x10",
+      "step 0.02 1e12",
+      "step 0.02 1.5",
+      "step 0.02 -1",
+      "step 0.02 nan",
+      "step 0.02 1e300",
+      "step 0.02 3 extra",
+      "clock nan",
+      "clock 1e300",
+      "clock -1e12",
+      "press Anvil twice",
+      "text ButtonClicker.MachineScore extra",
+      "call ButtonClicker.MuteMusic again",
+      "state now",
+      "quit please",
+      "type",
+  };
+  for (const char* line : lines) {
+    tools::HeadlessRunner runner(1);
+    std::string err;
+    EXPECT_EQ(Feed(runner, std::string(line) + "\n", &err), "") << line;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << line << ": " << err;
+    EXPECT_EQ(runner.exitCode(), 1) << line;
+    EXPECT_EQ(runner.workshop().scene().frameCount(), 0u) << line;
+  }
+}
+
+TEST(HeadlessRunner, LimitsThemselvesAreAccepted) {
+  engine::DebugLog::SetSink(nullptr);
+  tools::HeadlessRunner runner(1);
+  std::string err;
+  Feed(runner, "step 3600\nstep 0 2e0\nstep +0.5 0\nclock 1e10\nclock -1e10\n", &err);
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(runner.exitCode(), 0);
+  EXPECT_EQ(runner.workshop().scene().frameCount(), 3u);
+  EXPECT_DOUBLE_EQ(runner.workshop().scene().time(), 3600.0);
+}
+
+TEST(HeadlessRunner, TypeSubmitsEverythingAfterTheObjectName) {
+  engine::DebugLog::SetSink(nullptr);
+  tools::HeadlessRunner runner(1);
+  // A field whose name also appears inside the command word.
+  engine::GameObject& field = runner.workshop().scene().CreateObject("ty");
+  std::vector<std::string> submitted;
+  field.AddInputField().onSubmit = [&](const std::string& text) { submitted.push_back(text); };
+  Feed(runner,
+       "type ty hello  there\nstep 0.02\n  type\tty CODE42\r\nstep 0.02\ntype ty\nstep 0.02\n");
+  EXPECT_EQ(submitted, (std::vector<std::string>{"hello  there", "CODE42", ""}));
+  EXPECT_EQ(runner.exitCode(), 0);
 }
 
 TEST(HeadlessRunner, SameSeedSameRun) {

@@ -1,6 +1,7 @@
 #include "tools/headless/HeadlessRunner.h"
 
 #include <charconv>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -31,12 +32,39 @@ std::string OneLine(const std::string& text) {
   return out;
 }
 
+// What follows the command word, the object name and one separator, without
+// a line end's carriage return: the text of "type OBJECT TEXT...".
+std::string TextAfterTwoWords(const std::string& line) {
+  const char* blanks = " \t\r";
+  std::size_t at = 0;
+  for (int word = 0; word < 2; ++word) {
+    at = line.find_first_not_of(blanks, at);
+    at = line.find_first_of(blanks, at);
+    if (at == std::string::npos) return "";
+  }
+  std::string text = line.substr(at + 1);
+  if (!text.empty() && text.back() == '\r') text.pop_back();
+  return text;
+}
+
+// A finite decimal number; "nan", "inf" and hexadecimal forms are refused.
 bool ParseNumber(const std::string& text, double& value) {
   const char* begin = text.data();
   const char* end = begin + text.size();
   if (begin != end && *begin == '+') ++begin;
-  auto [ptr, ec] = std::from_chars(begin, end, value);
-  return ec == std::errc() && ptr == end;
+  auto [ptr, ec] = std::from_chars(begin, end, value, std::chars_format::general);
+  return ec == std::errc() && ptr == end && std::isfinite(value);
+}
+
+// A whole number of frames from 0 to kMaxFrames ("1e3" is fine, "1.5" is not).
+bool ParseFrames(const std::string& text, long& frames) {
+  double value = 0;
+  if (!ParseNumber(text, value) || value < 0 || value > HeadlessRunner::kMaxFrames ||
+      value != std::floor(value)) {
+    return false;
+  }
+  frames = static_cast<long>(value);
+  return true;
 }
 
 }  // namespace
@@ -76,18 +104,32 @@ bool HeadlessRunner::Execute(const std::string& line, std::ostream& out, std::os
     failed_ = true;
     return true;
   };
-  auto needs = [&](std::size_t n) { return words.size() >= n + 1; };
+  // Exactly n arguments after the command word.
+  auto takes = [&](std::size_t n) { return words.size() == n + 1; };
 
+  if ((cmd == "quit" || cmd == "list" || cmd == "state" || cmd == "restart") && !takes(0)) {
+    return fail("usage: " + cmd + " (no arguments)");
+  }
   if (cmd == "quit") return false;
   if (cmd == "step") {
-    double dt = 0, n = 1;
-    if (!needs(1) || !ParseNumber(words[1], dt) || dt < 0) return fail("usage: step DT [N]");
-    if (words.size() > 2 && (!ParseNumber(words[2], n) || n < 0)) return fail("usage: step DT [N]");
-    for (long i = 0; i < static_cast<long>(n); ++i) scene.Frame(static_cast<float>(dt));
+    double dt = 0;
+    long n = 1;
+    if (!takes(1) && !takes(2)) return fail("usage: step DT [N]");
+    if (!ParseNumber(words[1], dt) || dt < 0 || dt > kMaxFrameSeconds) {
+      return fail("step: DT must be a number from 0 to " +
+                  std::to_string(static_cast<int>(kMaxFrameSeconds)) + " seconds, not " + words[1]);
+    }
+    if (words.size() > 2 && !ParseFrames(words[2], n)) {
+      return fail("step: N must be a whole number of frames from 0 to " +
+                  std::to_string(kMaxFrames) + ", not " + words[2]);
+    }
+    for (long i = 0; i < n; ++i) scene.Frame(static_cast<float>(dt));
     return true;
   }
   if (cmd == "press" || cmd == "click" || cmd == "text" || cmd == "interactable" || cmd == "type") {
-    if (!needs(1)) return fail("usage: " + cmd + " OBJECT");
+    if (cmd == "type" ? words.size() < 2 : !takes(1)) {
+      return fail("usage: " + cmd + (cmd == "type" ? " OBJECT TEXT..." : " OBJECT"));
+    }
     engine::GameObject* o = Object(words[1], err);
     if (!o) return true;
     if (cmd == "press") {
@@ -98,9 +140,7 @@ bool HeadlessRunner::Execute(const std::string& line, std::ostream& out, std::os
       scene.QueueClick(*o);
     } else if (cmd == "type") {
       if (!o->inputField()) return fail(words[1] + " has no input field");
-      const auto at = line.find(words[1]) + words[1].size();
-      std::string text = at < line.size() ? line.substr(at + 1) : "";
-      scene.QueueSubmit(*o, text);
+      scene.QueueSubmit(*o, TextAfterTwoWords(line));
     } else if (cmd == "text") {
       if (!o->label()) return fail(words[1] + " has no label");
       out << OneLine(o->label()->text) << "\n";
@@ -111,7 +151,7 @@ bool HeadlessRunner::Execute(const std::string& line, std::ostream& out, std::os
     return true;
   }
   if (cmd == "call") {
-    if (!needs(1)) return fail("usage: call OPERATION");
+    if (!takes(1)) return fail("usage: call OPERATION");
     if (!scene.Call(words[1])) return fail("no operation named " + words[1]);
     return true;
   }
@@ -128,7 +168,13 @@ bool HeadlessRunner::Execute(const std::string& line, std::ostream& out, std::os
   }
   if (cmd == "clock") {
     double seconds = 0;
-    if (!needs(1) || !ParseNumber(words[1], seconds)) return fail("usage: clock +SECONDS");
+    if (!takes(1) || !ParseNumber(words[1], seconds)) {
+      return fail("usage: clock +SECONDS");
+    }
+    const double to = clock_.NowUtcSeconds() + seconds;
+    if (to < kFirstClockSecond || to > kLastClockSecond) {
+      return fail("clock: the device clock must stay between the years 1 and 9999");
+    }
     clock_.Advance(seconds);
     return true;
   }

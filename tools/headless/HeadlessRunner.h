@@ -17,6 +17,14 @@ namespace tools {
 // "clock". Errors are one line on the error stream and make exitCode() 1.
 class HeadlessRunner {
  public:
+  // Limits of one command, so a slip of the finger cannot hang a test run:
+  // a frame of at most an hour, at most a million frames per "step", and a
+  // device clock within the years 1 to 9999 (the range of its tick form).
+  static constexpr double kMaxFrameSeconds = 3600;
+  static constexpr long kMaxFrames = 1000000;
+  static constexpr double kFirstClockSecond = -62135596800.0;  // 0001-01-01 UTC
+  static constexpr double kLastClockSecond = 253402300799.0;   // 9999-12-31 23:59:59 UTC
+
   explicit HeadlessRunner(std::uint64_t seed = 1);
   ~HeadlessRunner();
 

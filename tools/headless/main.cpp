@@ -1,5 +1,5 @@
 // tapforge-headless: the real game without a window, driven from stdin.
-#include <cstdlib>
+#include <charconv>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -9,8 +9,11 @@
 int main(int argc, char** argv) {
   std::uint64_t seed = 1;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc) {
-      seed = std::strtoull(argv[++i], nullptr, 10);
+    const char* value = i + 1 < argc ? argv[i + 1] : "";
+    const char* end = value + std::strlen(value);
+    const auto [ptr, ec] = std::from_chars(value, end, seed);
+    if (std::strcmp(argv[i], "--seed") == 0 && value != end && ec == std::errc() && ptr == end) {
+      ++i;
     } else {
       std::cerr << "usage: tapforge-headless [--seed N] < commands\n";
       return 2;

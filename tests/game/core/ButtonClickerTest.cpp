@@ -51,8 +51,34 @@ TEST_F(ButtonClickerTest, FreshSceneHoldsTheInitialCounters) {
       {"Button5", static_cast<double>(c().Button5->PlaceUpgrade1), 1},
       {"TempTime", c().Button5->TempTime, 60},
       {"Button8", static_cast<double>(c().Button8->PlaceUpgrade1), 1},
+      {"PlusTotalClicks", c().ButtonClicker->PlusTotalClicks, 1},
+      {"BadMoney", c().ButtonClicker->BadMoney, 1},
+      {"Counter", c().ButtonClicker->Counter, 0},
+      {"FloatTotalClicks", c().ButtonClicker->FloatTotalClicks, 0},
+      {"ButtonClicker.CPS", c().ButtonClicker->CPS, 0},
+      {"ClicksPerSecond.CPS", c().ClicksPerSecond->CPS, 0},
+      {"CPSBool", static_cast<double>(c().ClicksPerSecond->CPSBool), 0},
+      {"TotalAnvilPoints", c().AnvilPointsScript->TotalAnvilPoints, 0},
+      {"TotalEmeralds", c().DonatScript->TotalEmeralds, 0},
+      {"PlayerRating", static_cast<double>(c().LevelsSwordGenerator->PlayerRating), 0},
+      {"isSet", static_cast<double>(c().AdToBonus->isSet), 0},
+      {"TimeAll", c().AdToBonus->TimeAll, 0},
+      {"Ham1.SpriteRenderInt", static_cast<double>(c().Ham1->SpriteRenderInt), 0},
+      {"WAIST", static_cast<double>(c().WAIST->SpriteRenderInt), 0},
+      {"BASE", static_cast<double>(c().BASE->SpriteRenderInt), 0},
+      {"HORN", static_cast<double>(c().HORN->SpriteRenderInt), 0},
+      {"HEEL", static_cast<double>(c().HEEL->SpriteRenderInt), 0},
+      {"NoAds", static_cast<double>(c().OfflineScript->NoAds), 0},
+      {"Ham1.ButActive", static_cast<double>(c().Ham1->ButActive), 0},
+      {"Ham8.ButActive", static_cast<double>(c().Ham8->ButActive), 0},
+      {"DnUpgGHam.ButActive", static_cast<double>(c().DnUpgGHam->ButActive), 0},
+      {"FirstStart", static_cast<double>(c().NastrokiaPers->FirstStart), 0},
+      {"SkinInt", static_cast<double>(c().NastrokiaPers->SkinInt), 0},
+      {"Lvl1AnimPlay", static_cast<double>(c().Tutorial->Lvl1AnimPlay), 0},
+      {"Lvl4AnimPlay", static_cast<double>(c().Tutorial->Lvl4AnimPlay), 0},
   };
   for (const auto& k : counters) EXPECT_EQ(k.value, k.expected) << k.name;
+  EXPECT_EQ(c().NastrokiaPers->PlayerName, "00");
 }
 
 TEST_F(ButtonClickerTest, PressEarnsMoneyAnvilPointsAndCountsTheTap) {
