@@ -74,7 +74,8 @@ void ButtonClicker::StartAnvilParticle() {
   if (auto* ps = copy.particleSystem()) {
     ps->playing = true;
     ps->age = 0.f;
-    ps->seed = static_cast<unsigned>(scene().random().Range(0, 1 << 30));
+    sparkSeed_ = sparkSeed_ * 1664525u + 1013904223u;
+    ps->seed = sparkSeed_;
   }
   copy.AddComponent<Destroy>().time = copy.particleSystem() ? copy.particleSystem()->lifetime : 1.f;
 }

@@ -53,6 +53,11 @@ class ButtonClicker : public engine::Component {
 
  protected:
   void RegisterOperations() override;
+
+ private:
+  // Spark bursts look different from each other without drawing on the
+  // scene's random numbers, which belong to the game's rolls.
+  unsigned sparkSeed_ = 0x9E3779B9u;
 };
 
 }  // namespace game

@@ -166,9 +166,13 @@ TEST_F(ButtonClickerTest, SparksNeedAtLeastSinglePrecisionTenth) {
   bc().StartAnvilParticle();
   EXPECT_EQ(sparks(), 0);
   c().AnvilPointsScript->PlusAnvilPoints = 0.10000000149011612;
+  const float nextRoll = engine::Random(scene().random()).Range(0.f, 1.f);
   bc().StartAnvilParticle();
   bc().StartAnvilParticle();
   EXPECT_EQ(sparks(), 2);
+  // Sparks leave the game's random numbers alone: karma rolls and sword draws
+  // come out the same whether the anvil sparks or not.
+  EXPECT_EQ(scene().random().Range(0.f, 1.f), nextRoll);
   // Each copy removes itself once its burst is over.
   Step(0.1f);
   Step(settings_.ParticleDestroyTime + 0.1f);
