@@ -28,15 +28,23 @@ void BM_TextInArraysMoving(benchmark::State& state) {
 }
 BENCHMARK(BM_TextInArraysMoving);
 
-void BM_FrameWithPress(benchmark::State& state) {
-  engine::DebugLog::SetSink(nullptr);
+// The real scene with in-memory services, started.
+struct BenchScene {
+  BenchScene() {
+    engine::DebugLog::SetSink(nullptr);
+    workshop.scene().Begin();
+  }
   engine::MemoryPrefsStore prefs;
   engine::ManualClock clock;
-  engine::Resources resources(game::Settings::DefaultAssetsDir());
-  game::Workshop workshop(
+  engine::Resources resources{game::Settings::DefaultAssetsDir()};
+  game::Workshop workshop{
       {&resources, &prefs, &clock},
-      game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml"));
-  workshop.scene().Begin();
+      game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml")};
+};
+
+void BM_FrameWithPress(benchmark::State& state) {
+  BenchScene bench;
+  game::Workshop& workshop = bench.workshop;
   engine::GameObject& anvil = workshop.object("Anvil");
   for (auto _ : state) {
     workshop.scene().QueuePress(anvil);
@@ -48,14 +56,8 @@ BENCHMARK(BM_FrameWithPress);
 // A karma win on every press at ten thousand frames a second: every living
 // floating text schedules a task each frame, so the queue grows long.
 void BM_FrameWithKarmaWinsAtHighFrameRate(benchmark::State& state) {
-  engine::DebugLog::SetSink(nullptr);
-  engine::MemoryPrefsStore prefs;
-  engine::ManualClock clock;
-  engine::Resources resources(game::Settings::DefaultAssetsDir());
-  game::Workshop workshop(
-      {&resources, &prefs, &clock},
-      game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml"));
-  workshop.scene().Begin();
+  BenchScene bench;
+  game::Workshop& workshop = bench.workshop;
   workshop.components().KarmaScript->PlusKarma = 100;
   engine::GameObject& anvil = workshop.object("Anvil");
   for (auto _ : state) {

@@ -55,10 +55,6 @@ std::string Big(double value, int slot) {
   return ArrayToText::TextInArrays(value, slot);
 }
 
-double SpecAt(const std::vector<double>& spec, std::size_t i) {
-  return i < spec.size() ? spec[i] : 0.0;
-}
-
 }  // namespace
 
 void OrderSlot::RegisterOperations() {
@@ -189,12 +185,13 @@ void OrderSlot::PressOnOrder() {
   for (i_test = 0; i_test < 20; ++i_test) {
     SetText(TotalMoney, Big(MoneyToGet, config_.moneyTextSlot));
     SetText(APTxt, fmt::format("{0} AP", Big(APToGet, config_.apTextSlot)));
-    SetText(BadSpec, fmt::format("- {0}x from Bad Karma", Big(SpecAt(SwordSpec, 4), 62)));
-    SetText(GoodSpec,
-            fmt::format("+ {0}x from rating \n+ {1}x from Hilt \n+ {2}x from Guard \n+ {3}x from "
-                        "Blade",
-                        Big(SpecAt(SwordSpec, 0), 50), Big(SpecAt(SwordSpec, 1), 51),
-                        Big(SpecAt(SwordSpec, 2), 52), Big(SpecAt(SwordSpec, 3), 53)));
+    SetText(BadSpec, fmt::format("- {0}x from Bad Karma", Big(sword::SpecAt(SwordSpec, 4), 62)));
+    SetText(
+        GoodSpec,
+        fmt::format("+ {0}x from rating \n+ {1}x from Hilt \n+ {2}x from Guard \n+ {3}x from "
+                    "Blade",
+                    Big(sword::SpecAt(SwordSpec, 0), 50), Big(sword::SpecAt(SwordSpec, 1), 51),
+                    Big(sword::SpecAt(SwordSpec, 2), 52), Big(sword::SpecAt(SwordSpec, 3), 53)));
   }
 }
 

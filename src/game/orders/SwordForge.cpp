@@ -14,16 +14,16 @@ struct FixedValue {
 };
 constexpr FixedValue kFixedValues[] = {{10000, 150}, {25000, 200}, {30000, 300}, {75000, 500}};
 
-double Spec(const std::vector<double>& spec, std::size_t i) {
-  return i < spec.size() ? spec[i] : 0.0;
-}
-
 double PartMultiplier(int part, int rating) {
   const double base = part + 1;
   return static_cast<double>(static_cast<float>(std::pow(base, rating) * base));
 }
 
 }  // namespace
+
+double SpecAt(const std::vector<double>& spec, std::size_t i) {
+  return i < spec.size() ? spec[i] : 0.0;
+}
 
 PartRange PartsFor(int rating) {
   int lo = rating - 2 < 0 ? 0 : rating - 2;
@@ -60,8 +60,8 @@ OrderValue ValueOf(int rating, const std::vector<double>& spec, bool apTimesNext
   const double f = static_cast<double>(static_cast<float>(r + 1) * 20.f);
   OrderValue v;
   // The bad-karma multiplier is subtracted (plus one) after the product.
-  v.MoneyToGet =
-      Spec(spec, 0) * f * Spec(spec, 1) * Spec(spec, 2) * Spec(spec, 3) - (Spec(spec, 4) + 1);
+  v.MoneyToGet = SpecAt(spec, 0) * f * SpecAt(spec, 1) * SpecAt(spec, 2) * SpecAt(spec, 3) -
+                 (SpecAt(spec, 4) + 1);
   const double d = static_cast<double>(static_cast<float>(r + 1) * 100.f);
   const double pi = static_cast<double>(3.14f);
   v.APToGet = apTimesNextRating ? v.MoneyToGet / d * pi * (r + 1) : v.MoneyToGet / d * pi * r + 1;
