@@ -11,6 +11,7 @@
 #include "engine/Animation.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/Workshop.h"
+#include "game/ui/ShopCardLook.h"
 
 namespace game {
 namespace {
@@ -80,12 +81,19 @@ CardLabels DressCard(engine::Scene& s, engine::GameObject& card, const CardText&
   labels.description = build::Text(s, p + ".DescriptionText", &card, {-110.f, -40.f, 420.f, 92.f},
                                    "", 26.f, palette::kText, engine::TextAlign::Left)
                            .label();
-  build::Text(s, p + ".Buy", &card, {230.f, 44.f, 180.f, 34.f}, "BUY", 26.f, palette::kText,
-              engine::TextAlign::Center, true);
+  ShopCardLook& look = card.AddComponent<ShopCardLook>();
+  look.buyText = "BUY";
+  look.currencyText = currency;
+  look.buy = build::Text(s, p + ".Buy", &card, {230.f, 44.f, 180.f, 34.f}, look.buyText, 26.f,
+                         palette::kText, engine::TextAlign::Center, true)
+                 .label();
   labels.money = build::Text(s, p + ".MoneyText", &card, {230.f, -2.f, 180.f, 52.f}, "", 34.f,
                              priceColor, engine::TextAlign::Center, true)
                      .label();
-  build::Text(s, p + ".Currency", &card, {230.f, -46.f, 180.f, 26.f}, currency, 20.f, kHint);
+  look.price = labels.money;
+  look.currency =
+      build::Text(s, p + ".Currency", &card, {230.f, -46.f, 180.f, 26.f}, currency, 20.f, kHint)
+          .label();
   return labels;
 }
 

@@ -116,3 +116,29 @@ TEST_F(ShopPanelsTest, PagesShowFiveCardsAndParkTheRestOffTheCanvas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A finished ladder stops offering itself; a card refused for another reason
+// (an exchange running) still reads as something to buy.
+TEST_F(ShopPanelsTest, FinishedCardsDropTheirBuyCaption) {
+  c().UpgradeClick->PlaceUpgrade = 52;
+  c().UpgradeCPS3->PlaceUpgrade1 = 21;
+  c().BuyAPScript->TimerSet = true;
+  c().KarmaScript->TotalKarma = 1e30;
+  Step(1.f / 60.f, 2);
+  const struct {
+    const char* card;
+    const char* buy;
+    const char* currency;
+  } cases[] = {{"UpgradeClick", "", ""},
+               {"UpgradeCPS3", "", ""},
+               {"UpgradeCPS4", "BUY", "coins"},
+               {"Button5", "BUY", "karma"}};
+  for (const auto& k : cases) {
+    EXPECT_EQ(Text(std::string(k.card) + ".Buy"), k.buy) << k.card;
+    EXPECT_EQ(Text(std::string(k.card) + ".Currency"), k.currency) << k.card;
+  }
+}
+
+}  // namespace
