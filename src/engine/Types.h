@@ -22,4 +22,10 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
+// The colour a fraction `u` of the way from `a` to `b`, alpha included.
+inline Color Mixed(const Color& a, const Color& b, float u) {
+  return {a.r + (b.r - a.r) * u, a.g + (b.g - a.g) * u, a.b + (b.b - a.b) * u,
+          a.a + (b.a - a.a) * u};
+}
+
 }  // namespace engine

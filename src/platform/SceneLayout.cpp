@@ -35,10 +35,9 @@ DrawItem Place(engine::GameObject& object, const View& view, bool onCanvas) {
   item.object = &object;
   item.onCanvas = onCanvas;
   const engine::Vec3 world = object.WorldPosition();
-  const engine::Vec2 lossy = object.LossyScale();
   // Sizes are in the parent's units (a canvas's in its own pixels), which is
   // what LossyScale turns into world units.
-  const engine::Vec2 own = lossy;
+  const engine::Vec2 own = object.LossyScale();
   const engine::Vec2 parentScale =
       object.parent() ? object.parent()->LossyScale() : engine::Vec2{1.f, 1.f};
   item.x = kLogicalWidth / 2.f + (world.x - view.camX) * view.ppu;

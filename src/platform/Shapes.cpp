@@ -60,11 +60,6 @@ engine::Color Scaled(const engine::Color& c, float f) {
   return {c.r * f, c.g * f, c.b * f, c.a};
 }
 
-engine::Color Mixed(const engine::Color& a, const engine::Color& b, float u) {
-  return {a.r + (b.r - a.r) * u, a.g + (b.g - a.g) * u, a.b + (b.b - a.b) * u,
-          a.a + (b.a - a.a) * u};
-}
-
 void FillRoundedRect(SDL_Renderer* r, const DrawItem& frame, LocalRect rect, float radius,
                      SDL_Color top, SDL_Color bottom) {
   if (rect.w <= 0.f || rect.h <= 0.f) return;

@@ -9,7 +9,7 @@ namespace platform {
 
 SDL_Color ToSdl(const engine::Color& c, float alpha = 1.f);
 engine::Color Scaled(const engine::Color& c, float factor);  // brightness, alpha kept
-engine::Color Mixed(const engine::Color& a, const engine::Color& b, float u);
+using engine::Mixed;
 
 // A rectangle in an item's own frame: pixels from the item's top-left corner,
 // turned with the item about its pivot when drawn.

@@ -19,11 +19,6 @@ struct Stream {
   }
 };
 
-engine::Color Mix(const engine::Color& a, const engine::Color& b, float u) {
-  return {a.r + (b.r - a.r) * u, a.g + (b.g - a.g) * u, a.b + (b.b - a.b) * u,
-          a.a + (b.a - a.a) * u};
-}
-
 }  // namespace
 
 std::vector<Spark> SparksAt(const engine::ParticleSystem& ps) {
@@ -47,7 +42,7 @@ std::vector<Spark> SparksAt(const engine::ParticleSystem& ps) {
     s.vx = vx0;
     s.vy = vy0 + ps.gravity * t;
     s.size = ps.size * (0.6f + 0.4f * rng.Next()) * (1.f - 0.6f * u);
-    s.color = Mix(ps.startColor, ps.endColor, u);
+    s.color = engine::Mixed(ps.startColor, ps.endColor, u);
     sparks.push_back(s);
   }
   return sparks;

@@ -33,14 +33,14 @@ void BuyAPScript::RegisterOperations() {
   Operation("SetToZero", [this] { SetToZero(); });
 }
 
-int BuyAPScript::Rating() const {
-  return LevelsSwordGenerator->PlayerRating;
-}
-
 // Squares and cubes of the rating are taken in 64-bit integers and then made
 // float; the price limits are float so that high ratings do not overflow.
+std::int64_t BuyAPScript::NextRating() const {
+  return static_cast<std::int64_t>(LevelsSwordGenerator->PlayerRating) + 1;
+}
+
 float BuyAPScript::BasePrice() const {
-  const std::int64_t next = Rating() + 1;
+  const std::int64_t next = NextRating();
   return static_cast<float>(next * next) * 50000.f;
 }
 
@@ -54,7 +54,7 @@ void BuyAPScript::Update(float dt) {
   if (ApTimerBonus <= 0.f) ApTimerBonus = 1.f;
   TimerRob = IdleBuyTimer1;
   SetText(ReqMoneyTxt, fmt::format("{0} $", ArrayToText::TextInArrays(ReqMoney1, 21)));
-  const std::int64_t next = Rating() + 1;
+  const std::int64_t next = NextRating();
   DoAnvilPoints1 = ReqMoney1 / 50.f * static_cast<float>(next * next * next);
   SetText(ReqAPText, fmt::format("{0} AP", ArrayToText::TextInArrays(DoAnvilPoints1, 22)));
   SetText(ImageTime, engine::TimeSpanText(TimerRob));
@@ -105,12 +105,12 @@ void BuyAPScript::SetToZero() {
   }
   DoAnvilPoints1 = 0.f;
   ReqMoney1 = BasePrice();
-  IdleBuyTimer1 = 1800.f / (ApTimerBonus * static_cast<float>(Rating() + 1));
+  IdleBuyTimer1 = 1800.f / (ApTimerBonus * static_cast<float>(NextRating()));
   TimerSet = false;
 }
 
 void BuyAPScript::SetMoneyUP() {
-  const std::int64_t next = Rating() + 1;
+  const std::int64_t next = NextRating();
   if (ReqMoney1 < static_cast<float>(next * next) * 100000000.f) {
     ReqMoney1 *= 2.f;
     IdleBuyTimer1 *= 2.f;

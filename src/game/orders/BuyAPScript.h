@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "game/core/GameComponent.h"
 
@@ -62,8 +63,8 @@ class BuyAPScript : public engine::Component {
   void RegisterOperations() override;
 
  private:
-  int Rating() const;
-  float BasePrice() const;  // (r + 1)^2 x 50000
+  std::int64_t NextRating() const;  // the rating + 1
+  float BasePrice() const;          // (r + 1)^2 x 50000
 };
 
 }  // namespace game

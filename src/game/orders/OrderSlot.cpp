@@ -97,6 +97,17 @@ void OrderSlot::RecordButtonPositions() {
   if (CurButton3) But3Pos = CurButton3->WorldPosition();
 }
 
+void OrderSlot::ClearShownSwords() {
+  for (engine::GameObject* o :
+       {NullSword1, NullSword2, NullSword3, AnvilSword1, AnvilSword2, AnvilSword3}) {
+    SetPicture(o, nullptr);
+  }
+}
+
+void OrderSlot::ClearDetailLabels() {
+  for (engine::Label* l : {GoodSpec, BadSpec, TotalMoney, APTxt}) SetText(l, "");
+}
+
 void OrderSlot::Start() {
   if (Runs(1)) {
     SetText(TotalMoney, Big(MoneyToGet, config_.moneyTextSlot));
@@ -114,15 +125,8 @@ void OrderSlot::Start() {
     SetPicture(Sword2Sprite, nullptr);
     SetPicture(Sword3Sprite, nullptr);
   }
-  if (Runs(4)) {
-    for (engine::GameObject* o :
-         {NullSword1, NullSword2, NullSword3, AnvilSword1, AnvilSword2, AnvilSword3}) {
-      SetPicture(o, nullptr);
-    }
-  }
-  if (Runs(5)) {
-    for (engine::Label* l : {GoodSpec, BadSpec, TotalMoney, APTxt}) SetText(l, "");
-  }
+  if (Runs(4)) ClearShownSwords();
+  if (Runs(5)) ClearDetailLabels();
   if (Runs(6)) SetInteractable(AcceptButton, false);
   if (Runs(7)) RecordButtonPositions();
   if (Runs(8)) Invoke("OutOfOffline", 1.f);
@@ -244,11 +248,8 @@ void LevelsSwordGenerator::PressDone() {
     AnvilPointsScript->ReqAPToLevelUp = 0;
   }
   SetShown(DoneButton, false);
-  for (engine::GameObject* o :
-       {NullSword1, NullSword2, NullSword3, AnvilSword1, AnvilSword2, AnvilSword3}) {
-    SetPicture(o, nullptr);
-  }
-  for (engine::Label* l : {GoodSpec, BadSpec, TotalMoney, APTxt}) SetText(l, "");
+  ClearShownSwords();
+  ClearDetailLabels();
 }
 
 void LevelsSwordGenerator::RegisterOperations() {

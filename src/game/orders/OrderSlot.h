@@ -110,6 +110,9 @@ class OrderSlot : public engine::Component {
   engine::GameObject* OwnButton() const;
   void ShowOnOrderButton();
   void RecordButtonPositions();
+  // Empties the details panel's and the anvil's sword, and the four labels.
+  void ClearShownSwords();
+  void ClearDetailLabels();
 
  private:
   bool Runs(int step) const { return (config_.startSteps >> step) & 1u; }

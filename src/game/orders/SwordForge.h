@@ -37,12 +37,12 @@ struct OrderValue {
   double APToGet = 0;
 };
 
-// What an order pays and needs at `rating`. `apTimesNextRating`: the AP scale
-// with (r + 1) (order slot 1) rather than with r, plus 1 (slots 2 and 3).
-// Missing multipliers (a list shorter than five) count as 0.
 // A multiplier of a sword's list, 0 where the list is short (a removed sword).
 double SpecAt(const std::vector<double>& spec, std::size_t i);
 
+// What an order pays and needs at `rating`. `apTimesNextRating`: the AP scale
+// with (r + 1) (order slot 1) rather than with r, plus 1 (slots 2 and 3).
+// Missing multipliers (a list shorter than five) count as 0.
 OrderValue ValueOf(int rating, const std::vector<double>& spec, bool apTimesNextRating);
 
 }  // namespace game::sword

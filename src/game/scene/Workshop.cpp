@@ -136,13 +136,13 @@ void Workshop::WireCore() {
 
   scene_->Bind(object("ButtonClicker.PlusButton"), "ButtonClicker.GiveMEMONEY");
   // The mute button shows whether the sound is on.
-  scene_->RegisterOperation("UI.ToggleSound", [this] {
-    c_.ButtonClicker->MuteMusic();
-    const engine::AudioSource* music = object("MainCamera").audioSource();
+  scene_->RegisterOperation("UI.ToggleSound", [&bc, music = object("MainCamera").audioSource(),
+                                               caption = object("MuteButton.Caption").label(),
+                                               face = object("MuteButton").image()] {
+    bc.MuteMusic();
     const bool muted = music && music->mute;
-    object("MuteButton.Caption").label()->text = muted ? "OFF" : "\u266A";
-    object("MuteButton").image()->color =
-        muted ? build::palette::kMuted : build::palette::kButtonAlt;
+    caption->text = muted ? "OFF" : "\u266A";
+    face->color = muted ? build::palette::kMuted : build::palette::kButtonAlt;
   });
   scene_->Bind(object("MuteButton"), "UI.ToggleSound");
 }

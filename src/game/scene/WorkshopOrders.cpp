@@ -116,8 +116,8 @@ void Workshop::BuildOrdersPanel() {
   // The details panel of the opened order.
   engine::GameObject& details =
       build::Panel(s, "OrderDetails", &panel, {180.f, 180.f, 340.f, 580.f}, palette::kCard);
-  Caption(s, "OrderDetailsHint", &details, {0.f, 268.f, 320.f, 28.f}, "tap an order for its details",
-          18.f, {0.98f, 0.95f, 0.88f, 0.55f});
+  Caption(s, "OrderDetailsHint", &details, {0.f, 268.f, 320.f, 28.f},
+          "tap an order for its details", 18.f, {0.98f, 0.95f, 0.88f, 0.55f});
   const auto nullSword =
       SwordImages(s, g1, "NullSword", "", &details, {-105.f, 125.f, 60.f, 240.f});
   Caption(s, "OrderPaysCaption", &details, {55.f, 228.f, 220.f, 26.f}, "PAYS", 18.f);
@@ -148,12 +148,9 @@ void Workshop::BuildOrdersPanel() {
   // The AP icon of the main screen marks the balance the exchange pays into.
   engine::GameObject& apIcon = s.CreateObject("BuyAPScript.APButton");
   build::MakeButton(apIcon, &panel, {170.f, -178.f, 44.f, 44.f}, {1.f, 1.f, 1.f, 1.f}, "UI/ap.svg");
-  engine::GameObject* apStore = s.Find("AnvilPointsScript.TotalAPStore");
-  if (!apStore) {
-    apStore =
-        &build::Text(s, "AnvilPointsScript.TotalAPStore", &panel, {275.f, -178.f, 150.f, 40.f},
-                     "0 AP", 26.f, palette::kAP, engine::TextAlign::Left);
-  }
+  engine::GameObject& apStore =
+      build::Text(s, "AnvilPointsScript.TotalAPStore", &panel, {275.f, -178.f, 150.f, 40.f}, "0 AP",
+                  26.f, palette::kAP, engine::TextAlign::Left);
   Caption(s, "ExchangePayCaption", &panel, {-150.f, -232.f, 240.f, 26.f}, "YOU PAY", 18.f);
   Caption(s, "ExchangeGetCaption", &panel, {150.f, -232.f, 240.f, 26.f}, "YOU GET", 18.f);
   build::Text(s, "BuyAPScript.ReqMoneyTxt", &panel, {-150.f, -268.f, 220.f, 44.f}, "", 32.f,
@@ -243,7 +240,7 @@ void Workshop::BuildOrdersPanel() {
   ap.LevelSwordGenerator2 = c_.LevelSwordGenerator2;
   ap.LevelSwordGenerator3 = c_.LevelSwordGenerator3;
   ap.TotalAPText = object("AnvilPointsScript.TotalAPText").label();
-  ap.TotalAPStore = apStore->label();
+  ap.TotalAPStore = apStore.label();
   ap.ReqAP = object("AnvilPointsScript.ReqAP").label();
   ap.PrecentImg = bar.image();
 

@@ -66,22 +66,21 @@ void UpgradeClick::SetUpgrade(double MoneyText1, float DescriptionText1, float D
     return;
   }
   SetBuyable(CurrObj1, true);
-  if (PlaceUpgrade == kHammerLevel) {
-    if (Ham1->SpriteRenderInt <= 0) {
-      if (DescriptionText) DescriptionText->text = "You need at least Stone Hammer";
-      SetBuyable(CurrObj1, false);
-      return;
-    }
-    if (!UpgradeGetClicked) return;
-    if (DescriptionText) {
-      DescriptionText->text =
-          Description(DescriptionText1, DescriptionText2, DescriptionText3, 36, 38);
-    }
-  } else if (!UpgradeGetClicked) {
+  const bool hammerLevel = PlaceUpgrade == kHammerLevel;
+  if (hammerLevel && Ham1->SpriteRenderInt <= 0) {
+    if (DescriptionText) DescriptionText->text = "You need at least Stone Hammer";
+    SetBuyable(CurrObj1, false);
     return;
   }
-
-  TakeKeptPress(UpgradeGetClicked, PlaceUpgrade, PlaceUpgrade1, Clicker->TotalClicks, MoneyText1);
+  if (!TakeKeptPress(UpgradeGetClicked, PlaceUpgrade, PlaceUpgrade1, Clicker->TotalClicks,
+                     MoneyText1)) {
+    return;
+  }
+  // The hammer level writes its gain once more, with its own slots.
+  if (hammerLevel && DescriptionText) {
+    DescriptionText->text =
+        Description(DescriptionText1, DescriptionText2, DescriptionText3, 36, 38);
+  }
   Clicker->PlusTotalClicks += static_cast<double>(DescriptionText1);
   if (DescriptionText2 != 0.f) Karma->PlusKarma += static_cast<double>(DescriptionText2);
   if (DescriptionText3 != 0.f) AP->PlusAnvilPoints += static_cast<double>(DescriptionText3);
