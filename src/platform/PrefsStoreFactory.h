@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/PrefsStore.h"
+#include "platform/sqlite/SqlitePrefsStore.h"
 
 namespace platform {
 
-// The client's preferences store for a data directory. In memory for now:
-// the on-disk store slots in here without the client changing.
-std::unique_ptr<engine::PrefsStore> OpenPrefsStore(const std::filesystem::path& dataDir);
+// The client's preferences store: DIR/prefs.sqlite3, the directory created if
+// missing. When no file can be written the store runs in memory and its
+// problem() says why (for a banner); it never fails to return a store.
+std::unique_ptr<SqlitePrefsStore> OpenPrefsStore(const std::filesystem::path& dataDir);
 
 }  // namespace platform
