@@ -159,7 +159,7 @@ SqlitePrefsStore::Opened SqlitePrefsStore::TryOpen() {
 
 bool SqlitePrefsStore::PassesChecks(std::string& why, Opened& verdict) {
   sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, 2000);
+  sqlite3_busy_timeout(db_, 500);  // another instance of the game
   // Until the file is known good, closing must not write into it.
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   auto fail = [&](int rc) {
