@@ -1,0 +1,99 @@
+// The prefs store's end-of-frame commit of a whole save (127 changed text
+// entries) against the same work done as one raw SQLite transaction, in the
+// same run; the "ratio" counter is store time / raw time.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/DebugLog.h"
+#include "platform/sqlite/SqlitePrefsStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kEntries = 127;
+
+struct ScratchDir {
+  fs::path path = fs::temp_directory_path() / ("tapforge-bench-" + std::to_string(::getpid()));
+  ScratchDir() {
+    fs::remove_all(path);
+    fs::create_directories(path);
+  }
+  ~ScratchDir() { fs::remove_all(path); }
+};
+
+// The least a save can cost: the store's table and settings, one prepared upsert.
+struct RawDatabase {
+  explicit RawDatabase(const fs::path& file) {
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL, "
+                 "value NOT NULL)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_prepare_v2(
+        db,
+        "INSERT INTO prefs(key, kind, value) VALUES(?1, 'text', ?2) "
+        "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value",
+        -1, &upsert, nullptr);
+  }
+  ~RawDatabase() {
+    sqlite3_finalize(upsert);
+    sqlite3_close(db);
+  }
+  void Save(const std::vector<std::string>& keys, const std::vector<std::string>& values) {
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      sqlite3_bind_text(upsert, 1, keys[i].c_str(), -1, SQLITE_STATIC);
+      sqlite3_bind_text(upsert, 2, values[i].c_str(), -1, SQLITE_STATIC);
+      sqlite3_step(upsert);
+      sqlite3_reset(upsert);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  sqlite3* db = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+};
+
+void BM_StoreCommit127VsRawTransaction(benchmark::State& state) {
+  engine::DebugLog::SetSink(nullptr);
+  ScratchDir dir;
+  platform::SqlitePrefsStore store(dir.path / "prefs.sqlite3");
+  RawDatabase raw(dir.path / "raw.sqlite3");
+  if (!store.healthy()) {
+    state.SkipWithError(store.problem().c_str());
+    return;
+  }
+  std::vector<std::string> keys, values(kEntries);
+  for (int i = 0; i < kEntries; ++i) keys.push_back("SaveKey" + std::to_string(i));
+
+  double storeSeconds = 0, rawSeconds = 0;
+  long frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    for (int i = 0; i < kEntries; ++i) values[i] = std::to_string(frame * 1000 + i) + ".25E+15";
+    const auto t0 = Clock::now();
+    for (int i = 0; i < kEntries; ++i) store.SetString(keys[i], values[i]);
+    store.Commit();
+    const auto t1 = Clock::now();
+    raw.Save(keys, values);
+    const auto t2 = Clock::now();
+    const double s = std::chrono::duration<double>(t1 - t0).count();
+    storeSeconds += s;
+    rawSeconds += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(s);
+  }
+  if (!store.healthy()) state.SkipWithError(store.problem().c_str());
+  state.counters["raw_ms"] = rawSeconds * 1e3 / static_cast<double>(frame);
+  state.counters["ratio"] = rawSeconds > 0 ? storeSeconds / rawSeconds : 0;
+}
+BENCHMARK(BM_StoreCommit127VsRawTransaction)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
