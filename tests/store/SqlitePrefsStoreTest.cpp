@@ -268,7 +268,8 @@ TEST_F(SqlitePrefsStoreTest, ADamagedOrForeignFileIsMovedAsideAndAFreshStoreStar
       EXPECT_EQ(ReadBytes(copy), c.bytes) << copy;
       fs::remove(copy);
     }
-    EXPECT_EQ(Logged("moved the damaged"), 2);
+    EXPECT_EQ(Logged("is damaged"), 2);
+    EXPECT_EQ(Logged("moved to " + copies[0].string() + ", starting a fresh store"), 1);
   }
 }
 

@@ -96,16 +96,20 @@ bool Exists(const fs::path& p) {
 }  // namespace
 
 SqlitePrefsStore::SqlitePrefsStore(fs::path file) : file_(std::move(file)) {
-  Opened opened = TryOpen();
+  std::string why;
+  Opened opened = TryOpen(why);
   if (opened == Opened::Damaged) {
-    std::string why;
+    const std::string damage = why;
     if (!MoveAside(why)) {
-      ReportProblem("the store is damaged and cannot be moved aside (" + why + ")");
+      ReportProblem(file_.string() + " is damaged (" + damage + ") and cannot be moved aside (" +
+                    why + ")");
       return;
     }
-    opened = TryOpen();
-    if (opened == Opened::Damaged) ReportProblem("a fresh store cannot be started");
+    engine::DebugLog::Warning("prefs store: " + file_.string() + " is damaged (" + damage +
+                              "); moved to " + damagedCopy_.string() + ", starting a fresh store");
+    opened = TryOpen(why);
   }
+  if (opened != Opened::Ok) ReportProblem("cannot write " + file_.string() + " (" + why + ")");
   if (opened == Opened::Unwritable) LoadReadOnlyCopy();
   current_ = stored_;
 }
@@ -114,47 +118,45 @@ SqlitePrefsStore::~SqlitePrefsStore() {
   CloseDb();
 }
 
-SqlitePrefsStore::Opened SqlitePrefsStore::TryOpen() {
-  int rc =
+SqlitePrefsStore::Opened SqlitePrefsStore::TryOpen(std::string& why) {
+  const int rc =
       sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  std::string why;
   Opened verdict = Opened::Ok;
   if (rc != SQLITE_OK) {
     why = Describe(db_, rc);
     verdict = IsDamage(rc) ? Opened::Damaged : Opened::Unwritable;
-  } else if (!PassesChecks(why, verdict)) {
-    // verdict set by the checks
-  } else {
+  } else if (PassesChecks(why, verdict)) {
     stored_.clear();
     if (!LoadRows(db_, why)) verdict = Opened::Damaged;
   }
-  if (verdict == Opened::Ok) {
-    auto prepare = [&](const char* sql, sqlite3_stmt*& stmt) {
-      return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) ==
-             SQLITE_OK;
-    };
-    struct stat st {};
-    if (!prepare(kUpsert, upsert_) || !prepare("DELETE FROM prefs WHERE key = ?1", erase_) ||
-        !prepare("BEGIN IMMEDIATE", begin_) || !prepare("COMMIT", commit_) ||
-        !prepare("ROLLBACK", rollback_) || ::stat(file_.c_str(), &st) != 0) {
-      why = Describe(db_, sqlite3_errcode(db_));
-      verdict = Opened::Unwritable;
-    } else {
-      fileDev_ = st.st_dev;
-      fileIno_ = st.st_ino;
-      // A clean close may fold the log back into the file from now on.
-      sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-      return verdict;
-    }
+  if (verdict == Opened::Ok && PrepareWrites(why)) {
+    // A clean close may fold the log back into the file from now on.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return verdict;
   }
   CloseDb();
   stored_.clear();
-  if (verdict == Opened::Damaged) {
-    engine::DebugLog::Warning("prefs store: " + file_.string() + " is damaged (" + why + ")");
-  } else {
-    ReportProblem("cannot write " + file_.string() + " (" + why + ")");
+  return verdict == Opened::Ok ? Opened::Unwritable : verdict;
+}
+
+bool SqlitePrefsStore::PrepareWrites(std::string& why) {
+  auto prepare = [&](const char* sql, sqlite3_stmt*& stmt) {
+    return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) == SQLITE_OK;
+  };
+  if (!prepare(kUpsert, upsert_) || !prepare("DELETE FROM prefs WHERE key = ?1", erase_) ||
+      !prepare("BEGIN IMMEDIATE", begin_) || !prepare("COMMIT", commit_) ||
+      !prepare("ROLLBACK", rollback_)) {
+    why = Describe(db_, sqlite3_errcode(db_));
+    return false;
   }
-  return verdict;
+  struct stat st {};
+  if (::stat(file_.c_str(), &st) != 0) {
+    why = "the file vanished while opening";
+    return false;
+  }
+  fileDev_ = st.st_dev;
+  fileIno_ = st.st_ino;
+  return true;
 }
 
 bool SqlitePrefsStore::PassesChecks(std::string& why, Opened& verdict) {
@@ -278,8 +280,6 @@ bool SqlitePrefsStore::MoveAside(std::string& why) {
     if (Exists(from)) fs::rename(from, target + c, ec);
   }
   damagedCopy_ = target;
-  engine::DebugLog::Warning("prefs store: moved the damaged " + file_.string() + " to " + target +
-                            "; starting a fresh store");
   return true;
 }
 

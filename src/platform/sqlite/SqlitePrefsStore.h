@@ -53,7 +53,8 @@ class SqlitePrefsStore final : public engine::PrefsStore {
     const Value* value;  // null: delete
   };
 
-  Opened TryOpen();
+  Opened TryOpen(std::string& why);
+  bool PrepareWrites(std::string& why);
   bool PassesChecks(std::string& why, Opened& verdict);
   bool LoadRows(sqlite3* db, std::string& why);
   void LoadReadOnlyCopy();
