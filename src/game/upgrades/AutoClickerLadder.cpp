@@ -14,25 +14,18 @@ void AutoClickerLadder::RegisterOperations() {
 }
 
 void AutoClickerLadder::Update(float) {
-  Step(PlaceUpgrade1, UpgradeGetClicked1);
+  Step(PlaceUpgrade1, UpgradeGetClicked1, Clicker->TotalClicks);
 }
 
 void AutoClickerLadder::ButtonPress1() {
   UpgradeGetClicked1 = true;
 }
 
-double& AutoClickerLadder::Wallet() {
-  return Clicker->TotalClicks;
-}
-
 // The discounted base price is single precision; the multiplier is applied
 // after widening.
-double AutoClickerLadder::Price(int level) const {
-  const float price = Button8->SaleOnEverything * row_.prices[level - 1];
-  return static_cast<double>(price) * row_.priceMultiplier;
-}
-
-void AutoClickerLadder::ShowLevel(int, double price) {
+double AutoClickerLadder::Offer(int level) {
+  const float discounted = Button8->SaleOnEverything * row_.prices[level - 1];
+  const double price = static_cast<double>(discounted) * row_.priceMultiplier;
   if (MoneyText) {
     MoneyText->text = fmt::format("{0}$", ArrayToText::TextInArrays(price, row_.priceSlot));
   }
@@ -42,6 +35,7 @@ void AutoClickerLadder::ShowLevel(int, double price) {
                                  : ArrayToText::TextInArrays(row_.gain, row_.gainSlot);
     DescriptionText->text = fmt::format("+ {0} Click Per Second", gain);
   }
+  return price;
 }
 
 void AutoClickerLadder::ShowFinished() {

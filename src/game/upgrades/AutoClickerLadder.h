@@ -32,9 +32,7 @@ class AutoClickerLadder : public ShopItem {
  protected:
   void RegisterOperations() override;
   int Levels() const override { return kLevels; }
-  double& Wallet() override;
-  double Price(int level) const override;
-  void ShowLevel(int level, double price) override;
+  double Offer(int level) override;
   void ShowFinished() override;
   void Apply(int level) override;
   void SetLive(bool interactable, bool dimmed) override;

@@ -35,20 +35,11 @@ void Button5::Update(float) {
     bonusRestored_ = true;
     RestoreTimerBonus();
   }
-  Step(PlaceUpgrade1, UpgradeGetClicked1);
+  Step(PlaceUpgrade1, UpgradeGetClicked1, KarmaScript->TotalKarma);
 }
 
 void Button5::ButtonPress1() {
   UpgradeGetClicked1 = true;
-}
-
-double& Button5::Wallet() {
-  return KarmaScript->TotalKarma;
-}
-
-double Button5::Price(int level) const {
-  const float price = Button8->SaleOnEverything * ladders::kExchangeTimer[level - 1].price;
-  return static_cast<double>(price);
 }
 
 double Button5::Shortened(int level) const {
@@ -56,12 +47,15 @@ double Button5::Shortened(int level) const {
   return engine::RoundHalfEven(static_cast<double>(TempTime / divisor), 1);
 }
 
-void Button5::ShowLevel(int level, double price) {
+double Button5::Offer(int level) {
+  const double price =
+      static_cast<double>(Button8->SaleOnEverything * ladders::kExchangeTimer[level - 1].price);
   if (MoneyText) MoneyText->text = ArrayToText::TextInArrays(price, 16);
   if (DescriptionText) {
     DescriptionText->text = fmt::format("{0}m -> {1}m", engine::GeneralFloat(TempTime),
                                         engine::GeneralDouble(Shortened(level)));
   }
+  return price;
 }
 
 void Button5::ShowFinished() {

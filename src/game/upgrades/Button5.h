@@ -38,9 +38,7 @@ class Button5 : public ShopItem {
  protected:
   void RegisterOperations() override;
   int Levels() const override { return kLevels; }
-  double& Wallet() override;
-  double Price(int level) const override;
-  void ShowLevel(int level, double price) override;
+  double Offer(int level) override;
   void ShowFinished() override;
   Refusal Refuse(int level) override;
   void Apply(int level) override;

@@ -14,29 +14,22 @@ void Button8::RegisterOperations() {
 }
 
 void Button8::Update(float) {
-  Step(PlaceUpgrade1, UpgradeGetClicked1);
+  Step(PlaceUpgrade1, UpgradeGetClicked1, KarmaScript->TotalKarma);
 }
 
 void Button8::ButtonPress1() {
   UpgradeGetClicked1 = true;
 }
 
-double& Button8::Wallet() {
-  return KarmaScript->TotalKarma;
-}
-
-double Button8::Price(int level) const {
-  const float price = SaleOnEverything * ladders::kDiscount[level - 1].price;
-  return static_cast<double>(price);
-}
-
-void Button8::ShowLevel(int level, double price) {
+double Button8::Offer(int level) {
+  const ladders::PriceValue& row = ladders::kDiscount[level - 1];
+  const double price = static_cast<double>(SaleOnEverything * row.price);
   if (MoneyText) MoneyText->text = ArrayToText::TextInArrays(price, 19);
   if (DescriptionText) {
-    const float factor = ladders::kDiscount[level - 1].value;
-    const double off = 100 - engine::RoundHalfEven(static_cast<double>(factor), 2) * 100;
+    const double off = 100 - engine::RoundHalfEven(static_cast<double>(row.value), 2) * 100;
     DescriptionText->text = fmt::format("-{0}% ALL", engine::GeneralDouble(off));
   }
+  return price;
 }
 
 void Button8::ShowFinished() {

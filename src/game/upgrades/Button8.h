@@ -28,9 +28,7 @@ class Button8 : public ShopItem {
  protected:
   void RegisterOperations() override;
   int Levels() const override { return kLevels; }
-  double& Wallet() override;
-  double Price(int level) const override;
-  void ShowLevel(int level, double price) override;
+  double Offer(int level) override;
   void ShowFinished() override;
   void Apply(int level) override;
 };

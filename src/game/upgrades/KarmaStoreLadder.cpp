@@ -19,30 +19,26 @@ void KarmaStoreLadder::RegisterOperations() {
 }
 
 void KarmaStoreLadder::Update(float) {
-  Step(PlaceUpgrade1, UpgradeGetClicked1);
+  Step(PlaceUpgrade1, UpgradeGetClicked1, KarmaScript->TotalKarma);
 }
 
 void KarmaStoreLadder::ButtonPress1() {
   UpgradeGetClicked1 = true;
 }
 
-double& KarmaStoreLadder::Wallet() {
-  return KarmaScript->TotalKarma;
-}
-
 // Open-ended: 10^level karma, no discount; the tabled levels are single
 // precision.
 double KarmaStoreLadder::Price(int level) const {
   if (row_.levels.empty()) return std::pow(10.0, level);
-  const float price = Button8->SaleOnEverything * row_.levels[level - 1].price;
-  return static_cast<double>(price);
+  return static_cast<double>(Button8->SaleOnEverything * row_.levels[level - 1].price);
 }
 
 float KarmaStoreLadder::Value(int level) const {
   return row_.levels.empty() ? 1.f : row_.levels[level - 1].value;
 }
 
-void KarmaStoreLadder::ShowLevel(int level, double price) {
+double KarmaStoreLadder::Offer(int level) {
+  const double price = Price(level);
   if (MoneyText) MoneyText->text = ArrayToText::TextInArrays(price, row_.priceSlot);
   if (DescriptionText) {
     const std::string value =
@@ -52,6 +48,7 @@ void KarmaStoreLadder::ShowLevel(int level, double price) {
                            : ArrayToText::TextInArrays(KarmaScript->UpgradedKarma, row_.karmaSlot);
     DescriptionText->text = fmt::format(fmt::runtime(row_.description), value, karma);
   }
+  return price;
 }
 
 void KarmaStoreLadder::ShowFinished() {

@@ -37,13 +37,12 @@ class KarmaStoreLadder : public ShopItem {
  protected:
   void RegisterOperations() override;
   int Levels() const override { return static_cast<int>(row_.levels.size()); }
-  double& Wallet() override;
-  double Price(int level) const override;
-  void ShowLevel(int level, double price) override;
+  double Offer(int level) override;
   void ShowFinished() override;
   void Apply(int level) override;
 
  private:
+  double Price(int level) const;
   float Value(int level) const;
   const ladders::KarmaStoreRow& row_;
 };

@@ -10,7 +10,7 @@ void SetBuyable(engine::GameObject* button, bool interactable, bool dimmed) {
   button->alpha = dimmed ? 0.5f : 1.f;
 }
 
-void ShopItem::Step(int& level, bool& pressed) {
+void ShopItem::Step(int& level, bool& pressed, double& wallet) {
   switch (Where(level)) {
     case Place::Outside:
       return;
@@ -22,9 +22,7 @@ void ShopItem::Step(int& level, bool& pressed) {
       break;
   }
   finished_ = false;
-  const double price = Price(level);
-  ShowLevel(level, price);
-  double& wallet = Wallet();
+  const double price = Offer(level);
   if (wallet < price) {
     SetLive(false, true);
     return;

@@ -13,8 +13,8 @@ inline void SetBuyable(engine::GameObject* button, bool interactable) {
 }
 
 // A shop item sold level by level from one wallet. The frame step is written
-// here once; an item gives its row (levels, price, texts, wallet) and its
-// effect through the hooks below and calls Step from its Update:
+// here once; an item gives its row (levels, price and texts) and its effect
+// through the hooks below and calls Step from its Update:
 //   past the last level: the finished texts, nothing else;
 //   on sale: price and gain shown; unaffordable or refused: the card goes
 //   dim; else it is live, and a press kept until then buys the level: the
@@ -34,8 +34,9 @@ class ShopItem : public engine::Component {
     Explained,  // the item's labels say why, so the card keeps its alpha
   };
 
-  // One frame on the item's own level and kept-press fields.
-  void Step(int& level, bool& pressed);
+  // One frame on the item's own level and kept-press fields, paid from
+  // `wallet`.
+  void Step(int& level, bool& pressed, double& wallet);
 
   // Levels 1 to Levels() are for sale, Levels() + 1 is past the end; 0: the
   // item never ends.
@@ -43,14 +44,11 @@ class ShopItem : public engine::Component {
   // Where `level` stands; by default as Levels() says, any other level shows
   // nothing.
   virtual Place Where(int level) const;
-  virtual double& Wallet() = 0;
-  // The price of `level` the wallet must hold: discounted and widened as the
-  // row says.
-  virtual double Price(int level) const = 0;
+  // Writes the price and the gain of `level` on the card and gives the price
+  // the wallet must hold, discounted and widened as the row says.
+  virtual double Offer(int level) = 0;
   // What a purchase takes; by default the price itself.
   virtual double Charge(int level, double price) const;
-  // Writes the price and the gain of `level` on the card.
-  virtual void ShowLevel(int level, double price) = 0;
   // Writes the card's texts past the last level.
   virtual void ShowFinished() = 0;
   // Asked once `level` is affordable, before the card goes live.

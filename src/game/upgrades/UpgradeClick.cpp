@@ -39,28 +39,21 @@ void UpgradeClick::Start() {
 }
 
 void UpgradeClick::Update(float) {
-  Step(PlaceUpgrade, UpgradeGetClicked);
+  Step(PlaceUpgrade, UpgradeGetClicked, Clicker->TotalClicks);
 }
 
 void UpgradeClick::ButtonPress() {
   UpgradeGetClicked = true;
 }
 
-double& UpgradeClick::Wallet() {
-  return Clicker->TotalClicks;
-}
-
-double UpgradeClick::Price(int level) const {
-  const float price = Button8->SaleOnEverything * ladders::kClickLadder[level - 1].price;
-  return static_cast<double>(price);
-}
-
-void UpgradeClick::ShowLevel(int level, double price) {
+double UpgradeClick::Offer(int level) {
   const ladders::ClickLevel& row = ladders::kClickLadder[level - 1];
+  const double price = static_cast<double>(Button8->SaleOnEverything * row.price);
   if (MoneyText) MoneyText->text = fmt::format("{0}$", ArrayToText::TextInArrays(price, 61));
   if (row.money != 0.f && DescriptionText) {
     DescriptionText->text = Description(row.money, row.karma, row.ap, 30, 32);
   }
+  return price;
 }
 
 void UpgradeClick::ShowFinished() {
