@@ -21,9 +21,9 @@ inline void SetBuyable(engine::GameObject* button, bool interactable) {
 //   level advances, the wallet pays, the press is used up, the gain applies.
 class ShopItem : public engine::Component {
  public:
-  // True from the frame in which the card shows the item past its last level
-  // (the card's texts and this answer change in the same frame).
-  bool finished() const { return finished_; }
+  // True once past the last level; by default from the frame in which the
+  // step shows it, so the card's texts and this answer change together.
+  virtual bool finished() const { return finished_; }
 
  protected:
   enum class Place { OnSale, Finished, Outside };
