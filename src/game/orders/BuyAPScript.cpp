@@ -10,20 +10,9 @@
 #include "game/orders/AnvilPointsScript.h"
 #include "game/orders/LevelsSwordGenerator.h"
 #include "game/premium/DonatScript.h"
+#include "game/ui/WidgetText.h"
 
 namespace game {
-namespace {
-
-void SetText(engine::Label* label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
-void SetInteractable(engine::Button* button, bool interactable) {
-  if (button) button->interactable = interactable;
-}
-
-}  // namespace
-
 void BuyAPScript::RegisterOperations() {
   Operation("Set1", [this] { Set1(); });
   Operation("SetMoneyUP", [this] { SetMoneyUP(); });

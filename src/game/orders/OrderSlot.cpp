@@ -9,6 +9,7 @@
 #include "game/orders/LevelsSwordGenerator.h"
 #include "game/orders/SwordForge.h"
 #include "game/premium/BadKarma.h"
+#include "game/ui/WidgetText.h"
 
 namespace game {
 namespace {
@@ -39,16 +40,8 @@ const engine::Sprite* SheetPicture(const std::vector<const engine::Sprite*>& she
   return sheet[index];
 }
 
-void SetInteractable(engine::GameObject* obj, bool interactable) {
-  if (obj) obj->AddButton().interactable = interactable;
-}
-
 void SetShown(engine::GameObject* obj, bool shown) {
   if (obj) obj->SetActive(shown);
-}
-
-void SetText(engine::Label* label, std::string text) {
-  if (label) label->text = std::move(text);
 }
 
 std::string Big(double value, int slot) {

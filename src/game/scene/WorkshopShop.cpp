@@ -12,6 +12,7 @@
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/Workshop.h"
 #include "game/ui/ShopCardLook.h"
+#include "game/upgrades/ShopItem.h"
 
 namespace game {
 namespace {
@@ -71,7 +72,7 @@ struct CardLabels {
 // gain on the left and the price on the right. Nothing on it carries an image,
 // so a click anywhere on the row reaches the card's button.
 CardLabels DressCard(engine::Scene& s, engine::GameObject& card, const CardText& text,
-                     const char* currency, engine::Color priceColor) {
+                     const char* currency, engine::Color priceColor, const ShopItem* item) {
   const std::string p = text.prefix;
   build::Text(s, p + ".Title", &card, {-110.f, 62.f, 420.f, 44.f}, text.title, 32.f, palette::kText,
               engine::TextAlign::Left, true);
@@ -82,6 +83,7 @@ CardLabels DressCard(engine::Scene& s, engine::GameObject& card, const CardText&
                                    "", 26.f, palette::kText, engine::TextAlign::Left)
                            .label();
   ShopCardLook& look = card.AddComponent<ShopCardLook>();
+  look.item = item;
   look.buyText = "BUY";
   look.currencyText = currency;
   look.buy = build::Text(s, p + ".Buy", &card, {230.f, 44.f, 180.f, 34.f}, look.buyText, 26.f,
@@ -90,7 +92,6 @@ CardLabels DressCard(engine::Scene& s, engine::GameObject& card, const CardText&
   labels.money = build::Text(s, p + ".MoneyText", &card, {230.f, -2.f, 180.f, 52.f}, "", 34.f,
                              priceColor, engine::TextAlign::Center, true)
                      .label();
-  look.price = labels.money;
   look.currency =
       build::Text(s, p + ".Currency", &card, {230.f, -46.f, 180.f, 26.f}, currency, 20.f, kHint)
           .label();
@@ -187,7 +188,8 @@ void Workshop::BuildShopPanels() {
     engine::GameObject& card = build::ButtonObject(
         s, p + ".CurrObj1", &shopList, {0.f, 0.f, kCardWidth, kCardHeight}, "",
         p == "UpgradeClick" ? "UpgradeClick.ButtonPress" : p + ".ButtonPress1", palette::kCard);
-    const CardLabels labels = DressCard(s, card, text, "coins", palette::kGold);
+    const CardLabels labels =
+        DressCard(s, card, text, "coins", palette::kGold, object(p).GetComponent<ShopItem>());
     standardPages->cards.push_back(&card);
     if (p == "UpgradeClick") {
       uc.CurrObj1 = &card;
@@ -224,7 +226,8 @@ void Workshop::BuildShopPanels() {
     engine::GameObject& card = object(text.prefix);
     build::MakeButton(card, &karmaList, {0.f, 0.f, kCardWidth, kCardHeight}, palette::kCard);
     s.Bind(card, std::string(text.prefix) + ".ButtonPress1");
-    const CardLabels labels = DressCard(s, card, text, "karma", palette::kKarma);
+    const CardLabels labels =
+        DressCard(s, card, text, "karma", palette::kKarma, card.GetComponent<ShopItem>());
     karmaPages->cards.push_back(&card);
     if (auto* ladder = card.GetComponent<KarmaStoreLadder>()) {
       ladder->Clicker = c_.ButtonClicker;

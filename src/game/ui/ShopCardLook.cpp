@@ -1,10 +1,12 @@
 #include "game/ui/ShopCardLook.h"
 
+#include "game/upgrades/ShopItem.h"
+
 namespace game {
 
 void ShopCardLook::Update(float) {
-  if (!price) return;
-  const bool finished = price->text == "MAX" || price->text == "MAXIMUM";
+  if (!item) return;
+  const bool finished = item->finished();
   if (buy) buy->text = finished ? "" : buyText;
   if (currency) currency->text = finished ? "" : currencyText;
 }

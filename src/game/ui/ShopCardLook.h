@@ -6,12 +6,14 @@
 
 namespace game {
 
-// Scene glue for a shop card: once its item reads "MAX" or "MAXIMUM" the card
-// stops offering itself, so the "BUY" caption and the currency go quiet.
+class ShopItem;
+
+// Scene glue for a shop card: once its item is finished the card stops
+// offering itself, so the "BUY" caption and the currency go quiet.
 class ShopCardLook : public engine::Component {
   TF_COMPONENT(ShopCardLook)
  public:
-  engine::Label* price = nullptr;
+  const ShopItem* item = nullptr;
   engine::Label* buy = nullptr;
   engine::Label* currency = nullptr;
   std::string buyText;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/GameComponent.h"
 #include "game/upgrades/LadderTables.h"
+#include "game/upgrades/ShopItem.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ class ButtonClicker;
 // Automatic-income ladders: eight shop items of 20 levels each, bought with
 // money. Each purchase adds a fixed amount to the money paid per automatic
 // tick. The members differ only by their table row.
-class AutoClickerLadder : public engine::Component {
+class AutoClickerLadder : public ShopItem {
  public:
   explicit AutoClickerLadder(const ladders::AutoClickerRow& row) : row_(row) {}
 
@@ -28,11 +28,14 @@ class AutoClickerLadder : public engine::Component {
   void Update(float dt) override;
 
   void ButtonPress1();
-  // Discounted base price, gain, levels to advance.
-  void SetUpgrade1(double MoneyText1, double DescriptionText1, int PlaceUpgrade1In);
 
  protected:
   void RegisterOperations() override;
+  int Levels() const override { return kLevels; }
+  double Offer(int level) override;
+  void ShowFinished() override;
+  void Apply(int level) override;
+  void SetLive(bool interactable, bool dimmed) override;
 
  private:
   const ladders::AutoClickerRow& row_;

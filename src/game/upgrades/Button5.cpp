@@ -10,7 +10,6 @@
 #include "game/orders/BuyAPScript.h"
 #include "game/upgrades/Button8.h"
 #include "game/upgrades/LadderTables.h"
-#include "game/upgrades/ShopItem.h"
 
 namespace game {
 namespace {
@@ -36,33 +35,35 @@ void Button5::Update(float) {
     bonusRestored_ = true;
     RestoreTimerBonus();
   }
-  if (PlaceUpgrade1 >= 1 && PlaceUpgrade1 <= kLevels) {
-    const ladders::PriceValue& level = ladders::kExchangeTimer[PlaceUpgrade1 - 1];
-    SetUpgrade1(Button8->SaleOnEverything * level.price, level.value, 1);
-  } else if (PlaceUpgrade1 == kLevels + 1) {
-    if (MoneyText) MoneyText->text = "MAXIMUM";
-    if (DescriptionText) DescriptionText->text = "MAXIMUM";
-  }
+  Step(PlaceUpgrade1, UpgradeGetClicked1, KarmaScript->TotalKarma);
 }
 
 void Button5::ButtonPress1() {
   UpgradeGetClicked1 = true;
 }
 
-void Button5::SetUpgrade1(float MoneyText1, float DescriptionText1, int PlaceUpgrade1In) {
-  const double price = static_cast<double>(MoneyText1);
-  const double shortened =
-      engine::RoundHalfEven(static_cast<double>(TempTime / DescriptionText1), 1);
+double Button5::Shortened(int level) const {
+  const float divisor = ladders::kExchangeTimer[level - 1].value;
+  return engine::RoundHalfEven(static_cast<double>(TempTime / divisor), 1);
+}
+
+double Button5::Offer(int level) {
+  const double price =
+      static_cast<double>(Button8->SaleOnEverything * ladders::kExchangeTimer[level - 1].price);
   if (MoneyText) MoneyText->text = ArrayToText::TextInArrays(price, 16);
   if (DescriptionText) {
     DescriptionText->text = fmt::format("{0}m -> {1}m", engine::GeneralFloat(TempTime),
-                                        engine::GeneralDouble(shortened));
+                                        engine::GeneralDouble(Shortened(level)));
   }
-  engine::GameObject* button = &gameObject();
-  if (price > KarmaScript->TotalKarma) {
-    SetBuyable(button, false);
-    return;
-  }
+  return price;
+}
+
+void Button5::ShowFinished() {
+  if (MoneyText) MoneyText->text = "MAXIMUM";
+  if (DescriptionText) DescriptionText->text = "MAXIMUM";
+}
+
+ShopItem::Refusal Button5::Refuse(int) {
   if (BuyAPScript->TimerSet) {
     if (DescriptionText) {
       DescriptionText->text = "TIMER IS";
@@ -72,19 +73,17 @@ void Button5::SetUpgrade1(float MoneyText1, float DescriptionText1, int PlaceUpg
       MoneyText->text = "!RUNNING!";
       MoneyText->color = kRunningColor;
     }
-    // Affordable but refused: the red labels say why, so the card is not dimmed.
-    SetBuyable(button, false, false);
-    return;
+    return Refusal::Explained;
   }
   if (DescriptionText) DescriptionText->color = Desc1;
   if (MoneyText) MoneyText->color = Money1;
-  SetBuyable(button, true);
-  if (!TakeKeptPress(UpgradeGetClicked1, PlaceUpgrade1, PlaceUpgrade1In, KarmaScript->TotalKarma,
-                     price)) {
-    return;
-  }
-  TempTime = static_cast<float>(shortened);
-  BuyAPScript->ApTimerBonus = Faster(BuyAPScript->ApTimerBonus, DescriptionText1);
+  return Refusal::None;
+}
+
+void Button5::Apply(int level) {
+  TempTime = static_cast<float>(Shortened(level));
+  BuyAPScript->ApTimerBonus =
+      Faster(BuyAPScript->ApTimerBonus, ladders::kExchangeTimer[level - 1].value);
 }
 
 // The exchange's timer bonus is not saved while the levels bought are, so a

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Types.h"
-#include "game/core/GameComponent.h"
+#include "game/upgrades/ShopItem.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ class KarmaScript;
 // be bought while an exchange runs; then its labels turn translucent red
 // until a frame in which it is affordable again with no exchange running.
 // The speed-up of the levels bought is given back at the start of each run.
-class Button5 : public engine::Component {
+class Button5 : public ShopItem {
   TF_COMPONENT(Button5)
  public:
   game::Button8* Button8 = nullptr;  // SaleOnEverything multiplies the price
@@ -34,13 +34,18 @@ class Button5 : public engine::Component {
   void Update(float dt) override;
 
   void ButtonPress1();
-  // Price, divisor of the timer, levels to advance.
-  void SetUpgrade1(float MoneyText1, float DescriptionText1, int PlaceUpgrade1In);
 
  protected:
   void RegisterOperations() override;
+  int Levels() const override { return kLevels; }
+  double Offer(int level) override;
+  void ShowFinished() override;
+  Refusal Refuse(int level) override;
+  void Apply(int level) override;
 
  private:
+  // The timer length after `level`, in minutes, rounded to one decimal.
+  double Shortened(int level) const;
   void RestoreTimerBonus();
   bool bonusRestored_ = false;
 };

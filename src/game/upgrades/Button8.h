@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/GameComponent.h"
+#include "game/upgrades/ShopItem.h"
 
 namespace game {
 
@@ -9,7 +9,7 @@ class KarmaScript;
 // Karma-store item selling the store-wide discount. It holds the price factor
 // every ladder, hammer and anvil part multiplies its price by, and prices its
 // own levels with the factor already bought.
-class Button8 : public engine::Component {
+class Button8 : public ShopItem {
   TF_COMPONENT(Button8)
  public:
   game::KarmaScript* KarmaScript = nullptr;
@@ -24,11 +24,13 @@ class Button8 : public engine::Component {
   void Update(float dt) override;
 
   void ButtonPress1();
-  // Price, the level's factor, levels to advance.
-  void SetUpgrade1(float MoneyText1, float DescriptionText1, int PlaceUpgrade1In);
 
  protected:
   void RegisterOperations() override;
+  int Levels() const override { return kLevels; }
+  double Offer(int level) override;
+  void ShowFinished() override;
+  void Apply(int level) override;
 };
 
 }  // namespace game

@@ -11,7 +11,6 @@
 #include "game/orders/AnvilPointsScript.h"
 #include "game/premium/DonatScript.h"
 #include "game/upgrades/Button8.h"
-#include "game/upgrades/ShopItem.h"
 
 namespace game {
 
@@ -20,47 +19,45 @@ void KarmaStoreLadder::RegisterOperations() {
 }
 
 void KarmaStoreLadder::Update(float) {
-  const int count = static_cast<int>(row_.levels.size());
-  if (count == 0) {
-    // Open-ended: 10^level karma, no discount.
-    SetUpgrade1(std::pow(10.0, PlaceUpgrade1), 1.f, 1);
-  } else if (PlaceUpgrade1 >= 1 && PlaceUpgrade1 <= count) {
-    const ladders::PriceValue& level = row_.levels[PlaceUpgrade1 - 1];
-    const float price = Button8->SaleOnEverything * level.price;
-    SetUpgrade1(static_cast<double>(price), level.value, 1);
-  } else if (PlaceUpgrade1 == count + 1) {
-    if (MoneyText) MoneyText->text = "MAXIMUM";
-    if (DescriptionText) DescriptionText->text = "MAXIMUM";
-  }
+  Step(PlaceUpgrade1, UpgradeGetClicked1, KarmaScript->TotalKarma);
 }
 
 void KarmaStoreLadder::ButtonPress1() {
   UpgradeGetClicked1 = true;
 }
 
-void KarmaStoreLadder::SetUpgrade1(double MoneyText1, float DescriptionText1, int PlaceUpgrade1In) {
-  if (MoneyText) MoneyText->text = ArrayToText::TextInArrays(MoneyText1, row_.priceSlot);
+// Open-ended: 10^level karma, no discount; the tabled levels are single
+// precision.
+double KarmaStoreLadder::Price(int level) const {
+  if (row_.levels.empty()) return std::pow(10.0, level);
+  return static_cast<double>(Button8->SaleOnEverything * row_.levels[level - 1].price);
+}
+
+float KarmaStoreLadder::Value(int level) const {
+  return row_.levels.empty() ? 1.f : row_.levels[level - 1].value;
+}
+
+double KarmaStoreLadder::Offer(int level) {
+  const double price = Price(level);
+  if (MoneyText) MoneyText->text = ArrayToText::TextInArrays(price, row_.priceSlot);
   if (DescriptionText) {
     const std::string value =
-        engine::GeneralDouble(engine::RoundHalfEven(static_cast<double>(DescriptionText1), 1));
+        engine::GeneralDouble(engine::RoundHalfEven(static_cast<double>(Value(level)), 1));
     const std::string karma =
         row_.karmaSlot < 0 ? std::string()
                            : ArrayToText::TextInArrays(KarmaScript->UpgradedKarma, row_.karmaSlot);
     DescriptionText->text = fmt::format(fmt::runtime(row_.description), value, karma);
   }
-  engine::GameObject* button = &gameObject();
-  if (MoneyText1 <= KarmaScript->TotalKarma) {
-    SetBuyable(button, true);
-    if (TakeKeptPress(UpgradeGetClicked1, PlaceUpgrade1, PlaceUpgrade1In, KarmaScript->TotalKarma,
-                      MoneyText1)) {
-      Apply(DescriptionText1);
-    }
-  } else {
-    SetBuyable(button, false);
-  }
+  return price;
 }
 
-void KarmaStoreLadder::Apply(float value) {
+void KarmaStoreLadder::ShowFinished() {
+  if (MoneyText) MoneyText->text = "MAXIMUM";
+  if (DescriptionText) DescriptionText->text = "MAXIMUM";
+}
+
+void KarmaStoreLadder::Apply(int level) {
+  const float value = Value(level);
   const double wide = static_cast<double>(value);
   switch (row_.effect) {
     case ladders::KarmaEffect::MoneyPerPress:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/GameComponent.h"
 #include "game/upgrades/LadderTables.h"
+#include "game/upgrades/ShopItem.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ class KarmaScript;
 // price that grows tenfold per level). The members differ only by their
 // table row; each reads the references its row's effect needs. The buy
 // button is the one on the component's own object.
-class KarmaStoreLadder : public engine::Component {
+class KarmaStoreLadder : public ShopItem {
  public:
   explicit KarmaStoreLadder(const ladders::KarmaStoreRow& row) : row_(row) {}
 
@@ -33,15 +33,17 @@ class KarmaStoreLadder : public engine::Component {
   void Update(float dt) override;
 
   void ButtonPress1();
-  // Price (single precision for the tabled ladders), the level's value,
-  // levels to advance.
-  void SetUpgrade1(double MoneyText1, float DescriptionText1, int PlaceUpgrade1In);
 
  protected:
   void RegisterOperations() override;
+  int Levels() const override { return static_cast<int>(row_.levels.size()); }
+  double Offer(int level) override;
+  void ShowFinished() override;
+  void Apply(int level) override;
 
  private:
-  void Apply(float value);
+  double Price(int level) const;
+  float Value(int level) const;
   const ladders::KarmaStoreRow& row_;
 };
 

@@ -10,7 +10,6 @@
 #include "game/orders/AnvilPointsScript.h"
 #include "game/upgrades/Button8.h"
 #include "game/upgrades/LadderTables.h"
-#include "game/upgrades/ShopItem.h"
 
 namespace game {
 namespace {
@@ -40,50 +39,47 @@ void UpgradeClick::Start() {
 }
 
 void UpgradeClick::Update(float) {
-  if (PlaceUpgrade >= 1 && PlaceUpgrade <= kLevels) {
-    const ladders::ClickLevel& level = ladders::kClickLadder[PlaceUpgrade - 1];
-    const float price = Button8->SaleOnEverything * level.price;
-    SetUpgrade(static_cast<double>(price), level.money, level.karma, level.ap, 1);
-  } else if (PlaceUpgrade == kLevels + 1) {
-    if (MoneyText) MoneyText->text = "MAX";
-    if (DescriptionText) DescriptionText->text.clear();
-  }
+  Step(PlaceUpgrade, UpgradeGetClicked, Clicker->TotalClicks);
 }
 
 void UpgradeClick::ButtonPress() {
   UpgradeGetClicked = true;
 }
 
-void UpgradeClick::SetUpgrade(double MoneyText1, float DescriptionText1, float DescriptionText2,
-                              float DescriptionText3, int PlaceUpgrade1) {
-  if (MoneyText) MoneyText->text = fmt::format("{0}$", ArrayToText::TextInArrays(MoneyText1, 61));
-  if (DescriptionText1 != 0.f && DescriptionText) {
-    DescriptionText->text =
-        Description(DescriptionText1, DescriptionText2, DescriptionText3, 30, 32);
+double UpgradeClick::Offer(int level) {
+  const ladders::ClickLevel& row = ladders::kClickLadder[level - 1];
+  const double price = static_cast<double>(Button8->SaleOnEverything * row.price);
+  if (MoneyText) MoneyText->text = fmt::format("{0}$", ArrayToText::TextInArrays(price, 61));
+  if (row.money != 0.f && DescriptionText) {
+    DescriptionText->text = Description(row.money, row.karma, row.ap, 30, 32);
   }
-  if (Clicker->TotalClicks < MoneyText1) {
-    SetBuyable(CurrObj1, false);
-    return;
-  }
-  SetBuyable(CurrObj1, true);
-  const bool hammerLevel = PlaceUpgrade == kHammerLevel;
-  if (hammerLevel && Ham1->SpriteRenderInt <= 0) {
-    if (DescriptionText) DescriptionText->text = "You need at least Stone Hammer";
-    SetBuyable(CurrObj1, false);
-    return;
-  }
-  if (!TakeKeptPress(UpgradeGetClicked, PlaceUpgrade, PlaceUpgrade1, Clicker->TotalClicks,
-                     MoneyText1)) {
-    return;
-  }
+  return price;
+}
+
+void UpgradeClick::ShowFinished() {
+  if (MoneyText) MoneyText->text = "MAX";
+  if (DescriptionText) DescriptionText->text.clear();
+}
+
+ShopItem::Refusal UpgradeClick::Refuse(int level) {
+  if (level != kHammerLevel || Ham1->SpriteRenderInt > 0) return Refusal::None;
+  if (DescriptionText) DescriptionText->text = "You need at least Stone Hammer";
+  return Refusal::Dimmed;
+}
+
+void UpgradeClick::Apply(int level) {
+  const ladders::ClickLevel& row = ladders::kClickLadder[level - 1];
   // The hammer level writes its gain once more, with its own slots.
-  if (hammerLevel && DescriptionText) {
-    DescriptionText->text =
-        Description(DescriptionText1, DescriptionText2, DescriptionText3, 36, 38);
+  if (level == kHammerLevel && DescriptionText) {
+    DescriptionText->text = Description(row.money, row.karma, row.ap, 36, 38);
   }
-  Clicker->PlusTotalClicks += static_cast<double>(DescriptionText1);
-  if (DescriptionText2 != 0.f) Karma->PlusKarma += static_cast<double>(DescriptionText2);
-  if (DescriptionText3 != 0.f) AP->PlusAnvilPoints += static_cast<double>(DescriptionText3);
+  Clicker->PlusTotalClicks += static_cast<double>(row.money);
+  if (row.karma != 0.f) Karma->PlusKarma += static_cast<double>(row.karma);
+  if (row.ap != 0.f) AP->PlusAnvilPoints += static_cast<double>(row.ap);
+}
+
+void UpgradeClick::SetLive(bool interactable, bool dimmed) {
+  SetBuyable(CurrObj1, interactable, dimmed);
 }
 
 void UpgradeClick::StartDefaultAnim() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/GameComponent.h"
+#include "game/upgrades/ShopItem.h"
 
 namespace game {
 
@@ -12,10 +12,9 @@ class KarmaScript;
 
 // The per-press upgrade ladder: 51 levels bought with money. Each level raises
 // the money per press, from level 5 on the karma chance and from level 14 on
-// the AP per press. Every frame shows the next level's price and gain and
-// enables the button only when it is affordable; a press is kept until a
-// frame in which the level can be paid.
-class UpgradeClick : public engine::Component {
+// the AP per press; level 14 also needs the first hammer. The shop step runs
+// it every frame.
+class UpgradeClick : public ShopItem {
   TF_COMPONENT(UpgradeClick)
  public:
   game::ButtonClicker* Clicker = nullptr;
@@ -37,15 +36,17 @@ class UpgradeClick : public engine::Component {
   void Update(float dt) override;
 
   void ButtonPress();
-  // Price, money per press, karma chance (percent) and AP per press gained,
-  // levels to advance.
-  void SetUpgrade(double MoneyText1, float DescriptionText1, float DescriptionText2,
-                  float DescriptionText3, int PlaceUpgrade1);
   void StartDefaultAnim();
   void StopDefaultAnim();
 
  protected:
   void RegisterOperations() override;
+  int Levels() const override { return kLevels; }
+  double Offer(int level) override;
+  void ShowFinished() override;
+  Refusal Refuse(int level) override;
+  void Apply(int level) override;
+  void SetLive(bool interactable, bool dimmed) override;
 };
 
 }  // namespace game

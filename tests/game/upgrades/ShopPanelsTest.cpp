@@ -141,4 +141,36 @@ TEST_F(ShopPanelsTest, FinishedCardsDropTheirBuyCaption) {
   }
 }
 
+// The last purchase leaves that frame's price on the card; the card goes
+// quiet in the next frame, together with its "MAX" texts, never before.
+TEST_F(ShopPanelsTest, ACardGoesQuietInTheFrameItShowsItsEnd) {
+  c().ButtonClicker->TotalClicks = 1e30;
+  c().KarmaScript->TotalKarma = 1e30;
+  c().UpgradeCPS3->PlaceUpgrade1 = 20;
+  c().UpgradeCPS3->UpgradeGetClicked1 = true;
+  c().Button8->PlaceUpgrade1 = 10;
+  c().Button8->UpgradeGetClicked1 = true;
+  const struct {
+    const char* card;
+    const int* level;
+    int end;
+    const char* max;
+  } cases[] = {{"UpgradeCPS3", &c().UpgradeCPS3->PlaceUpgrade1, 21, "MAX"},
+               {"Button8", &c().Button8->PlaceUpgrade1, 11, "MAXIMUM"}};
+  Step();
+  for (const auto& k : cases) {
+    const std::string card = k.card;
+    EXPECT_EQ(*k.level, k.end) << card;
+    EXPECT_NE(Text(card + ".MoneyText"), k.max) << card;
+    EXPECT_EQ(Text(card + ".Buy"), "BUY") << card;
+  }
+  Step();
+  for (const auto& k : cases) {
+    const std::string card = k.card;
+    EXPECT_EQ(Text(card + ".MoneyText"), k.max) << card;
+    EXPECT_EQ(Text(card + ".Buy"), "") << card;
+    EXPECT_EQ(Text(card + ".Currency"), "") << card;
+  }
+}
+
 }  // namespace
