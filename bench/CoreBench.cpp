@@ -4,10 +4,9 @@
 #include "engine/DebugLog.h"
 #include "engine/DeviceClock.h"
 #include "engine/PrefsStore.h"
-#include "engine/Resources.h"
 #include "game/core/ArrayToText.h"
 #include "game/core/KarmaScript.h"
-#include "game/scene/Workshop.h"
+#include "game/host/GameHost.h"
 
 namespace {
 
@@ -32,23 +31,20 @@ BENCHMARK(BM_TextInArraysMoving);
 struct BenchScene {
   BenchScene() {
     engine::DebugLog::SetSink(nullptr);
-    workshop.scene().Begin();
+    host.Begin();
   }
   engine::MemoryPrefsStore prefs;
   engine::ManualClock clock;
-  engine::Resources resources{game::Settings::DefaultAssetsDir()};
-  game::Workshop workshop{
-      {&resources, &prefs, &clock},
-      game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml")};
+  game::GameHost host{{.prefs = &prefs, .clock = &clock}};
 };
 
 void BM_FrameWithPress(benchmark::State& state) {
   BenchScene bench;
-  game::Workshop& workshop = bench.workshop;
-  engine::GameObject& anvil = workshop.object("Anvil");
+  game::GameHost& host = bench.host;
+  engine::GameObject& anvil = host.workshop().object("Anvil");
   for (auto _ : state) {
-    workshop.scene().QueuePress(anvil);
-    workshop.scene().Frame(1.f / 60.f);
+    host.scene().QueuePress(anvil);
+    host.Frame(1.f / 60.f);
   }
 }
 BENCHMARK(BM_FrameWithPress);
@@ -57,12 +53,12 @@ BENCHMARK(BM_FrameWithPress);
 // floating text schedules a task each frame, so the queue grows long.
 void BM_FrameWithKarmaWinsAtHighFrameRate(benchmark::State& state) {
   BenchScene bench;
-  game::Workshop& workshop = bench.workshop;
-  workshop.components().KarmaScript->PlusKarma = 100;
-  engine::GameObject& anvil = workshop.object("Anvil");
+  game::GameHost& host = bench.host;
+  host.workshop().components().KarmaScript->PlusKarma = 100;
+  engine::GameObject& anvil = host.workshop().object("Anvil");
   for (auto _ : state) {
-    workshop.scene().QueuePress(anvil);
-    workshop.scene().Frame(1e-4f);
+    host.scene().QueuePress(anvil);
+    host.Frame(1e-4f);
   }
 }
 BENCHMARK(BM_FrameWithKarmaWinsAtHighFrameRate)->Iterations(40000);

@@ -11,9 +11,8 @@
 #include <memory>
 
 #include "engine/DebugLog.h"
-#include "engine/Resources.h"
 #include "game/Settings.h"
-#include "game/scene/Workshop.h"
+#include "game/host/GameHost.h"
 #include "platform/AudioMixer.h"
 #include "platform/PrefsStoreFactory.h"
 #include "platform/Renderer.h"
@@ -94,10 +93,10 @@ class Client {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   SDL_Texture* canvas_ = nullptr;
-  std::unique_ptr<engine::Resources> resources_;
   std::unique_ptr<engine::PrefsStore> prefs_;
   SystemClock clock_;
-  std::unique_ptr<game::Workshop> workshop_;
+  std::unique_ptr<game::GameHost> host_;
+  game::Workshop* workshop_ = nullptr;  // the host's
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<AudioMixer> audio_;
   std::vector<DrawItem> items_;
@@ -112,7 +111,7 @@ class Client {
 Client::~Client() {
   renderer_.reset();
   audio_.reset();
-  workshop_.reset();
+  host_.reset();
   if (canvas_) SDL_DestroyTexture(canvas_);
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);
@@ -179,20 +178,18 @@ bool Client::ResizeCanvas(int w, int h) {
 }
 
 void Client::StartGame() {
-  const auto assets = game::Settings::DefaultAssetsDir();
-  resources_ = std::make_unique<engine::Resources>(assets);
   prefs_ = OpenPrefsStore(options_.dataDir);
   std::uint64_t seed = options_.seed;
   if (seed == 0) {
     seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }
-  const auto settings = game::Settings::Load(assets / "settings.toml");
-  workshop_ = std::make_unique<game::Workshop>(
-      engine::Services{resources_.get(), prefs_.get(), &clock_}, settings, seed);
-  renderer_ = std::make_unique<Renderer>(sdl_, *resources_, kFontDir);
-  audio_ = std::make_unique<AudioMixer>(assets / "Sounds");
+  host_ = std::make_unique<game::GameHost>(
+      engine::Services{.prefs = prefs_.get(), .clock = &clock_}, seed);
+  workshop_ = &host_->workshop();
+  renderer_ = std::make_unique<Renderer>(sdl_, host_->resources(), kFontDir);
+  audio_ = std::make_unique<AudioMixer>(game::Settings::DefaultAssetsDir() / "Sounds");
   audio_->Open();
-  workshop_->scene().Begin();
+  host_->Begin();
 }
 
 SDL_FRect Client::Letterbox() const {
@@ -400,7 +397,7 @@ int Client::Run() {
           PointerUp(0, anvil->x, anvil->y);
         }
       }
-      scene.Frame(kFixedStep);
+      host_->Frame(kFixedStep);
       audio_->Sync(scene);
       DrawFrame();
     }
@@ -416,7 +413,7 @@ int Client::Run() {
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const float dt = std::min(kMaxFrameSeconds, static_cast<float>((now - last) / frequency));
     last = now;
-    scene.Frame(dt);
+    host_->Frame(dt);
     audio_->Sync(scene);
     const SDL_FRect box = Letterbox();
     const bool hidden = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;

@@ -143,7 +143,7 @@ TEST_F(BrokenSprites, PicturesDrawnHugeAreRasterisedOnce) {
 
 TEST_F(ClientRobustnessTest, WithoutAFontLabelsAreSkippedWithOneClearMessage) {
   SoftwareTarget target(720, 1280);
-  platform::Renderer renderer(target.sdl, *resources_, "/nonexistent/fonts");
+  platform::Renderer renderer(target.sdl, resources(), "/nonexistent/fonts");
   for (int frame = 0; frame < 3; ++frame) {
     target.Clear();
     renderer.Draw(platform::BuildDrawList(scene()), {});
@@ -190,7 +190,7 @@ TEST_F(ClientRobustnessTest, ALabelChangingEveryFrameStaysWithinTheBudget) {
 
 TEST_F(ClientRobustnessTest, AfterAResizeTheCacheShrinksBackToWhatIsShown) {
   SoftwareTarget target(720, 1280);
-  platform::Renderer renderer(target.sdl, *resources_, kFonts);
+  platform::Renderer renderer(target.sdl, resources(), kFonts);
   auto draw = [&](float scale) {
     target.Clear();
     renderer.Draw(platform::BuildDrawList(scene()), {}, scale);
@@ -205,7 +205,7 @@ TEST_F(ClientRobustnessTest, AfterAResizeTheCacheShrinksBackToWhatIsShown) {
 
 TEST_F(ClientRobustnessTest, ZeroAndTinyTargetsDrawWithoutHarm) {
   SoftwareTarget target(720, 1280);
-  platform::Renderer renderer(target.sdl, *resources_, kFonts);
+  platform::Renderer renderer(target.sdl, resources(), kFonts);
   for (float scale : {0.f, 1e-6f, 1.f / 720.f, 0.01f, 1.f}) {
     target.Clear();
     renderer.Draw(platform::BuildDrawList(scene()), {}, scale);
@@ -215,7 +215,7 @@ TEST_F(ClientRobustnessTest, ZeroAndTinyTargetsDrawWithoutHarm) {
 
 TEST_F(ClientRobustnessTest, HundredsOfSparkCopiesComeAndGo) {
   SoftwareTarget target(720, 1280);
-  platform::Renderer renderer(target.sdl, *resources_, kFonts);
+  platform::Renderer renderer(target.sdl, resources(), kFonts);
   c().AnvilPointsScript->PlusAnvilPoints = 1;
   auto copies = [&] {
     int n = 0;
@@ -238,7 +238,7 @@ TEST_F(ClientRobustnessTest, HundredsOfSparkCopiesComeAndGo) {
   target.Clear();
   renderer.Draw(platform::BuildDrawList(scene()), {});
   EXPECT_LT(target.Ink(), lit);
-  Step(settings_.ParticleDestroyTime + 0.5f);
+  Step(settings().ParticleDestroyTime + 0.5f);
   Step();
   EXPECT_EQ(copies(), templates);
 }

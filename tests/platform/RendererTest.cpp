@@ -22,7 +22,7 @@ struct RendererTest : WorkshopFixture {
     Build();
     Step();
     renderer =
-        std::make_unique<platform::Renderer>(sdl, *resources_, "/usr/share/fonts/truetype/dejavu");
+        std::make_unique<platform::Renderer>(sdl, resources(), "/usr/share/fonts/truetype/dejavu");
   }
   void TearDown() override {
     renderer.reset();

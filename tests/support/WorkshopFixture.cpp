@@ -1,31 +1,27 @@
 #include "support/WorkshopFixture.h"
 
 #include "engine/DebugLog.h"
-#include "game/core/ArrayToText.h"
 
 namespace testing_support {
 
 void WorkshopFixture::SetUp() {
   engine::DebugLog::SetSink(nullptr);
   engine::DebugLog::ClearHistory();
-  game::ArrayToText::Reset();
-  resources_ = std::make_unique<engine::Resources>(game::Settings::DefaultAssetsDir());
-  settings_ = game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml");
 }
 
 void WorkshopFixture::TearDown() {
-  workshop_.reset();
+  host_.reset();
 }
 
 void WorkshopFixture::Build(std::uint64_t seed, bool begin) {
-  workshop_.reset();
-  workshop_ = std::make_unique<game::Workshop>(engine::Services{resources_.get(), &prefs_, &clock_},
-                                               settings_, seed);
-  if (begin) workshop_->scene().Begin();
+  host_.reset();
+  host_ =
+      std::make_unique<game::GameHost>(engine::Services{.prefs = &prefs_, .clock = &clock_}, seed);
+  if (begin) host_->Begin();
 }
 
 void WorkshopFixture::Step(float dt, int frames) {
-  for (int i = 0; i < frames; ++i) scene().Frame(dt);
+  for (int i = 0; i < frames; ++i) host_->Frame(dt);
 }
 
 void WorkshopFixture::Press(const std::string& name) {

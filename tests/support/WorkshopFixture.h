@@ -7,8 +7,7 @@
 
 #include "engine/DeviceClock.h"
 #include "engine/PrefsStore.h"
-#include "engine/Resources.h"
-#include "game/scene/Workshop.h"
+#include "game/host/GameHost.h"
 
 namespace testing_support {
 
@@ -19,12 +18,16 @@ class WorkshopFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Builds the scene (and runs the start steps unless `begin` is false).
+  // Builds the scene afresh on the same prefs store and clock (and runs the
+  // start steps unless `begin` is false).
   void Build(std::uint64_t seed = 1, bool begin = true);
 
-  game::WorkshopComponents& c() { return workshop_->components(); }
-  engine::Scene& scene() { return workshop_->scene(); }
-  engine::GameObject& Obj(const std::string& name) { return workshop_->object(name); }
+  game::WorkshopComponents& c() { return host_->workshop().components(); }
+  engine::Scene& scene() { return host_->scene(); }
+  engine::GameObject& Obj(const std::string& name) { return host_->workshop().object(name); }
+  const game::Settings& settings() const { return host_->settings(); }
+  // The host's resources: rebuilt with the host, so draw only after Build.
+  engine::Resources& resources() { return host_->resources(); }
 
   void Step(float dt = 1.f / 60.f, int frames = 1);
   void Press(const std::string& name = "Anvil");
@@ -32,11 +35,9 @@ class WorkshopFixture : public ::testing::Test {
   std::string Text(const std::string& name);
   bool Interactable(const std::string& name);
 
-  game::Settings settings_;
   engine::MemoryPrefsStore prefs_;
   engine::ManualClock clock_;
-  std::unique_ptr<engine::Resources> resources_;
-  std::unique_ptr<game::Workshop> workshop_;
+  std::unique_ptr<game::GameHost> host_;
 };
 
 }  // namespace testing_support

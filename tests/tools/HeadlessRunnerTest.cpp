@@ -59,6 +59,7 @@ TEST(HeadlessRunner, OutOfRangeNumbersAndStrayArgumentsAreRefused) {
       "call ButtonClicker.MuteMusic again",
       "state now",
       "quit please",
+      "help me",
       "type",
   };
   for (const char* line : lines) {
@@ -80,6 +81,31 @@ TEST(HeadlessRunner, LimitsThemselvesAreAccepted) {
   EXPECT_EQ(runner.exitCode(), 0);
   EXPECT_EQ(runner.workshop().scene().frameCount(), 3u);
   EXPECT_DOUBLE_EQ(runner.workshop().scene().time(), 3600.0);
+}
+
+// One usage line per command, in table order, and every name it prints is a
+// command the runner takes.
+TEST(HeadlessRunner, HelpPrintsEveryCommandsUsage) {
+  engine::DebugLog::SetSink(nullptr);
+  tools::HeadlessRunner runner(1);
+  std::string err;
+  std::istringstream help(Feed(runner, "help\n", &err));
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(runner.exitCode(), 0);
+  std::vector<std::string> names;
+  for (std::string line; std::getline(help, line);) {
+    names.push_back(line.substr(0, line.find(' ')));
+    if (names.back() == "step") {
+      EXPECT_EQ(line.rfind("step DT [N] ", 0), 0u) << line;
+    }
+    tools::HeadlessRunner fresh(1);
+    std::string unknown;
+    Feed(fresh, names.back() + "\n", &unknown);
+    EXPECT_EQ(unknown.find("unknown command"), std::string::npos) << line;
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"step", "press", "click", "call", "type", "text",
+                                             "interactable", "list", "state", "clock", "restart",
+                                             "quit", "help"}));
 }
 
 TEST(HeadlessRunner, TypeSubmitsEverythingAfterTheObjectName) {

@@ -1,5 +1,6 @@
 #include "tools/headless/HeadlessRunner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -7,8 +8,6 @@
 #include <sstream>
 #include <vector>
 
-#include "game/Settings.h"
-#include "game/core/ArrayToText.h"
 #include "game/persistence/SaveKeys.h"
 
 namespace tools {
@@ -69,120 +68,166 @@ bool ParseFrames(const std::string& text, long& frames) {
 
 }  // namespace
 
-HeadlessRunner::HeadlessRunner(std::uint64_t seed) : seed_(seed) {
-  resources_ = std::make_unique<engine::Resources>(game::Settings::DefaultAssetsDir());
-  Start();
+HeadlessRunner::HeadlessRunner(std::uint64_t seed)
+    : host_({.prefs = &prefs_, .clock = &clock_}, seed) {
+  host_.Begin();
 }
 
-HeadlessRunner::~HeadlessRunner() = default;
+std::span<const HeadlessRunner::Command> HeadlessRunner::Commands() {
+  static constexpr Command kCommands[] = {
+      {"step", 1, 2, "step DT [N]", "run N frames (default 1) of DT seconds",
+       &HeadlessRunner::Step},
+      {"press", 1, 1, "press OBJECT", "press the collider of a scene object",
+       &HeadlessRunner::Press},
+      {"click", 1, 1, "click OBJECT", "click the button on a scene object", &HeadlessRunner::Click},
+      {"call", 1, 1, "call OPERATION", "call a bound operation by name", &HeadlessRunner::Call},
+      {"type", 1, kAnyCount, "type OBJECT TEXT...", "set an input field's text and submit it",
+       &HeadlessRunner::Type},
+      {"text", 1, 1, "text OBJECT", "print a label's text on one line", &HeadlessRunner::Text},
+      {"interactable", 1, 1, "interactable OBJECT", "print whether a click would be taken",
+       &HeadlessRunner::Interactable},
+      {"list", 0, 0, "list", "print every object and operation", &HeadlessRunner::List},
+      {"state", 0, 0, "state", "print every saved key as key=value, in save order",
+       &HeadlessRunner::State},
+      {"clock", 1, 1, "clock +SECONDS", "move the device clock", &HeadlessRunner::Clock},
+      {"restart", 0, 0, "restart", "save-less quit and start again on the same prefs store",
+       &HeadlessRunner::Restart},
+      {"quit", 0, 0, "quit", "stop reading commands", &HeadlessRunner::Quit},
+      {"help", 0, 0, "help", "print this list", &HeadlessRunner::Help},
+  };
+  return kCommands;
+}
 
-void HeadlessRunner::Start() {
-  workshop_.reset();
-  game::ArrayToText::Reset();
-  const auto settings = game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml");
-  workshop_ = std::make_unique<game::Workshop>(engine::Services{resources_.get(), &prefs_, &clock_},
-                                               settings, seed_);
-  workshop_->scene().Begin();
+bool HeadlessRunner::Fail(std::ostream& err, const std::string& message) {
+  err << "error: " << message << "\n";
+  failed_ = true;
+  return true;
 }
 
 engine::GameObject* HeadlessRunner::Object(const std::string& name, std::ostream& err) {
-  engine::GameObject* o = workshop_->scene().Find(name);
-  if (!o) {
-    err << "error: no object named " << name << "\n";
-    failed_ = true;
-  }
+  engine::GameObject* o = host_.scene().Find(name);
+  if (!o) Fail(err, "no object named " + name);
   return o;
 }
 
 bool HeadlessRunner::Execute(const std::string& line, std::ostream& out, std::ostream& err) {
   const auto words = Words(line);
   if (words.empty() || words[0][0] == '#') return true;
-  const std::string& cmd = words[0];
-  engine::Scene& scene = workshop_->scene();
-  auto fail = [&](const std::string& message) {
-    err << "error: " << message << "\n";
-    failed_ = true;
-    return true;
-  };
-  // Exactly n arguments after the command word.
-  auto takes = [&](std::size_t n) { return words.size() == n + 1; };
+  const auto commands = Commands();
+  const auto command = std::find_if(commands.begin(), commands.end(),
+                                    [&](const Command& c) { return c.name == words[0]; });
+  if (command == commands.end()) return Fail(err, "unknown command: " + words[0]);
+  const std::size_t args = words.size() - 1;
+  if (args < command->minArgs || args > command->maxArgs) {
+    return Fail(err, "usage: " + std::string(command->usage) +
+                         (command->maxArgs == 0 ? " (no arguments)" : ""));
+  }
+  return (this->*command->run)(Line{words, line, out, err});
+}
 
-  if ((cmd == "quit" || cmd == "list" || cmd == "state" || cmd == "restart") && !takes(0)) {
-    return fail("usage: " + cmd + " (no arguments)");
+bool HeadlessRunner::Step(const Line& l) {
+  double dt = 0;
+  long n = 1;
+  if (!ParseNumber(l.words[1], dt) || dt < 0 || dt > kMaxFrameSeconds) {
+    return Fail(l.err, "step: DT must be a number from 0 to " +
+                           std::to_string(static_cast<int>(kMaxFrameSeconds)) + " seconds, not " +
+                           l.words[1]);
   }
-  if (cmd == "quit") return false;
-  if (cmd == "step") {
-    double dt = 0;
-    long n = 1;
-    if (!takes(1) && !takes(2)) return fail("usage: step DT [N]");
-    if (!ParseNumber(words[1], dt) || dt < 0 || dt > kMaxFrameSeconds) {
-      return fail("step: DT must be a number from 0 to " +
-                  std::to_string(static_cast<int>(kMaxFrameSeconds)) + " seconds, not " + words[1]);
-    }
-    if (words.size() > 2 && !ParseFrames(words[2], n)) {
-      return fail("step: N must be a whole number of frames from 0 to " +
-                  std::to_string(kMaxFrames) + ", not " + words[2]);
-    }
-    for (long i = 0; i < n; ++i) scene.Frame(static_cast<float>(dt));
-    return true;
+  if (l.words.size() > 2 && !ParseFrames(l.words[2], n)) {
+    return Fail(l.err, "step: N must be a whole number of frames from 0 to " +
+                           std::to_string(kMaxFrames) + ", not " + l.words[2]);
   }
-  if (cmd == "press" || cmd == "click" || cmd == "text" || cmd == "interactable" || cmd == "type") {
-    if (cmd == "type" ? words.size() < 2 : !takes(1)) {
-      return fail("usage: " + cmd + (cmd == "type" ? " OBJECT TEXT..." : " OBJECT"));
-    }
-    engine::GameObject* o = Object(words[1], err);
-    if (!o) return true;
-    if (cmd == "press") {
-      if (!o->collider()) return fail(words[1] + " has no collider");
-      scene.QueuePress(*o);
-    } else if (cmd == "click") {
-      if (!o->button()) return fail(words[1] + " has no button");
-      scene.QueueClick(*o);
-    } else if (cmd == "type") {
-      if (!o->inputField()) return fail(words[1] + " has no input field");
-      scene.QueueSubmit(*o, TextAfterTwoWords(line));
-    } else if (cmd == "text") {
-      if (!o->label()) return fail(words[1] + " has no label");
-      out << OneLine(o->label()->text) << "\n";
-    } else {
-      if (!o->button()) return fail(words[1] + " has no button");
-      out << (engine::Scene::Clickable(*o) ? "true" : "false") << "\n";
-    }
-    return true;
+  for (long i = 0; i < n; ++i) host_.Frame(static_cast<float>(dt));
+  return true;
+}
+
+bool HeadlessRunner::Press(const Line& l) {
+  engine::GameObject* o = Object(l.words[1], l.err);
+  if (!o) return true;
+  if (!o->collider()) return Fail(l.err, l.words[1] + " has no collider");
+  host_.scene().QueuePress(*o);
+  return true;
+}
+
+bool HeadlessRunner::Click(const Line& l) {
+  engine::GameObject* o = Object(l.words[1], l.err);
+  if (!o) return true;
+  if (!o->button()) return Fail(l.err, l.words[1] + " has no button");
+  host_.scene().QueueClick(*o);
+  return true;
+}
+
+bool HeadlessRunner::Call(const Line& l) {
+  if (!host_.scene().Call(l.words[1])) return Fail(l.err, "no operation named " + l.words[1]);
+  return true;
+}
+
+bool HeadlessRunner::Type(const Line& l) {
+  engine::GameObject* o = Object(l.words[1], l.err);
+  if (!o) return true;
+  if (!o->inputField()) return Fail(l.err, l.words[1] + " has no input field");
+  host_.scene().QueueSubmit(*o, TextAfterTwoWords(l.line));
+  return true;
+}
+
+bool HeadlessRunner::Text(const Line& l) {
+  engine::GameObject* o = Object(l.words[1], l.err);
+  if (!o) return true;
+  if (!o->label()) return Fail(l.err, l.words[1] + " has no label");
+  l.out << OneLine(o->label()->text) << "\n";
+  return true;
+}
+
+bool HeadlessRunner::Interactable(const Line& l) {
+  engine::GameObject* o = Object(l.words[1], l.err);
+  if (!o) return true;
+  if (!o->button()) return Fail(l.err, l.words[1] + " has no button");
+  l.out << (engine::Scene::Clickable(*o) ? "true" : "false") << "\n";
+  return true;
+}
+
+bool HeadlessRunner::List(const Line& l) {
+  engine::Scene& scene = host_.scene();
+  for (const auto& o : scene.objects()) l.out << "object " << o->name() << "\n";
+  for (const auto& op : scene.OperationNames()) l.out << "operation " << op << "\n";
+  return true;
+}
+
+bool HeadlessRunner::State(const Line& l) {
+  for (const auto& key : game::SaveKeys(host_.workshop().components())) {
+    if (auto text = key.text()) l.out << key.key << "=" << *text << "\n";
   }
-  if (cmd == "call") {
-    if (!takes(1)) return fail("usage: call OPERATION");
-    if (!scene.Call(words[1])) return fail("no operation named " + words[1]);
-    return true;
+  return true;
+}
+
+bool HeadlessRunner::Clock(const Line& l) {
+  double seconds = 0;
+  if (!ParseNumber(l.words[1], seconds)) return Fail(l.err, "usage: clock +SECONDS");
+  const double to = clock_.NowUtcSeconds() + seconds;
+  if (to < kFirstClockSecond || to > kLastClockSecond) {
+    return Fail(l.err, "clock: the device clock must stay between the years 1 and 9999");
   }
-  if (cmd == "list") {
-    for (const auto& o : scene.objects()) out << "object " << o->name() << "\n";
-    for (const auto& op : scene.OperationNames()) out << "operation " << op << "\n";
-    return true;
+  clock_.Advance(seconds);
+  return true;
+}
+
+bool HeadlessRunner::Restart(const Line&) {
+  host_.Restart();
+  host_.Begin();
+  return true;
+}
+
+bool HeadlessRunner::Quit(const Line&) {
+  return false;
+}
+
+bool HeadlessRunner::Help(const Line& l) {
+  std::size_t width = 0;
+  for (const Command& c : Commands()) width = std::max(width, c.usage.size());
+  for (const Command& c : Commands()) {
+    l.out << c.usage << std::string(width + 2 - c.usage.size(), ' ') << c.summary << "\n";
   }
-  if (cmd == "state") {
-    for (const auto& key : game::SaveKeys(workshop_->components())) {
-      if (auto text = key.text()) out << key.key << "=" << *text << "\n";
-    }
-    return true;
-  }
-  if (cmd == "clock") {
-    double seconds = 0;
-    if (!takes(1) || !ParseNumber(words[1], seconds)) {
-      return fail("usage: clock +SECONDS");
-    }
-    const double to = clock_.NowUtcSeconds() + seconds;
-    if (to < kFirstClockSecond || to > kLastClockSecond) {
-      return fail("clock: the device clock must stay between the years 1 and 9999");
-    }
-    clock_.Advance(seconds);
-    return true;
-  }
-  if (cmd == "restart") {
-    Start();
-    return true;
-  }
-  return fail("unknown command: " + cmd);
+  return true;
 }
 
 void HeadlessRunner::Run(std::istream& in, std::ostream& out, std::ostream& err) {

@@ -2,13 +2,15 @@
 
 #include <cstdint>
 #include <iosfwd>
-#include <memory>
+#include <limits>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/DeviceClock.h"
 #include "engine/PrefsStore.h"
-#include "engine/Resources.h"
-#include "game/scene/Workshop.h"
+#include "game/host/GameHost.h"
 
 namespace tools {
 
@@ -26,7 +28,6 @@ class HeadlessRunner {
   static constexpr double kLastClockSecond = 253402300799.0;   // 9999-12-31 23:59:59 UTC
 
   explicit HeadlessRunner(std::uint64_t seed = 1);
-  ~HeadlessRunner();
 
   // Runs one command line. Returns false once "quit" was read.
   bool Execute(const std::string& line, std::ostream& out, std::ostream& err);
@@ -34,17 +35,50 @@ class HeadlessRunner {
   void Run(std::istream& in, std::ostream& out, std::ostream& err);
 
   int exitCode() const { return failed_ ? 1 : 0; }
-  game::Workshop& workshop() { return *workshop_; }
+  game::Workshop& workshop() { return host_.workshop(); }
 
  private:
-  void Start();
+  // One command line, split into words; `line` keeps the text as typed.
+  struct Line {
+    const std::vector<std::string>& words;
+    const std::string& line;
+    std::ostream& out;
+    std::ostream& err;
+  };
+  // Returns false to stop reading (only "quit" does).
+  using Handler = bool (HeadlessRunner::*)(const Line&);
+  static constexpr std::size_t kAnyCount = std::numeric_limits<std::size_t>::max();
+  // One row per command: a new command is one more row and its handler.
+  struct Command {
+    std::string_view name;
+    std::size_t minArgs;
+    std::size_t maxArgs;
+    std::string_view usage;    // as "help" and the arity error print it
+    std::string_view summary;  // what "help" adds after the usage
+    Handler run;
+  };
+  static std::span<const Command> Commands();
+
+  bool Fail(std::ostream& err, const std::string& message);
   engine::GameObject* Object(const std::string& name, std::ostream& err);
 
-  std::uint64_t seed_;
+  bool Step(const Line& l);
+  bool Press(const Line& l);
+  bool Click(const Line& l);
+  bool Call(const Line& l);
+  bool Type(const Line& l);
+  bool Text(const Line& l);
+  bool Interactable(const Line& l);
+  bool List(const Line& l);
+  bool State(const Line& l);
+  bool Clock(const Line& l);
+  bool Restart(const Line& l);
+  bool Quit(const Line& l);
+  bool Help(const Line& l);
+
   engine::MemoryPrefsStore prefs_;
   engine::ManualClock clock_;
-  std::unique_ptr<engine::Resources> resources_;
-  std::unique_ptr<game::Workshop> workshop_;
+  game::GameHost host_;
   bool failed_ = false;
 };
 

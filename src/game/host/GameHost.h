@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "game/Settings.h"
+#include "game/scene/Workshop.h"
+
+namespace game {
+
+// Starts and runs the game for every front end (client, runner, tests,
+// benches), so resources, settings, services and the scene are put together
+// in one place. The front end brings the platform's services (prefs store,
+// clock, and whatever engine::Services gains next); the host owns the
+// resources, the settings and the Workshop built on them.
+class GameHost {
+ public:
+  // `platform` must carry a prefs store and a clock, which outlive the host;
+  // its resources are the host's own and are set here. Builds the scene
+  // without running its start steps.
+  explicit GameHost(engine::Services platform, std::uint64_t seed = 1);
+  ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+
+  // The start of a run: every Awake, then every Start, in scene order.
+  void Begin();
+  // One frame of `dt` seconds (steps 1 to 5; rendering is the client's).
+  void Frame(float dt);
+  // A save-less quit and a new start on the same services and seed: a fresh
+  // scene, not begun, with the text slots back at a program start.
+  void Restart();
+
+  game::Workshop& workshop() { return *workshop_; }
+  engine::Scene& scene() { return workshop_->scene(); }
+  const Settings& settings() const { return settings_; }
+  engine::Resources& resources() { return *resources_; }
+  const engine::Services& services() const { return services_; }
+
+ private:
+  // Declared before the scene: sprites handed to the scene live as long as it.
+  std::unique_ptr<engine::Resources> resources_;
+  Settings settings_;
+  engine::Services services_;
+  std::uint64_t seed_;
+  std::unique_ptr<game::Workshop> workshop_;
+};
+
+}  // namespace game
