@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "game/core/ArrayToText.h"
 #include "game/core/KarmaScript.h"
+#include "game/AllComponents.h"
 #include "game/scene/Workshop.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/DeviceClock.h"
 #include "engine/PrefsStore.h"
 #include "engine/Resources.h"
+#include "game/AllComponents.h"
 #include "game/scene/Workshop.h"
 
 namespace testing_support {

@@ -5,7 +5,7 @@
 
 #include "engine/Scene.h"
 #include "game/Settings.h"
-#include "game/scene/WorkshopComponents.h"
+#include "game/core/SceneComponents.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 // The main screen: the workshop world (background, smith, anvil, sparks), the
 // header with money, karma and AP, the income rate and the main buttons.
 #include "engine/Animation.h"
+#include "game/AllComponents.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/Workshop.h"
 

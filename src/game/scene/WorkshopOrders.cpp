@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Animation.h"
+#include "game/AllComponents.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/Workshop.h"
 

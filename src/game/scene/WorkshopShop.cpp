@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Animation.h"
+#include "game/AllComponents.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/Workshop.h"
 #include "game/ui/ShopCardLook.h"
