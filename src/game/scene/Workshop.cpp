@@ -10,11 +10,11 @@ namespace game {
 
 Workshop::Workshop(engine::Services services, Settings settings, std::uint64_t seed)
     : settings_(settings), scene_(std::make_unique<engine::Scene>(services, seed)) {
-  BuildMainScreen();
+  const ScreenObjects screen = BuildMainScreen();
   CreateComponents();
-  BuildShopPanels();
-  BuildOrdersPanel();
-  WireCore();
+  BuildShopPanels(screen);
+  BuildOrdersPanel(screen);
+  WireCore(screen);
 }
 
 engine::GameObject& Workshop::object(const std::string& name) {
@@ -36,44 +36,40 @@ void Workshop::CreateComponents() {
 #undef TF_CREATE_COMPONENT
 }
 
-void Workshop::WireCore() {
+void Workshop::WireCore(const ScreenObjects& screen) {
   ButtonClicker& bc = *c_.ButtonClicker;
   bc.DonatScript = c_.DonatScript;
-  bc.ShopMenu = &object("ShopMenu");
-  bc.MainCamera = &object("MainCamera");
-  bc.PlusButton = &object("ButtonClicker.PlusButton");
-  bc.objAnim = &object("Smith");
+  bc.ShopMenu = screen.effects;
+  bc.MainCamera = screen.camera;
+  bc.PlusButton = screen.plusButton;
+  bc.objAnim = screen.hammer;
   bc.LevelsSwordGenerator = c_.LevelsSwordGenerator;
   bc.KarmaScript = c_.KarmaScript;
   bc.OfflineScript = c_.OfflineScript;
-  bc.ParticleSystem = &object("AnvilParticles");
-  bc.MachineScore = object("ButtonClicker.MachineScore").label();
-  bc.InShopTxt = object("ButtonClicker.InShopTxt").label();
+  bc.ParticleSystem = screen.sparks;
+  bc.MachineScore = screen.machineScore;
   bc.SecondsToCPS = settings_.SecondsToCPS;
   bc.APScript = c_.AnvilPointsScript;
 
   c_.ClicksPerSecond->Seconds = settings_.RateWindowSeconds;
-  c_.ClicksPerSecond->TextCPS = object("ClicksPerSecond.TextCPS").label();
+  c_.ClicksPerSecond->TextCPS = screen.textCPS;
 
-  KarmaScript& ks = *c_.KarmaScript;
-  ks.Canvas1 = &object("KarmaCanvas");
-  ks.KarmaText = object("KarmaScript.KarmaText").label();
-  ks.KarmaTextMarket = object("KarmaScript.KarmaTextMarket").label();
+  c_.KarmaScript->Canvas1 = screen.karmaCanvas;
+  c_.KarmaScript->KarmaText = screen.karmaText;
+  c_.AnvilPointsScript->TotalAPText = screen.totalAPText;
+  c_.RenderParticlesEffect->targetImage = screen.particlesTarget;
 
-  RenderParticlesEffect& rpe = *c_.RenderParticlesEffect;
-  rpe.targetImage = object("RenderParticlesEffect.targetImage").rawImage();
-
-  scene_->Bind(object("ButtonClicker.PlusButton"), "ButtonClicker.GiveMEMONEY");
+  scene_->Bind(*screen.plusButton, "ButtonClicker.GiveMEMONEY");
   // The mute button shows whether the sound is on.
-  scene_->RegisterOperation("UI.ToggleSound", [&bc, music = object("MainCamera").audioSource(),
+  scene_->RegisterOperation("UI.ToggleSound", [&bc, music = screen.camera->audioSource(),
                                                caption = object("MuteButton.Caption").label(),
-                                               face = object("MuteButton").image()] {
+                                               face = screen.muteButton->image()] {
     bc.MuteMusic();
     const bool muted = music && music->mute;
     caption->text = muted ? "OFF" : "\u266A";
     face->color = muted ? build::palette::kMuted : build::palette::kButtonAlt;
   });
-  scene_->Bind(object("MuteButton"), "UI.ToggleSound");
+  scene_->Bind(*screen.muteButton, "UI.ToggleSound");
 }
 
 }  // namespace game
