@@ -5,6 +5,7 @@
 #include "engine/DebugLog.h"
 #include "game/AllComponents.h"
 #include "game/scene/SceneBuilder.h"
+#include "game/ui/MuteButtonLook.h"
 
 namespace game {
 
@@ -60,15 +61,14 @@ void Workshop::WireCore(const ScreenObjects& screen) {
   c_.RenderParticlesEffect->targetImage = screen.particlesTarget;
 
   scene_->Bind(*screen.plusButton, "ButtonClicker.GiveMEMONEY");
-  // The mute button shows whether the sound is on.
-  scene_->RegisterOperation("UI.ToggleSound", [&bc, music = screen.camera->audioSource(),
-                                               caption = object("MuteButton.Caption").label(),
-                                               face = screen.muteButton->image()] {
-    bc.MuteMusic();
-    const bool muted = music && music->mute;
-    caption->text = muted ? "OFF" : "\u266A";
-    face->color = muted ? build::palette::kMuted : build::palette::kButtonAlt;
-  });
+  MuteButtonLook& mute = screen.muteButton->AddComponent<MuteButtonLook>();
+  mute.ButtonClicker = &bc;
+  mute.music = screen.camera->audioSource();
+  mute.caption = screen.muteButton->children().front()->label();
+  mute.face = screen.muteButton->image();
+  mute.onColor = build::palette::kButtonAlt;
+  mute.offColor = build::palette::kMuted;
+  scene_->RegisterOperation("UI.ToggleSound", [&mute] { mute.Toggle(); });
   scene_->Bind(*screen.muteButton, "UI.ToggleSound");
 }
 

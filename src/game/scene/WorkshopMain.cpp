@@ -3,8 +3,8 @@
 #include "engine/Animation.h"
 #include "game/AllComponents.h"
 #include "game/scene/SceneBuilder.h"
-#include "game/ui/AnvilLook.h"
 #include "game/scene/Workshop.h"
+#include "game/ui/AnvilLook.h"
 
 namespace game {
 namespace {
