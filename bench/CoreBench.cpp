@@ -6,6 +6,7 @@
 #include "engine/PrefsStore.h"
 #include "game/core/ArrayToText.h"
 #include "game/core/KarmaScript.h"
+#include "game/AllComponents.h"
 #include "game/host/GameHost.h"
 
 namespace {

@@ -19,7 +19,6 @@ class ManualClock : public DeviceClock {
   explicit ManualClock(double startUtcSeconds = 1798761600.0) : now_(startUtcSeconds) {}
   double NowUtcSeconds() const override { return now_; }
   void Advance(double seconds) { now_ += seconds; }
-  void Set(double utcSeconds) { now_ = utcSeconds; }
 
  private:
   double now_;

@@ -17,7 +17,6 @@ class Resources {
  public:
   explicit Resources(std::filesystem::path assetsRoot);
 
-  const std::filesystem::path& root() const { return root_; }
   // All sprites under "Sprites/<path>" (e.g. "Sword1/4x" or "Sprites/Sword1/4x").
   const std::vector<const Sprite*>& LoadAll(const std::string& path);
   // One sprite by its path below Sprites ("UI/anvil.svg"); null when missing.

@@ -217,9 +217,7 @@ void Scene::RemoveDestroyed() {
 
 void Scene::Frame(float dt) {
   if (!begun_) Begin();
-  inFrame_ = true;
   time_ += dt;
-  lastDt_ = dt;
   ++frameCount_;
 
   auto callbacks = std::move(callbacks_);
@@ -240,7 +238,6 @@ void Scene::Frame(float dt) {
   RemoveDestroyed();
 
   if (services_.prefs) services_.prefs->Commit();
-  inFrame_ = false;
 }
 
 }  // namespace engine

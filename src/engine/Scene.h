@@ -59,7 +59,6 @@ class Scene {
   // --- time and scheduling
   double time() const { return time_; }
   std::uint64_t frameCount() const { return frameCount_; }
-  float lastDeltaTime() const { return lastDt_; }
   void After(float seconds, std::function<void()> fn);
   void InvokeOperation(const std::string& name, float seconds);
 
@@ -77,7 +76,6 @@ class Scene {
   // --- run
   void Begin();  // Awake of all components, then Start of all, in scene order
   void Frame(float dt);
-  bool begun() const { return begun_; }
 
   Services& services() { return services_; }
   Random& random() { return random_; }
@@ -107,10 +105,8 @@ class Scene {
   std::vector<std::function<void()>> callbacks_;
   std::vector<std::pair<double, std::weak_ptr<GameObject>>> destroyQueue_;
   double time_ = 0.0;
-  float lastDt_ = 0.f;
   std::uint64_t frameCount_ = 0;
   bool begun_ = false;
-  bool inFrame_ = false;
 };
 
 }  // namespace engine

@@ -13,7 +13,6 @@ class Scheduler {
  public:
   void At(double due, std::function<void()> fn);
   void RunDue(double now);
-  std::size_t pending() const { return entries_.size(); }
   void Clear() { entries_.clear(); }
 
   struct Entry {

@@ -32,8 +32,8 @@ constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu";
 // silences them with the music.
 constexpr const char* kEffectsSource = "ShopMenu";
 constexpr const char* kAnvil = "Anvil";
-// Escape closes the open panels through the operations the panels register.
-constexpr const char* kCloseOperations[] = {"UI.CloseTopPanel", "Orders.Close"};
+// Escape is the game's way back.
+constexpr const char* kBackOperation = "UI.Back";
 
 // SDL and its helper libraries, started and stopped in order.
 struct SdlSession {
@@ -79,7 +79,7 @@ class Client {
   void PointerUp(std::int64_t id, float x, float y);
   void Hover(float x, float y);
   void PressAnvil();
-  void CloseTopPanel();
+  void GoBack();
   void DrawFrame();
   void Present();
   bool SaveScreenshot(const std::filesystem::path& file);
@@ -269,11 +269,9 @@ void Client::PressAnvil() {
   Feedback({Hit::Kind::Press, anvil});
 }
 
-void Client::CloseTopPanel() {
+void Client::GoBack() {
   engine::Scene& scene = workshop_->scene();
-  for (const char* op : kCloseOperations) {
-    if (scene.HasOperation(op)) scene.Call(op);
-  }
+  if (scene.HasOperation(kBackOperation)) scene.Call(kBackOperation);
 }
 
 void Client::HandleEvent(const SDL_Event& e) {
@@ -317,7 +315,7 @@ void Client::HandleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
       if (e.key.repeat) break;
       if (e.key.keysym.sym == SDLK_SPACE) PressAnvil();
-      if (e.key.keysym.sym == SDLK_ESCAPE) CloseTopPanel();
+      if (e.key.keysym.sym == SDLK_ESCAPE) GoBack();
       break;
     default:
       break;

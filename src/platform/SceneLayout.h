@@ -3,12 +3,13 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "game/CanvasSize.h"
 
 namespace platform {
 
 // Size of the logical canvas every frame is drawn on, in pixels.
-inline constexpr float kLogicalWidth = 720.f;
-inline constexpr float kLogicalHeight = 1280.f;
+inline constexpr float kLogicalWidth = game::kCanvasWidth;
+inline constexpr float kLogicalHeight = game::kCanvasHeight;
 
 // One object placed on the logical canvas: the renderer draws these in order
 // and the pointer hit test walks them backwards. Screen y grows downwards.

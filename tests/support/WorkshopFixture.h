@@ -7,6 +7,7 @@
 
 #include "engine/DeviceClock.h"
 #include "engine/PrefsStore.h"
+#include "game/AllComponents.h"
 #include "game/host/GameHost.h"
 
 namespace testing_support {

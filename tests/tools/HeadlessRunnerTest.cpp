@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/DebugLog.h"
+#include "game/AllComponents.h"
 #include "tools/headless/HeadlessRunner.h"
 
 namespace {

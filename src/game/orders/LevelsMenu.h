@@ -38,6 +38,9 @@ class LevelsMenu : public engine::Component {
   void Update(float dt) override;
   void OpenOrders();
   void CloseOrders();
+  void CloseIfOpen() {
+    if (isOpen) CloseOrders();
+  }
   int WhichIsHigher();
 
  protected:

@@ -1,21 +1,15 @@
 #include "game/orders/LevelsSwordGenerator.h"
 
-#include <initializer_list>
-
 namespace game {
 namespace {
 
-constexpr unsigned Steps(std::initializer_list<int> steps) {
-  unsigned bits = 0;
-  for (int s : steps) bits |= 1u << s;
-  return bits;
-}
+using Steps = OrderSlotConfig::StartSteps;
 
 // The differences between the three order slots.
 constexpr OrderSlotConfig kSlots[] = {
-    {1, 40, 42, true, Steps({1, 2, 3, 4, 5, 6, 7, 8})},
-    {2, 43, 44, false, Steps({1, 2, 3, 4, 7, 8})},
-    {3, 45, 46, false, Steps({2, 3, 7, 8})},
+    {1, 40, 42, true, Steps{true, true, true, true, true, true, true, true}},
+    {2, 43, 44, false, Steps{true, true, true, true, false, false, true, true}},
+    {3, 45, 46, false, Steps{false, true, true, false, false, false, true, true}},
 };
 
 }  // namespace

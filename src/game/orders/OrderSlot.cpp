@@ -102,27 +102,27 @@ void OrderSlot::ClearDetailLabels() {
 }
 
 void OrderSlot::Start() {
-  if (Runs(1)) {
+  if (config_.start.writeOrderLabels) {
     SetText(TotalMoney, Big(MoneyToGet, config_.moneyTextSlot));
     SetText(APTxt, fmt::format("{0} AP", Big(APToGet, config_.apTextSlot)));
   }
-  if (Runs(2)) {
+  if (config_.start.loadSwordSheets) {
     if (engine::Resources* res = scene().services().resources) {
       Sword1 = res->LoadAll(kHiltSheet);
       Sword2 = res->LoadAll(kGuardSheet);
       Sword3 = res->LoadAll(kBladeSheet);
     }
   }
-  if (Runs(3)) {
+  if (config_.start.clearButtonSword) {
     SetPicture(Sword1Sprite, nullptr);
     SetPicture(Sword2Sprite, nullptr);
     SetPicture(Sword3Sprite, nullptr);
   }
-  if (Runs(4)) ClearShownSwords();
-  if (Runs(5)) ClearDetailLabels();
-  if (Runs(6)) SetInteractable(AcceptButton, false);
-  if (Runs(7)) RecordButtonPositions();
-  if (Runs(8)) Invoke("OutOfOffline", 1.f);
+  if (config_.start.clearShownSwords) ClearShownSwords();
+  if (config_.start.clearDetailLabels) ClearDetailLabels();
+  if (config_.start.lockAcceptButton) SetInteractable(AcceptButton, false);
+  if (config_.start.recordButtonPositions) RecordButtonPositions();
+  if (config_.start.resumeAfterOffline) Invoke("OutOfOffline", 1.f);
 }
 
 void OrderSlot::ShowOnOrderButton() {

@@ -23,8 +23,17 @@ struct OrderSlotConfig {
   int apTextSlot = 42;
   // AP of work scale with (r + 1); otherwise with r, plus 1.
   bool apTimesNextRating = true;
-  // Start steps this slot runs, bit n for step n (1..8).
-  unsigned startSteps = 0;
+  // The start steps this slot runs, in this order.
+  struct StartSteps {
+    bool writeOrderLabels = false;
+    bool loadSwordSheets = false;
+    bool clearButtonSword = false;
+    bool clearShownSwords = false;
+    bool clearDetailLabels = false;
+    bool lockAcceptButton = false;
+    bool recordButtonPositions = false;
+    bool resumeAfterOffline = false;
+  } start;
 };
 
 // One order slot: draws a sword from the rating, shows it on its order
@@ -96,7 +105,6 @@ class OrderSlot : public engine::Component {
 
   // The slot's accepted flag (Accepted, Accepted2 or Accepted3).
   virtual bool& AcceptedFlag() = 0;
-  const OrderSlotConfig& config() const { return config_; }
 
   static constexpr const char* kHiltSheet = "Sprites/Sword1/4x";
   static constexpr const char* kGuardSheet = "Sprites/Sword2/4x";
@@ -115,7 +123,6 @@ class OrderSlot : public engine::Component {
   void ClearDetailLabels();
 
  private:
-  bool Runs(int step) const { return (config_.startSteps >> step) & 1u; }
   OrderSlotConfig config_;
 };
 

@@ -2,139 +2,243 @@
 
 #include <fmt/format.h>
 
-#include "game/scene/WorkshopComponents.h"
+#include <type_traits>
+
+#include "game/AllComponents.h"
 
 namespace game {
 namespace {
 
 using TextForms::Form;
 
-SaveKey IntKey(std::string key, const int& field, std::string fallback = "0") {
-  return {std::move(key), Form::Int, std::move(fallback),
-          [&field] { return TextForms::Int(field); }};
-}
-SaveKey BoolKey(std::string key, const bool& field, std::string fallback = "false") {
-  return {std::move(key), Form::Bool, std::move(fallback),
-          [&field] { return TextForms::Bool(field); }};
-}
-SaveKey DoubleKey(std::string key, const double& field, std::string fallback = "0") {
-  return {std::move(key), Form::Double, std::move(fallback),
-          [&field] { return TextForms::Double(field); }};
-}
-SaveKey FloatKey(std::string key, const float& field, std::string fallback = "0") {
-  return {std::move(key), Form::Float, std::move(fallback),
-          [&field] { return TextForms::Float(field); }};
+// The text form of each field type.
+template <class T>
+struct FormOf;
+template <>
+struct FormOf<int> {
+  static constexpr Form kForm = Form::Int;
+  static std::string Write(int v) { return TextForms::Int(v); }
+  static std::optional<int> Parse(const std::string& t) { return TextForms::ParseInt(t); }
+};
+template <>
+struct FormOf<bool> {
+  static constexpr Form kForm = Form::Bool;
+  static std::string Write(bool v) { return TextForms::Bool(v); }
+  static std::optional<bool> Parse(const std::string& t) { return TextForms::ParseBool(t); }
+};
+template <>
+struct FormOf<double> {
+  static constexpr Form kForm = Form::Double;
+  static std::string Write(double v) { return TextForms::Double(v); }
+  static std::optional<double> Parse(const std::string& t) { return TextForms::ParseDouble(t); }
+};
+template <>
+struct FormOf<float> {
+  static constexpr Form kForm = Form::Float;
+  static std::string Write(float v) { return TextForms::Float(v); }
+  static std::optional<float> Parse(const std::string& t) { return TextForms::ParseFloat(t); }
+};
+template <>
+struct FormOf<std::string> {
+  static constexpr Form kForm = Form::Text;
+  static std::string Write(const std::string& v) { return v; }
+  static std::optional<std::string> Parse(const std::string& t) { return t; }
+};
+
+template <class T, class V>
+bool Assign(T& field, const std::optional<V>& parsed) {
+  if (!parsed) return false;
+  field = static_cast<T>(*parsed);
+  return true;
 }
 
+std::function<std::string()> Fixed(std::string text) {
+  return [text = std::move(text)] { return text; };
+}
+
+// The new-game reset leaves the field alone.
+constexpr std::nullopt_t kKept = std::nullopt;
+
+// A field saved in its type's form and read back into itself.
 template <class T>
-SaveKey ListItemKey(std::string key, Form form, const std::vector<T>& list, std::size_t index,
-                    std::string fallback) {
-  return {std::move(key), form, std::move(fallback),
-          [&list, index, form]() -> std::optional<std::string> {
+SaveKey Row(std::string key, T& field, std::string fallback,
+            std::type_identity_t<std::optional<T>> newGame) {
+  using F = FormOf<T>;
+  SaveKey row{std::move(key),
+              F::kForm,
+              ReadBack::Load,
+              Fixed(std::move(fallback)),
+              [&field]() -> std::optional<std::string> { return F::Write(field); },
+              [&field](const std::string& t) { return Assign(field, F::Parse(t)); },
+              {}};
+  if (newGame) row.newGame = [&field, value = *newGame] { field = value; };
+  return row;
+}
+
+// Item `index` of an order list. The load puts it into a list of `size`
+// items that replaces the slot's list; a new game leaves the slot without
+// lists until it draws its next order.
+template <class T>
+SaveKey ListItem(std::string key, std::vector<T>& list, std::size_t index, std::size_t size,
+                 std::string fallback) {
+  using F = FormOf<T>;
+  return {std::move(key),
+          F::kForm,
+          ReadBack::Load,
+          Fixed(std::move(fallback)),
+          [&list, index]() -> std::optional<std::string> {
             if (index >= list.size()) return std::nullopt;
-            if (form == Form::Int) return TextForms::Int(static_cast<int>(list[index]));
-            return TextForms::Double(static_cast<double>(list[index]));
-          }};
+            return F::Write(list[index]);
+          },
+          [&list, index, size](const std::string& t) {
+            const std::optional<T> v = F::Parse(t);
+            if (!v) return false;
+            if (list.size() != size) list.assign(size, T{});
+            list[index] = *v;
+            return true;
+          },
+          [&list] { list.clear(); }};
+}
+
+void OrderRows(std::vector<SaveKey>& keys, WorkshopComponents& c) {
+  OrderSlot* slots[3] = {c.LevelsSwordGenerator, c.LevelSwordGenerator2, c.LevelSwordGenerator3};
+  bool* accepted[3] = {&c.LevelsSwordGenerator->Accepted, &c.LevelSwordGenerator2->Accepted2,
+                       &c.LevelSwordGenerator3->Accepted3};
+  keys.push_back(Row("PlayerRating", c.LevelsSwordGenerator->PlayerRating, "0", 0));
+  for (int i = 0; i < 3; ++i)
+    keys.push_back(Row(fmt::format("isGenerated{}", i + 1), slots[i]->isGenerated, "false", false));
+  for (int i = 0; i < 3; ++i)
+    keys.push_back(Row(fmt::format("isDone{}", i + 1), slots[i]->isDone, "false", false));
+  for (int i = 0; i < 3; ++i)
+    keys.push_back(Row(fmt::format("Accept{}", i + 1), *accepted[i], "false", false));
+  for (int i = 0; i < 3; ++i)
+    keys.push_back(Row(fmt::format("Started{}", i + 1), slots[i]->StartedWork, "false", false));
+  for (int i = 0; i < 3; ++i) {
+    for (std::size_t j = 0; j < 3; ++j) {
+      keys.push_back(
+          ListItem(fmt::format("SwordArray{}{}", i + 1, j + 1), slots[i]->SwordArray, j, 3, "0"));
+    }
+  }
+  for (int i = 0; i < 3; ++i) {
+    for (std::size_t j = 0; j < 5; ++j) {
+      keys.push_back(ListItem(fmt::format("SwordSpec{}{}", i + 1, j + 1), slots[i]->SwordSpec, j, 5,
+                              j < 4 ? "1" : "0"));
+    }
+  }
+}
+
+void PlayerRows(std::vector<SaveKey>& keys, WorkshopComponents& c) {
+  for (std::size_t i = 0; i < c.Achivements->Achivement.size(); ++i) {
+    keys.push_back(
+        Row(fmt::format("Achivement{}", i + 1), c.Achivements->Achivement[i], "false", false));
+  }
+  // The anvil parts' prices default to their current value (the scene's price).
+  auto priceKey = [](std::string key, AnvilPart& part) {
+    SaveKey row = Row(std::move(key), part.APToBuy, "", kKept);
+    row.fallback = [&part] { return TextForms::Float(part.APToBuy); };
+    return row;
+  };
+  keys.push_back(priceKey("AptoBuy1", *c.HEEL));
+  keys.push_back(priceKey("AptoBuy2", *c.HORN));
+  keys.push_back(priceKey("AptoBuy3", *c.BASE));
+  keys.push_back(Row("noads", c.OfflineScript->NoAds, "false", false));
+  keys.push_back(Row("playername", c.Tutorial->player.name, "00", kKept));
+  keys.back().readBack = ReadBack::PlayerStats;
+  keys.push_back(Row("playerlevel", c.Tutorial->player.Level, "0", 0));
+  keys.back().readBack = ReadBack::PlayerStats;
+  keys.push_back(Row("lvl1anim", c.Tutorial->Lvl1AnimPlay, "false", false));
+  keys.push_back(Row("lvl2anim", c.Tutorial->Lvl2AnimPlay, "false", false));
+  keys.push_back(Row("lvl3anim", c.Tutorial->Lvl3AnimPlay, "false", false));
+  keys.push_back(Row("lvl4anim", c.Tutorial->Lvl4AnimPlay, "false", false));
+  keys.push_back(Row("isSet", c.AdToBonus->isSet, "false", false));
+  keys.push_back(Row("TimeAll", c.AdToBonus->TimeAll, "0", 0.));
+  keys.push_back(Row("FirstStart", c.NastrokiaPers->FirstStart, "true", kKept));
+  keys.push_back(Row("SkinInt", c.NastrokiaPers->SkinInt, "0", kKept));
+  // Emeralds come back through single precision.
+  keys.push_back(Row("TotalEmeralds", c.DonatScript->TotalEmeralds, "0", 0.));
+  keys.back().read = [&f = c.DonatScript->TotalEmeralds](const std::string& t) {
+    return Assign(f, TextForms::ParseFloat(t));
+  };
+}
+
+void WorkshopRows(std::vector<SaveKey>& keys, WorkshopComponents& c) {
+  AnvilPointsScript& ap = *c.AnvilPointsScript;
+  keys.push_back(Row("collo1", ap.collo1, "0", kKept));
+  keys.push_back(Row("collo2", ap.collo2, "0", kKept));
+  keys.push_back(Row("HornInt", c.HORN->SpriteRenderInt, "0", 0));
+  keys.push_back(Row("BaseInt", c.BASE->SpriteRenderInt, "0", 0));
+  keys.push_back(Row("HeelInt", c.HEEL->SpriteRenderInt, "0", 0));
+  keys.push_back(Row("WaistInt", c.WAIST->SpriteRenderInt, "0", 0));
+  keys.push_back(Row("DeltaAP", ap.DeltaAnvilPoints, "0", 0.));
+  keys.push_back(Row("ReqAPLevelUp", ap.ReqAPToLevelUp, "0", 0.));
+  keys.push_back(Row("Button8SaleOnEvery", c.Button8->SaleOnEverything, "1", 1.f));
+  // Whole seconds only, so the text has no decimal point and reads as an int.
+  keys.push_back(Row("Button5TempTime", c.Button5->TempTime, "60", 60.f));
+  keys.back().read = [&f = c.Button5->TempTime](const std::string& t) {
+    return Assign(f, TextForms::ParseInt(t));
+  };
+  int* places[9] = {
+      &c.Button1->PlaceUpgrade1, &c.Button2->PlaceUpgrade1, &c.Button3->PlaceUpgrade1,
+      &c.Button4->PlaceUpgrade1, &c.Button5->PlaceUpgrade1, &c.Button6->PlaceUpgrade1,
+      &c.Button7->PlaceUpgrade1, &c.Button8->PlaceUpgrade1, &c.Button9->PlaceUpgrade1};
+  for (int i = 0; i < 9; ++i)
+    keys.push_back(Row(fmt::format("Button{}Place", i + 1), *places[i], "1", 1));
+  keys.push_back(Row("TotalBadKarma", c.BadKarma->TotalBadKarma, "0", 0.));
+  HammerLadder* hammers[8] = {c.Ham1, c.Ham2, c.Ham3, c.Ham4, c.Ham5, c.Ham6, c.Ham7, c.Ham8};
+  for (int i = 0; i < 8; ++i)
+    keys.push_back(Row(fmt::format("Ham{}Press", i + 1), hammers[i]->ButActive, "false", false));
+  keys.push_back(Row("Ham9Press", c.DnUpgGHam->ButActive, "false", false));
+  keys.push_back(Row("HamLegacy", c.Ham1->SpriteRenderInt, "0", 0));
+  BuyAPScript& ex = *c.BuyAPScript;
+  keys.push_back(Row("ReqMoney", ex.ReqMoney1, "50000", 50000.f));
+  keys.push_back(Row("TimerSet", ex.TimerSet, "false", false));
+  keys.push_back(Row("DoAP", ex.DoAnvilPoints1, "0", 0.f));
+  keys.push_back(Row("IdleBuyT", ex.IdleBuyTimer1, "0", 1800.f));
+  AutoClickerLadder* cps[8] = {c.UpgradeCPS8, c.UpgradeCPS7, c.UpgradeCPS6, c.UpgradeCPS5,
+                               c.UpgradeCPS4, c.UpgradeCPS3, c.UpgradeCPS2, c.UpgradeCPS1};
+  for (int i = 0; i < 8; ++i)
+    keys.push_back(Row(fmt::format("CPSUpg{}", 8 - i), cps[i]->PlaceUpgrade1, "1", 1));
+}
+
+void IncomeRows(std::vector<SaveKey>& keys, WorkshopComponents& c) {
+  ButtonClicker& bc = *c.ButtonClicker;
+  keys.push_back(Row("BadMoney", bc.BadMoney, "1", 1.));
+  keys.push_back(Row("THumanC", bc.TotalHumanClicks, "0", 0.));
+  keys.push_back(Row("PlusTotalClicks", bc.PlusTotalClicks, "1", 1.));
+  keys.push_back(Row("ClicksPerUpgrade", bc.UpgradedCPS, "0", 0.));
+  keys.push_back(Row("CurrentMoney", bc.TotalClicks, "0", 0.));
+  keys.push_back(Row("CPSOffline", bc.UpgradedCPS, "0", kKept));
+  keys.back().readBack = ReadBack::Alias;  // "ClicksPerUpgrade" is read last
+  KarmaScript& ks = *c.KarmaScript;
+  keys.push_back(Row("CurKarma", ks.TotalKarma, "0", 0.));
+  keys.push_back(Row("PlusKarma", ks.PlusKarma, "0", 0.));
+  keys.push_back(Row("SecondsToKarma", ks.SecondsToKarma, "0", 0.f));
+  keys.push_back(Row("UpgradedKarma", ks.UpgradedKarma, "1", 1.f));
+  keys.push_back(Row("CurAP", c.AnvilPointsScript->TotalAnvilPoints, "0", 0.));
+  keys.push_back(Row("PlusAP", c.AnvilPointsScript->PlusAnvilPoints, "0", 0.));
+  keys.push_back(Row("UpdateMoney", c.UpgradeClick->PlaceUpgrade, "1", 1));
+  keys.back().form = Form::IntEntry;
+  keys.push_back(
+      Row("OfflineProgressCheck", c.OfflineScript->OfflineProgressCheck, "false", false));
+  // The moment of the save, written by the save itself; no default.
+  keys.push_back({"OfflineTime",
+                  Form::TimeStamp,
+                  ReadBack::OfflineComputation,
+                  Fixed(""),
+                  [] { return std::optional<std::string>(); },
+                  {},
+                  {}});
 }
 
 }  // namespace
 
 std::vector<SaveKey> SaveKeys(WorkshopComponents& c) {
   std::vector<SaveKey> keys;
-  OrderSlot* slots[3] = {c.LevelsSwordGenerator, c.LevelSwordGenerator2, c.LevelSwordGenerator3};
-  const bool* accepted[3] = {&c.LevelsSwordGenerator->Accepted, &c.LevelSwordGenerator2->Accepted2,
-                             &c.LevelSwordGenerator3->Accepted3};
-
-  keys.push_back(IntKey("PlayerRating", c.LevelsSwordGenerator->PlayerRating));
-  for (int i = 0; i < 3; ++i)
-    keys.push_back(BoolKey(fmt::format("isGenerated{}", i + 1), slots[i]->isGenerated));
-  for (int i = 0; i < 3; ++i)
-    keys.push_back(BoolKey(fmt::format("isDone{}", i + 1), slots[i]->isDone));
-  for (int i = 0; i < 3; ++i) keys.push_back(BoolKey(fmt::format("Accept{}", i + 1), *accepted[i]));
-  for (int i = 0; i < 3; ++i)
-    keys.push_back(BoolKey(fmt::format("Started{}", i + 1), slots[i]->StartedWork));
-  for (int i = 0; i < 3; ++i) {
-    for (std::size_t j = 0; j < 3; ++j) {
-      keys.push_back(ListItemKey(fmt::format("SwordArray{}{}", i + 1, j + 1), Form::Int,
-                                 slots[i]->SwordArray, j, "0"));
-    }
-  }
-  for (int i = 0; i < 3; ++i) {
-    for (std::size_t j = 0; j < 5; ++j) {
-      keys.push_back(ListItemKey(fmt::format("SwordSpec{}{}", i + 1, j + 1), Form::Double,
-                                 slots[i]->SwordSpec, j, j < 4 ? "1" : "0"));
-    }
-  }
-  for (std::size_t i = 0; i < c.Achivements->Achivement.size(); ++i) {
-    keys.push_back(BoolKey(fmt::format("Achivement{}", i + 1), c.Achivements->Achivement[i]));
-  }
-  // The anvil parts' prices default to their current value (the scene's price).
-  auto priceKey = [](std::string key, AnvilPart& part) {
-    return SaveKey{std::move(key), Form::Float, "",
-                   [&part] { return TextForms::Float(part.APToBuy); }};
-  };
-  keys.push_back(priceKey("AptoBuy1", *c.HEEL));
-  keys.push_back(priceKey("AptoBuy2", *c.HORN));
-  keys.push_back(priceKey("AptoBuy3", *c.BASE));
-  keys.push_back(BoolKey("noads", c.OfflineScript->NoAds));
-  keys.push_back({"playername", Form::Text, "00", [&c] { return c.Tutorial->player.name; }});
-  keys.push_back(IntKey("playerlevel", c.Tutorial->player.Level));
-  keys.push_back(BoolKey("lvl1anim", c.Tutorial->Lvl1AnimPlay));
-  keys.push_back(BoolKey("lvl2anim", c.Tutorial->Lvl2AnimPlay));
-  keys.push_back(BoolKey("lvl3anim", c.Tutorial->Lvl3AnimPlay));
-  keys.push_back(BoolKey("lvl4anim", c.Tutorial->Lvl4AnimPlay));
-  keys.push_back(BoolKey("isSet", c.AdToBonus->isSet));
-  keys.push_back(DoubleKey("TimeAll", c.AdToBonus->TimeAll));
-  keys.push_back(BoolKey("FirstStart", c.NastrokiaPers->FirstStart, "true"));
-  keys.push_back(IntKey("SkinInt", c.NastrokiaPers->SkinInt));
-  keys.push_back(DoubleKey("TotalEmeralds", c.DonatScript->TotalEmeralds));
-  keys.push_back(FloatKey("collo1", c.AnvilPointsScript->collo1));
-  keys.push_back(FloatKey("collo2", c.AnvilPointsScript->collo2));
-  keys.push_back(IntKey("HornInt", c.HORN->SpriteRenderInt));
-  keys.push_back(IntKey("BaseInt", c.BASE->SpriteRenderInt));
-  keys.push_back(IntKey("HeelInt", c.HEEL->SpriteRenderInt));
-  keys.push_back(IntKey("WaistInt", c.WAIST->SpriteRenderInt));
-  keys.push_back(DoubleKey("DeltaAP", c.AnvilPointsScript->DeltaAnvilPoints));
-  keys.push_back(DoubleKey("ReqAPLevelUp", c.AnvilPointsScript->ReqAPToLevelUp));
-  keys.push_back(FloatKey("Button8SaleOnEvery", c.Button8->SaleOnEverything, "1"));
-  keys.push_back(FloatKey("Button5TempTime", c.Button5->TempTime, "60"));
-  const int* places[9] = {
-      &c.Button1->PlaceUpgrade1, &c.Button2->PlaceUpgrade1, &c.Button3->PlaceUpgrade1,
-      &c.Button4->PlaceUpgrade1, &c.Button5->PlaceUpgrade1, &c.Button6->PlaceUpgrade1,
-      &c.Button7->PlaceUpgrade1, &c.Button8->PlaceUpgrade1, &c.Button9->PlaceUpgrade1};
-  for (int i = 0; i < 9; ++i)
-    keys.push_back(IntKey(fmt::format("Button{}Place", i + 1), *places[i], "1"));
-  keys.push_back(DoubleKey("TotalBadKarma", c.BadKarma->TotalBadKarma));
-  HammerLadder* hammers[8] = {c.Ham1, c.Ham2, c.Ham3, c.Ham4, c.Ham5, c.Ham6, c.Ham7, c.Ham8};
-  for (int i = 0; i < 8; ++i)
-    keys.push_back(BoolKey(fmt::format("Ham{}Press", i + 1), hammers[i]->ButActive));
-  keys.push_back(BoolKey("Ham9Press", c.DnUpgGHam->ButActive));
-  keys.push_back(IntKey("HamLegacy", c.Ham1->SpriteRenderInt));
-  keys.push_back(FloatKey("ReqMoney", c.BuyAPScript->ReqMoney1, "50000"));
-  keys.push_back(BoolKey("TimerSet", c.BuyAPScript->TimerSet));
-  keys.push_back(FloatKey("DoAP", c.BuyAPScript->DoAnvilPoints1));
-  keys.push_back(FloatKey("IdleBuyT", c.BuyAPScript->IdleBuyTimer1));
-  AutoClickerLadder* cps[8] = {c.UpgradeCPS8, c.UpgradeCPS7, c.UpgradeCPS6, c.UpgradeCPS5,
-                               c.UpgradeCPS4, c.UpgradeCPS3, c.UpgradeCPS2, c.UpgradeCPS1};
-  for (int i = 0; i < 8; ++i)
-    keys.push_back(IntKey(fmt::format("CPSUpg{}", 8 - i), cps[i]->PlaceUpgrade1, "1"));
-  ButtonClicker& bc = *c.ButtonClicker;
-  keys.push_back(DoubleKey("BadMoney", bc.BadMoney, "1"));
-  keys.push_back(DoubleKey("THumanC", bc.TotalHumanClicks));
-  keys.push_back(DoubleKey("PlusTotalClicks", bc.PlusTotalClicks, "1"));
-  keys.push_back(DoubleKey("ClicksPerUpgrade", bc.UpgradedCPS));
-  keys.push_back(DoubleKey("CurrentMoney", bc.TotalClicks));
-  keys.push_back(DoubleKey("CPSOffline", bc.UpgradedCPS));
-  KarmaScript& ks = *c.KarmaScript;
-  keys.push_back(DoubleKey("CurKarma", ks.TotalKarma));
-  keys.push_back(DoubleKey("PlusKarma", ks.PlusKarma));
-  keys.push_back(FloatKey("SecondsToKarma", ks.SecondsToKarma));
-  keys.push_back(FloatKey("UpgradedKarma", ks.UpgradedKarma, "1"));
-  keys.push_back(DoubleKey("CurAP", c.AnvilPointsScript->TotalAnvilPoints));
-  keys.push_back(DoubleKey("PlusAP", c.AnvilPointsScript->PlusAnvilPoints));
-  keys.push_back({"UpdateMoney", Form::IntEntry, "1",
-                  [&c] { return TextForms::Int(c.UpgradeClick->PlaceUpgrade); }});
-  keys.push_back(BoolKey("OfflineProgressCheck", c.OfflineScript->OfflineProgressCheck));
+  keys.reserve(127);
+  OrderRows(keys, c);
+  PlayerRows(keys, c);
+  WorkshopRows(keys, c);
+  IncomeRows(keys, c);
   return keys;
 }
 

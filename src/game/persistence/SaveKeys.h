@@ -11,18 +11,36 @@ namespace game {
 
 struct WorkshopComponents;
 
-// One entry of the save: its key, its text form, the default the load passes
-// to the store, and the text of the current value (nothing when the value
-// does not exist, such as an order list right after a new game).
+// Who reads a key back from the store.
+enum class ReadBack {
+  Load,                // the load, with the row's parse
+  PlayerStats,         // the delayed player record restore
+  OfflineComputation,  // the time stamp
+  Alias,               // written only; another row reads the same field last
+};
+
+// One entry of the save, both ways: the key, its text form, who reads it back,
+// the default the load passes to the store, the text of the current value, the
+// parse back into the field and the new-game value. Save, Load and the new-game
+// reset are loops over these rows.
 struct SaveKey {
   std::string key;
   TextForms::Form form;
-  std::string fallback;
+  ReadBack readBack = ReadBack::Load;
+  // The default text passed to the store's read (for an integer entry, its
+  // int form).
+  std::function<std::string()> fallback;
+  // The current value's text; nothing when there is none to write (an order
+  // list right after a new game, the time stamp the save writes itself).
   std::function<std::optional<std::string>()> text;
+  // Parses a stored text into the field; false (field kept) when it does not
+  // parse. Empty for the time stamp.
+  std::function<bool(const std::string&)> read;
+  // Sets the new-game value; empty when the reset leaves the field alone.
+  std::function<void()> newGame;
 };
 
-// Every saved entry in save order. The time stamp comes last and is written by
-// the save itself, so it is not listed here.
+// Every saved entry in save order, the time stamp "OfflineTime" last.
 std::vector<SaveKey> SaveKeys(WorkshopComponents& c);
 
 }  // namespace game

@@ -13,7 +13,7 @@ engine::GameObject& Canvas(engine::Scene& scene, const std::string& name, int so
   c.sortOrder = sortOrder;
   // Ten canvas pixels to the world unit, as the main camera draws the world.
   c.worldScale = 0.1f;
-  canvas.transform.size = {720.f, 1280.f};
+  canvas.transform.size = {kCanvasWidth, kCanvasHeight};
   return canvas;
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/Scene.h"
+#include "game/CanvasSize.h"
 
 // Small helpers the Workshop's screen builders share to lay out objects.
 // Positions are canvas pixels relative to the parent, y up, (0, 0) the middle.
@@ -14,6 +17,9 @@ struct Rect {
   float w = 100.f;
   float h = 100.f;
 };
+
+// The whole canvas.
+inline constexpr Rect kFullCanvas{0.f, 0.f, kCanvasWidth, kCanvasHeight};
 
 // Palette of the workshop: warm wood, iron and ember tones.
 namespace palette {
@@ -48,4 +54,47 @@ void MakeButton(engine::GameObject& object, engine::GameObject* parent, Rect rec
                 engine::Color color, const std::string& sprite = "");
 void Place(engine::GameObject& object, Rect rect);
 
+// A component's widget field and the name its object gets, "Component.Field".
+// Passed to a builder in place of the name, the builder also fills the field,
+// so a widget is named and wired in one expression:
+//   build::Text(s, TF_FIELD(ex, RemainTime), &panel, rect, "", 30.f);
+template <class W>
+struct Field {
+  std::string name;
+  W*& target;
+
+  engine::GameObject& Fill(engine::GameObject& object) const {
+    if constexpr (std::is_same_v<W, engine::GameObject>) {
+      target = &object;
+    } else if constexpr (std::is_same_v<W, engine::Label>) {
+      target = object.label();
+    } else if constexpr (std::is_same_v<W, engine::Button>) {
+      target = object.button();
+    } else if constexpr (std::is_same_v<W, engine::Image>) {
+      target = object.image();
+    } else {
+      static_assert(std::is_same_v<W, engine::RawImage>, "no such widget");
+      target = object.rawImage();
+    }
+    return object;
+  }
+};
+
+#define TF_FIELD(component, field)                                           \
+  ::game::build::Field<std::remove_pointer_t<decltype((component).field)>> { \
+    std::string((component).TypeName()) + "." #field, (component).field      \
+  }
+
+template <class W, class... A>
+engine::GameObject& Panel(engine::Scene& scene, const Field<W>& field, A&&... a) {
+  return field.Fill(Panel(scene, field.name, std::forward<A>(a)...));
+}
+template <class W, class... A>
+engine::GameObject& Text(engine::Scene& scene, const Field<W>& field, A&&... a) {
+  return field.Fill(Text(scene, field.name, std::forward<A>(a)...));
+}
+template <class W, class... A>
+engine::GameObject& ButtonObject(engine::Scene& scene, const Field<W>& field, A&&... a) {
+  return field.Fill(ButtonObject(scene, field.name, std::forward<A>(a)...));
+}
 }  // namespace game::build

@@ -1,19 +1,48 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
 #include "engine/Scene.h"
 #include "game/Settings.h"
-#include "game/scene/WorkshopComponents.h"
+#include "game/core/SceneComponents.h"
 
 namespace game {
+
+// The objects of the main screen that other screens and the core wiring use,
+// handed from builder to builder instead of being looked up by name.
+struct ScreenObjects {
+  engine::GameObject* camera = nullptr;
+  engine::GameObject* effects = nullptr;  // the shop's sound source
+  engine::GameObject* anvil = nullptr;
+  engine::GameObject* hammer = nullptr;
+  engine::GameObject* sparks = nullptr;
+  engine::GameObject* mainCanvas = nullptr;
+  engine::GameObject* karmaCanvas = nullptr;
+  engine::GameObject* muteButton = nullptr;
+  engine::GameObject* plusButton = nullptr;
+  engine::Label* machineScore = nullptr;
+  engine::Label* textCPS = nullptr;
+  engine::Label* karmaText = nullptr;
+  engine::Label* totalAPText = nullptr;
+  engine::RawImage* particlesTarget = nullptr;
+};
 
 // The one scene of the game, built in one place: every object and component,
 // the references between components, the scene values, the layout and the
 // button bindings. This is the game's scene file; components never look each
 // other up at run time. Objects that carry a widget a component refers to are
 // named "Component.Field"; bound operations are "Component.Operation".
+// The objects of the orders screen shared by the three order slots.
+struct OrderObjects {
+  engine::GameObject* panel = nullptr;
+  std::array<engine::GameObject*, 3> orderButtons{};
+  std::array<std::array<engine::GameObject*, 3>, 3> buttonSwords{};  // per slot
+  std::array<engine::GameObject*, 3> nullSword{};
+  std::array<engine::GameObject*, 3> onAnvil{};
+};
+
 class Workshop {
  public:
   Workshop(engine::Services services, Settings settings, std::uint64_t seed = 1);
@@ -23,17 +52,22 @@ class Workshop {
   WorkshopComponents& components() { return c_; }
   engine::GameObject& object(const std::string& name);
 
-  // Logical canvas of the main screen, in pixels (portrait).
-  static constexpr float kWidth = 720.f;
-  static constexpr float kHeight = 1280.f;
-
  private:
   void CreateComponents();
-  void WireCore();
+  void WireCore(const ScreenObjects& screen);
   // One builder per screen; each lays out its objects and wires its parts.
-  void BuildMainScreen();
-  void BuildShopPanels();
-  void BuildOrdersPanel();
+  ScreenObjects BuildMainScreen();
+  ScreenObjects BuildWorld();
+  void BuildHeader(ScreenObjects& screen);
+  void BuildShopPanels(const ScreenObjects& screen);
+  engine::GameObject& BuildStandardPanel();
+  engine::GameObject& BuildKarmaPanel();
+  void BuildOrdersPanel(const ScreenObjects& screen);
+  void BuildOrdersOnMainScreen(const ScreenObjects& screen, OrderObjects& o);
+  void BuildOrderList(OrderObjects& o);
+  void BuildOrderDetails(OrderObjects& o);
+  void BuildExchange(engine::GameObject& panel);
+  void WireOrderSlots(const OrderObjects& o);
 
   engine::GameObject& Host(const std::string& name, engine::GameObject* parent = nullptr);
 

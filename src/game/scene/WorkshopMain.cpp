@@ -1,8 +1,10 @@
 // The main screen: the workshop world (background, smith, anvil, sparks), the
 // header with money, karma and AP, the income rate and the main buttons.
 #include "engine/Animation.h"
+#include "game/AllComponents.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/Workshop.h"
+#include "game/ui/AnvilLook.h"
 
 namespace game {
 namespace {
@@ -46,9 +48,15 @@ engine::AnimationClip AnvilHit() {
 
 }  // namespace
 
-void Workshop::BuildMainScreen() {
-  engine::Scene& s = *scene_;
+ScreenObjects Workshop::BuildMainScreen() {
+  ScreenObjects screen = BuildWorld();
+  BuildHeader(screen);
+  return screen;
+}
 
+ScreenObjects Workshop::BuildWorld() {
+  engine::Scene& s = *scene_;
+  ScreenObjects screen;
   engine::GameObject& camera = s.CreateObject("MainCamera");
   camera.AddCamera().pixelsPerUnit = kPixelsPerUnit;
   engine::AudioSource& music = camera.AddAudioSource();
@@ -58,8 +66,9 @@ void Workshop::BuildMainScreen() {
   music.volume = 0.45f;
 
   s.CreateObject("ParticlesCamera").AddCamera().pixelsPerUnit = kPixelsPerUnit;
-  engine::AudioSource& click = s.CreateObject("ShopMenu").AddAudioSource();
-  click.clip = "button";
+  screen.camera = &camera;
+  screen.effects = &s.CreateObject("ShopMenu");
+  screen.effects->AddAudioSource().clip = "button";
 
   // The world, in world units (ten pixels each), camera at the origin.
   WorldSprite(s, "Background", "World/background.svg", {0.f, 0.f, 72.f, 128.f}, 0);
@@ -74,53 +83,66 @@ void Workshop::BuildMainScreen() {
   animator.motionClip = "HammerStrike";
   animator.activeParameter = "CPS";
   animator.speedParameter = "CPSMulti";
+  screen.hammer = &hammer;
 
   engine::GameObject& anvil =
       WorldSprite(s, "Anvil", "World/anvil.svg", {4.f, -30.f, 42.f, 25.f}, 2);
   anvil.AddCollider();
   anvil.AddAnimation().AddClip(AnvilHit());
-  s.RegisterOperation("Anvil.Hit", [&anvil] { anvil.animation()->Play("AnvilHit"); });
-  anvil.collider()->onPressOperations = {"Anvil.Hit", "ButtonClicker.StartAnvilParticle"};
+  anvil.AddComponent<AnvilLook>().hitClip = "AnvilHit";
+  anvil.collider()->onPressOperations = {"ButtonClicker.StartAnvilParticle"};
+  screen.anvil = &anvil;
 
   engine::GameObject& sparks = s.CreateObject("AnvilParticles");
   build::Place(sparks, {2.4f, -19.5f, 4.f, 4.f});
   sparks.AddParticleSystem().lifetime = settings_.ParticleDestroyTime;
   sparks.SetActive(false);  // a template; copies are switched on
+  screen.sparks = &sparks;
+  return screen;
+}
 
-  // Interface of the main screen.
+// The interface of the main screen.
+void Workshop::BuildHeader(ScreenObjects& screen) {
+  engine::Scene& s = *scene_;
   engine::GameObject& main = build::Canvas(s, "MainCanvas", 10);
   build::Panel(s, "HeaderBar", &main, {0.f, 566.f, 704.f, 136.f}, {0.13f, 0.09f, 0.07f, 0.9f});
   build::Panel(s, "CoinIcon", &main, {-250.f, 592.f, 56.f, 56.f}, {1.f, 1.f, 1.f, 1.f},
                "UI/coin.svg");
-  build::Text(s, "ButtonClicker.MachineScore", &main, {0.f, 592.f, 420.f, 70.f}, "0", 58.f, kGold,
-              engine::TextAlign::Center, true);
+  screen.machineScore =
+      build::Text(s, "ButtonClicker.MachineScore", &main, {0.f, 592.f, 420.f, 70.f}, "0", 58.f,
+                  kGold, engine::TextAlign::Center, true)
+          .label();
   build::Panel(s, "KarmaIcon", &main, {-318.f, 528.f, 38.f, 38.f}, {1.f, 1.f, 1.f, 1.f},
                "UI/karma.svg");
-  build::Text(s, "KarmaScript.KarmaText", &main, {-150.f, 528.f, 280.f, 44.f}, "Karma:0", 30.f,
-              kKarma, engine::TextAlign::Left);
+  screen.karmaText = build::Text(s, "KarmaScript.KarmaText", &main, {-150.f, 528.f, 280.f, 44.f},
+                                 "Karma:0", 30.f, kKarma, engine::TextAlign::Left)
+                         .label();
   build::Panel(s, "APIcon", &main, {48.f, 528.f, 38.f, 38.f}, {1.f, 1.f, 1.f, 1.f}, "UI/ap.svg");
-  build::Text(s, "AnvilPointsScript.TotalAPText", &main, {214.f, 528.f, 276.f, 44.f}, "0 AP", 30.f,
-              build::palette::kAP, engine::TextAlign::Left);
+  screen.totalAPText =
+      build::Text(s, "AnvilPointsScript.TotalAPText", &main, {214.f, 528.f, 276.f, 44.f}, "0 AP",
+                  30.f, build::palette::kAP, engine::TextAlign::Left)
+          .label();
   // Over the workshop wall: outlined so they read on stone and firelight.
-  build::Text(s, "ClicksPerSecond.TextCPS", &main, {0.f, 462.f, 300.f, 50.f}, "0", 42.f, kText,
-              engine::TextAlign::Center, true)
-      .label()
-      ->outline = true;
+  screen.textCPS = build::Text(s, "ClicksPerSecond.TextCPS", &main, {0.f, 462.f, 300.f, 50.f}, "0",
+                               42.f, kText, engine::TextAlign::Center, true)
+                       .label();
+  screen.textCPS->outline = true;
   build::Text(s, "RateCaption", &main, {0.f, 424.f, 300.f, 30.f}, "income per second", 22.f,
               {0.95f, 0.86f, 0.72f, 1.f})
       .label()
       ->outline = true;
 
-  build::ButtonObject(s, "MuteButton", &main, {306.f, 440.f, 84.f, 84.f}, "\u266A", "",
-                      build::palette::kButtonAlt, 44.f);
-  build::ButtonObject(s, "ButtonClicker.PlusButton", &main, {236.f, 330.f, 224.f, 76.f},
-                      "1 Emerald: +$", "", build::palette::kEmerald, 24.f);
+  screen.muteButton = &build::ButtonObject(s, "MuteButton", &main, {306.f, 440.f, 84.f, 84.f},
+                                           "\u266A", "", build::palette::kButtonAlt, 44.f);
+  screen.plusButton =
+      &build::ButtonObject(s, "ButtonClicker.PlusButton", &main, {236.f, 330.f, 224.f, 76.f},
+                           "1 Emerald: +$", "", build::palette::kEmerald, 24.f);
 
   engine::GameObject& target = s.CreateObject("RenderParticlesEffect.targetImage", &main);
-  build::Place(target, {0.f, 0.f, 720.f, 1280.f});
-  target.AddRawImage();
-
-  build::Canvas(s, "KarmaCanvas", 30);
+  build::Place(target, build::kFullCanvas);
+  screen.particlesTarget = &target.AddRawImage();
+  screen.mainCanvas = &main;
+  screen.karmaCanvas = &build::Canvas(s, "KarmaCanvas", 30);
 }
 
 }  // namespace game

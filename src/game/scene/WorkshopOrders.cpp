@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Animation.h"
+#include "game/AllComponents.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/Workshop.h"
 
@@ -53,155 +54,185 @@ engine::GameObject& Caption(engine::Scene& s, const std::string& name, engine::G
 
 }  // namespace
 
-void Workshop::BuildOrdersPanel() {
+// The way in on the main screen, the progress of the order in work, and the
+// sword lying on the anvil while it is forged (world units).
+void Workshop::BuildOrdersOnMainScreen(const ScreenObjects& screen, OrderObjects& o) {
   engine::Scene& s = *scene_;
-  engine::GameObject& mainCanvas = object("MainCanvas");
-  const std::string g1 = "LevelsSwordGenerator";
-
-  // --- main screen: the way in and the progress of the order in work
-  build::ButtonObject(s, "OrdersButton", &mainCanvas, {230.f, -590.f, 210.f, 80.f}, "ORDERS",
+  AnvilPointsScript& ap = *c_.AnvilPointsScript;
+  build::ButtonObject(s, "OrdersButton", screen.mainCanvas, {230.f, -590.f, 210.f, 80.f}, "ORDERS",
                       "LevelsMenu.OpenOrders");
-  build::Panel(s, "OrderBarTrack", &mainCanvas, {-100.f, 380.f, 432.f, 46.f}, palette::kDark);
-  engine::GameObject& bar =
-      build::Panel(s, "AnvilPointsScript.PrecentImg", &mainCanvas, {-100.f, 380.f, 420.f, 34.f},
-                   AnvilPointsScript::kIdleColor);
-  bar.image()->fillMethod = engine::FillMethod::Horizontal;
-  bar.image()->cornerRadius = 8.f;
-  build::Text(s, "AnvilPointsScript.ReqAP", &mainCanvas, {-100.f, 380.f, 420.f, 34.f}, "NO ORDERS",
-              24.f, palette::kText, engine::TextAlign::Center, true)
-      .label()
-      ->outline = true;
+  build::Panel(s, "OrderBarTrack", screen.mainCanvas, {-100.f, 380.f, 432.f, 46.f}, palette::kDark);
+  build::Panel(s, TF_FIELD(ap, PrecentImg), screen.mainCanvas, Rect{-100.f, 380.f, 420.f, 34.f},
+               AnvilPointsScript::kIdleColor);
+  ap.PrecentImg->fillMethod = engine::FillMethod::Horizontal;
+  ap.PrecentImg->cornerRadius = 8.f;
+  build::Text(s, TF_FIELD(ap, ReqAP), screen.mainCanvas, Rect{-100.f, 380.f, 420.f, 34.f},
+              "NO ORDERS", 24.f, palette::kText, engine::TextAlign::Center, true);
+  ap.ReqAP->outline = true;
 
-  // --- the sword on the anvil while it is forged (world units)
   engine::GameObject& anvilSword = s.CreateObject("AnvilSword");
   anvilSword.transform.position = {2.f, -19.6f, 0.f};  // on the anvil face
-  std::array<engine::GameObject*, 3> onAnvil{};
   for (int i = 0; i < 3; ++i) {
-    onAnvil[i] = &s.CreateObject(g1 + ".AnvilSword" + std::to_string(i + 1), &anvilSword);
-    build::Place(*onAnvil[i], {0.f, 0.f, 6.f, 24.f});
-    onAnvil[i]->transform.rotation = 90.f;  // lying across the anvil, blade to the left
-    onAnvil[i]->AddSpriteRenderer().order = 4;
+    o.onAnvil[i] =
+        &s.CreateObject("LevelsSwordGenerator.AnvilSword" + std::to_string(i + 1), &anvilSword);
+    build::Place(*o.onAnvil[i], {0.f, 0.f, 6.f, 24.f});
+    o.onAnvil[i]->transform.rotation = 90.f;  // lying across the anvil, blade to the left
+    o.onAnvil[i]->AddSpriteRenderer().order = 4;
   }
+}
 
-  // --- the orders screen
-  engine::GameObject& panel = build::Canvas(s, "OrdersCanvas", 15);
-  panel.transform.position.x = kOrdersScreenX;
-  panel.canvas()->enabled = false;
-  build::Panel(s, "OrdersBackground", &panel, {0.f, 0.f, 720.f, 1280.f}, palette::kPanel);
-  Caption(s, "OrdersTitle", &panel, {-60.f, 590.f, 440.f, 60.f}, "ORDERS", 44.f, palette::kGold);
-  Caption(s, "LevelsMenu.CurLevel", &panel, {-60.f, 530.f, 500.f, 44.f}, "", 30.f);
-  build::ButtonObject(s, "CloseOrdersButton", &panel, {280.f, 580.f, 130.f, 80.f}, "BACK",
-                      "LevelsMenu.CloseOrders", palette::kButtonAlt, 28.f);
-
-  // The list: slot 1 on top, then 2, then 3.
-  std::array<engine::GameObject*, 3> orderButtons{};
-  std::array<std::array<engine::GameObject*, 3>, 3> buttonSwords{};
-  const std::string slotNames[3] = {g1, "LevelSwordGenerator2", "LevelSwordGenerator3"};
+// The list: slot 1 on top, then 2, then 3. Only the top order can be accepted.
+void Workshop::BuildOrderList(OrderObjects& o) {
+  engine::Scene& s = *scene_;
+  const OrderSlot* slots[3] = {c_.LevelsSwordGenerator, c_.LevelSwordGenerator2,
+                               c_.LevelSwordGenerator3};
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
-    engine::GameObject& b = build::ButtonObject(s, g1 + ".CurButton" + n, &panel,
-                                                {-185.f, 380.f - 200.f * i, 320.f, 180.f}, "",
-                                                slotNames[i] + ".PressOnOrder", palette::kCard);
-    Caption(s, g1 + ".CurButton" + n + ".Caption", &b, {50.f, 0.f, 200.f, 60.f}, "ORDER " + n,
-            30.f);
-    buttonSwords[i] =
-        SwordImages(s, slotNames[i], "Sword", "Sprite", &b, {-100.f, 0.f, 42.f, 168.f});
-    orderButtons[i] = &b;
+    const std::string slot(slots[i]->TypeName());
+    const std::string name = "LevelsSwordGenerator.CurButton" + n;
+    engine::GameObject& b =
+        build::ButtonObject(s, name, o.panel, {-185.f, 380.f - 200.f * i, 320.f, 180.f}, "",
+                            slot + ".PressOnOrder", palette::kCard);
+    Caption(s, name + ".Caption", &b, {50.f, 0.f, 200.f, 60.f}, "ORDER " + n, 30.f);
+    o.buttonSwords[i] = SwordImages(s, slot, "Sword", "Sprite", &b, {-100.f, 0.f, 42.f, 168.f});
+    o.orderButtons[i] = &b;
   }
-
-  // Only the order at the top of the list can be accepted.
-  Caption(s, "OrdersNextTag", &panel, {-185.f, 488.f, 300.f, 24.f}, "NEXT ORDER", 18.f,
+  Caption(s, "OrdersNextTag", o.panel, {-185.f, 488.f, 300.f, 24.f}, "NEXT ORDER", 18.f,
           palette::kGold);
+}
 
-  // The details panel of the opened order.
+// The details panel of the opened order, shared by the three slots; its
+// widgets are wired into slot 1 and copied to the others.
+void Workshop::BuildOrderDetails(OrderObjects& o) {
+  engine::Scene& s = *scene_;
+  LevelsSwordGenerator& g1 = *c_.LevelsSwordGenerator;
   engine::GameObject& details =
-      build::Panel(s, "OrderDetails", &panel, {180.f, 180.f, 340.f, 580.f}, palette::kCard);
+      build::Panel(s, "OrderDetails", o.panel, {180.f, 180.f, 340.f, 580.f}, palette::kCard);
   Caption(s, "OrderDetailsHint", &details, {0.f, 268.f, 320.f, 28.f},
           "tap an order for its details", 18.f, {0.98f, 0.95f, 0.88f, 0.55f});
-  const auto nullSword =
-      SwordImages(s, g1, "NullSword", "", &details, {-105.f, 125.f, 60.f, 240.f});
+  o.nullSword = SwordImages(s, "LevelsSwordGenerator", "NullSword", "", &details,
+                            {-105.f, 125.f, 60.f, 240.f});
   Caption(s, "OrderPaysCaption", &details, {55.f, 228.f, 220.f, 26.f}, "PAYS", 18.f);
-  build::Text(s, g1 + ".TotalMoney", &details, {55.f, 196.f, 220.f, 46.f}, "", 32.f, palette::kGold,
-              engine::TextAlign::Center, true);
+  build::Text(s, TF_FIELD(g1, TotalMoney), &details, Rect{55.f, 196.f, 220.f, 46.f}, "", 32.f,
+              palette::kGold, engine::TextAlign::Center, true);
   Caption(s, "OrderWorkCaption", &details, {55.f, 150.f, 220.f, 26.f}, "NEEDS", 18.f);
-  build::Text(s, g1 + ".APTxt", &details, {55.f, 120.f, 220.f, 40.f}, "", 28.f, palette::kAP);
-  build::Text(s, g1 + ".GoodSpec", &details, {0.f, -70.f, 320.f, 150.f}, "", 22.f,
+  build::Text(s, TF_FIELD(g1, APTxt), &details, Rect{55.f, 120.f, 220.f, 40.f}, "", 28.f,
+              palette::kAP);
+  build::Text(s, TF_FIELD(g1, GoodSpec), &details, Rect{0.f, -70.f, 320.f, 150.f}, "", 22.f,
               palette::kEmerald, engine::TextAlign::Left);
-  build::Text(s, g1 + ".BadSpec", &details, {0.f, -170.f, 320.f, 40.f}, "", 22.f,
-              {1.f, 0.45f, 0.4f, 1.f}, engine::TextAlign::Left);
+  build::Text(s, TF_FIELD(g1, BadSpec), &details, Rect{0.f, -170.f, 320.f, 40.f}, "", 22.f,
+              engine::Color{1.f, 0.45f, 0.4f, 1.f}, engine::TextAlign::Left);
   const Rect action{0.f, -240.f, 290.f, 76.f};
-  engine::GameObject& accept =
-      build::ButtonObject(s, g1 + ".AcceptButton", &details, action, "ACCEPT", g1 + ".PressAccept");
+  build::ButtonObject(s, TF_FIELD(g1, AcceptButton), &details, action, "ACCEPT",
+                      "LevelsSwordGenerator.PressAccept");
   // Drawn over the accept button while an order is in work or done.
-  engine::GameObject& inProgress = build::ButtonObject(s, g1 + ".InProgressButton", &details,
-                                                       action, "IN PROGRESS", "", kInProgress);
-  inProgress.button()->interactable = false;
-  inProgress.SetActive(false);
-  engine::GameObject& done = build::ButtonObject(s, g1 + ".DoneButton", &details, action, "HAND IN",
-                                                 g1 + ".PressDone", palette::kEmerald);
-  done.SetActive(false);
+  build::ButtonObject(s, TF_FIELD(g1, InProgressButton), &details, action, "IN PROGRESS", "",
+                      kInProgress);
+  g1.InProgressButton->button()->interactable = false;
+  g1.InProgressButton->SetActive(false);
+  build::ButtonObject(s, TF_FIELD(g1, DoneButton), &details, action, "HAND IN",
+                      "LevelsSwordGenerator.PressDone", palette::kEmerald);
+  g1.DoneButton->SetActive(false);
+}
 
-  // The money-to-AP exchange: pay money now, get AP once the waiting time is over.
+// The money-to-AP exchange: pay money now, get AP once the waiting time is over.
+void Workshop::BuildExchange(engine::GameObject& panel) {
+  engine::Scene& s = *scene_;
+  BuyAPScript& ex = *c_.BuyAPScript;
   build::Panel(s, "ExchangePanel", &panel, {0.f, -385.f, 700.f, 490.f}, palette::kCard);
   Caption(s, "ExchangeTitle", &panel, {-120.f, -178.f, 420.f, 44.f}, "MONEY \u2192 AP", 32.f,
           palette::kAP);
   // The AP icon of the main screen marks the balance the exchange pays into.
-  engine::GameObject& apIcon = s.CreateObject("BuyAPScript.APButton");
+  const auto apButton = TF_FIELD(ex, APButton);
+  engine::GameObject& apIcon = s.CreateObject(apButton.name);
   build::MakeButton(apIcon, &panel, {170.f, -178.f, 44.f, 44.f}, {1.f, 1.f, 1.f, 1.f}, "UI/ap.svg");
-  engine::GameObject& apStore =
-      build::Text(s, "AnvilPointsScript.TotalAPStore", &panel, {275.f, -178.f, 150.f, 40.f}, "0 AP",
-                  26.f, palette::kAP, engine::TextAlign::Left);
+  apButton.Fill(apIcon);
+  build::Text(s, TF_FIELD(*c_.AnvilPointsScript, TotalAPStore), &panel,
+              Rect{275.f, -178.f, 150.f, 40.f}, "0 AP", 26.f, palette::kAP,
+              engine::TextAlign::Left);
   Caption(s, "ExchangePayCaption", &panel, {-150.f, -232.f, 240.f, 26.f}, "YOU PAY", 18.f);
   Caption(s, "ExchangeGetCaption", &panel, {150.f, -232.f, 240.f, 26.f}, "YOU GET", 18.f);
-  build::Text(s, "BuyAPScript.ReqMoneyTxt", &panel, {-150.f, -268.f, 220.f, 44.f}, "", 32.f,
+  build::Text(s, TF_FIELD(ex, ReqMoneyTxt), &panel, Rect{-150.f, -268.f, 220.f, 44.f}, "", 32.f,
               palette::kGold, engine::TextAlign::Center, true);
   Caption(s, "ExchangeArrow", &panel, {0.f, -268.f, 60.f, 44.f}, "\u2192", 32.f);
-  build::Text(s, "BuyAPScript.ReqAPText", &panel, {150.f, -268.f, 220.f, 44.f}, "", 32.f,
+  build::Text(s, TF_FIELD(ex, ReqAPText), &panel, Rect{150.f, -268.f, 220.f, 44.f}, "", 32.f,
               palette::kAP, engine::TextAlign::Center, true);
   // Down and up move price, wait and AP together.
-  build::ButtonObject(s, "BuyAPScript.DownButton", &panel, {-305.f, -268.f, 70.f, 70.f}, "\u2212",
-                      "BuyAPScript.SetMoneyDOWN", palette::kButtonAlt, 40.f);
-  build::ButtonObject(s, "BuyAPScript.UpButton", &panel, {305.f, -268.f, 70.f, 70.f}, "+",
+  build::ButtonObject(s, TF_FIELD(ex, DownButton), &panel, Rect{-305.f, -268.f, 70.f, 70.f},
+                      "\u2212", "BuyAPScript.SetMoneyDOWN", palette::kButtonAlt, 40.f);
+  build::ButtonObject(s, TF_FIELD(ex, UpButton), &panel, Rect{305.f, -268.f, 70.f, 70.f}, "+",
                       "BuyAPScript.SetMoneyUP", palette::kButtonAlt, 40.f);
   Caption(s, "ExchangeTimeCaption", &panel, {-95.f, -322.f, 250.f, 30.f}, "after waiting", 20.f);
-  build::Text(s, "BuyAPScript.ImageTime", &panel, {95.f, -322.f, 220.f, 40.f}, "", 30.f);
-  build::ButtonObject(s, "BuyAPScript.MoneyButton1", &panel, {0.f, -390.f, 300.f, 76.f}, "EXCHANGE",
-                      "BuyAPScript.Set1");
+  build::Text(s, TF_FIELD(ex, ImageTime), &panel, Rect{95.f, -322.f, 220.f, 40.f}, "", 30.f);
+  build::ButtonObject(s, TF_FIELD(ex, MoneyButton1), &panel, Rect{0.f, -390.f, 300.f, 76.f},
+                      "EXCHANGE", "BuyAPScript.Set1");
   Caption(s, "ExchangeRemainCaption", &panel, {-160.f, -452.f, 300.f, 26.f}, "time left", 18.f);
   Caption(s, "ExchangeComingCaption", &panel, {160.f, -452.f, 300.f, 26.f}, "AP on the way", 18.f);
-  build::Text(s, "BuyAPScript.RemainTime", &panel, {-160.f, -486.f, 300.f, 40.f}, "00:00:00:00",
+  build::Text(s, TF_FIELD(ex, RemainTime), &panel, Rect{-160.f, -486.f, 300.f, 40.f}, "00:00:00:00",
               30.f);
-  build::Text(s, "BuyAPScript.RemainAP", &panel, {160.f, -486.f, 300.f, 40.f}, "", 30.f,
+  build::Text(s, TF_FIELD(ex, RemainAP), &panel, Rect{160.f, -486.f, 300.f, 40.f}, "", 30.f,
               palette::kAP);
-  build::ButtonObject(s, "BuyAPScript.buttons[0]", &panel, {-170.f, -570.f, 310.f, 76.f},
-                      "-30 MIN FREE", "BuyAPScript.Min30Shit", palette::kButtonAlt, 26.f);
-  build::ButtonObject(s, "BuyAPScript.buttons[1]", &panel, {170.f, -570.f, 310.f, 76.f},
-                      "-30 MIN: 1 EMERALD", "BuyAPScript.EmeraldSkipTimer", palette::kEmerald,
-                      24.f);
+  ex.buttons = {
+      build::ButtonObject(s, "BuyAPScript.buttons[0]", &panel, {-170.f, -570.f, 310.f, 76.f},
+                          "-30 MIN FREE", "BuyAPScript.Min30Shit", palette::kButtonAlt, 26.f)
+          .button(),
+      build::ButtonObject(s, "BuyAPScript.buttons[1]", &panel, {170.f, -570.f, 310.f, 76.f},
+                          "-30 MIN: 1 EMERALD", "BuyAPScript.EmeraldSkipTimer", palette::kEmerald,
+                          24.f)
+          .button()};
+  ex.DonatScript = c_.DonatScript;
+  ex.Clicker = c_.ButtonClicker;
+  ex.AnvilPointsScript = c_.AnvilPointsScript;
+  ex.Offline = c_.OfflineScript;
+  ex.LevelsSwordGenerator = c_.LevelsSwordGenerator;
+}
 
-  // --- camera slide
-  engine::GameObject& camera = object("MainCamera");
-  engine::AnimationPlayer& slide = camera.AddAnimation();
+void Workshop::BuildOrdersPanel(const ScreenObjects& screen) {
+  engine::Scene& s = *scene_;
+  OrderObjects o;
+  BuildOrdersOnMainScreen(screen, o);
+
+  engine::GameObject& panel = build::Canvas(s, "OrdersCanvas", 15);
+  panel.transform.position.x = kOrdersScreenX;
+  panel.canvas()->enabled = false;
+  o.panel = &panel;
+  build::Panel(s, "OrdersBackground", &panel, build::kFullCanvas, palette::kPanel);
+  Caption(s, "OrdersTitle", &panel, {-60.f, 590.f, 440.f, 60.f}, "ORDERS", 44.f, palette::kGold);
+  LevelsMenu& menu = *c_.LevelsMenu;
+  build::Text(s, TF_FIELD(menu, CurLevel), &panel, Rect{-60.f, 530.f, 500.f, 44.f}, "", 30.f,
+              palette::kText, engine::TextAlign::Center, true);
+  build::ButtonObject(s, "CloseOrdersButton", &panel, {280.f, 580.f, 130.f, 80.f}, "BACK",
+                      "LevelsMenu.CloseOrders", palette::kButtonAlt, 28.f);
+  BuildOrderList(o);
+  BuildOrderDetails(o);
+  BuildExchange(panel);
+
+  engine::AnimationPlayer& slide = screen.camera->AddAnimation();
   slide.AddClip(CameraSlide("ToListLevels", 0.f, kOrdersScreenX));
   slide.AddClip(CameraSlide("ToListLevels1", kOrdersScreenX, 0.f));
 
-  // --- wiring
-  LevelsMenu& menu = *c_.LevelsMenu;
   menu.LevelsSwordGenerator = c_.LevelsSwordGenerator;
   menu.LevelSwordGenerator2 = c_.LevelSwordGenerator2;
   menu.LevelSwordGenerator3 = c_.LevelSwordGenerator3;
   menu.CameraAnim = &slide;
-  menu.DefaultCanvas = &mainCanvas;
+  menu.DefaultCanvas = screen.mainCanvas;
   menu.ThisCanvas = &panel;
-  menu.CurButton1 = orderButtons[0];
-  menu.CurButton2 = orderButtons[1];
-  menu.CurButton3 = orderButtons[2];
-  menu.CurLevel = object("LevelsMenu.CurLevel").label();
-  menu.AnvilCollider = object("Anvil").collider();
-  s.RegisterOperation("Orders.Close", [&menu] {
-    if (menu.isOpen) menu.CloseOrders();
-  });
+  menu.CurButton1 = o.orderButtons[0];
+  menu.CurButton2 = o.orderButtons[1];
+  menu.CurButton3 = o.orderButtons[2];
+  menu.AnvilCollider = screen.anvil->collider();
+  s.RegisterOperation("Orders.Close", [&menu] { menu.CloseIfOpen(); });
+  WireOrderSlots(o);
 
+  AnvilPointsScript& ap = *c_.AnvilPointsScript;
+  ap.OfflineScript = c_.OfflineScript;
+  ap.LevelsSwordGenerator = c_.LevelsSwordGenerator;
+  ap.LevelSwordGenerator2 = c_.LevelSwordGenerator2;
+  ap.LevelSwordGenerator3 = c_.LevelSwordGenerator3;
+}
+
+void Workshop::WireOrderSlots(const OrderObjects& o) {
+  const LevelsSwordGenerator& g1 = *c_.LevelsSwordGenerator;
   OrderSlot* slots[3] = {c_.LevelsSwordGenerator, c_.LevelSwordGenerator2, c_.LevelSwordGenerator3};
   for (int i = 0; i < 3; ++i) {
     OrderSlot& slot = *slots[i];
@@ -213,54 +244,27 @@ void Workshop::BuildOrdersPanel() {
     slot.LevelsSwordGenerator = c_.LevelsSwordGenerator;
     slot.LevelSwordGenerator2 = c_.LevelSwordGenerator2;
     slot.LevelSwordGenerator3 = c_.LevelSwordGenerator3;
-    slot.CurButton1 = orderButtons[0];
-    slot.CurButton2 = orderButtons[1];
-    slot.CurButton3 = orderButtons[2];
-    slot.Sword1Sprite = buttonSwords[i][0];
-    slot.Sword2Sprite = buttonSwords[i][1];
-    slot.Sword3Sprite = buttonSwords[i][2];
-    slot.NullSword1 = nullSword[0];
-    slot.NullSword2 = nullSword[1];
-    slot.NullSword3 = nullSword[2];
-    slot.AnvilSword1 = onAnvil[0];
-    slot.AnvilSword2 = onAnvil[1];
-    slot.AnvilSword3 = onAnvil[2];
-    slot.AcceptButton = &accept;
-    slot.InProgressButton = &inProgress;
-    slot.DoneButton = &done;
-    slot.GoodSpec = object(g1 + ".GoodSpec").label();
-    slot.BadSpec = object(g1 + ".BadSpec").label();
-    slot.TotalMoney = object(g1 + ".TotalMoney").label();
-    slot.APTxt = object(g1 + ".APTxt").label();
+    slot.CurButton1 = o.orderButtons[0];
+    slot.CurButton2 = o.orderButtons[1];
+    slot.CurButton3 = o.orderButtons[2];
+    slot.Sword1Sprite = o.buttonSwords[i][0];
+    slot.Sword2Sprite = o.buttonSwords[i][1];
+    slot.Sword3Sprite = o.buttonSwords[i][2];
+    slot.NullSword1 = o.nullSword[0];
+    slot.NullSword2 = o.nullSword[1];
+    slot.NullSword3 = o.nullSword[2];
+    slot.AnvilSword1 = o.onAnvil[0];
+    slot.AnvilSword2 = o.onAnvil[1];
+    slot.AnvilSword3 = o.onAnvil[2];
+    // The details panel is shared: slot 1's widgets.
+    slot.AcceptButton = g1.AcceptButton;
+    slot.InProgressButton = g1.InProgressButton;
+    slot.DoneButton = g1.DoneButton;
+    slot.GoodSpec = g1.GoodSpec;
+    slot.BadSpec = g1.BadSpec;
+    slot.TotalMoney = g1.TotalMoney;
+    slot.APTxt = g1.APTxt;
   }
-
-  AnvilPointsScript& ap = *c_.AnvilPointsScript;
-  ap.OfflineScript = c_.OfflineScript;
-  ap.LevelsSwordGenerator = c_.LevelsSwordGenerator;
-  ap.LevelSwordGenerator2 = c_.LevelSwordGenerator2;
-  ap.LevelSwordGenerator3 = c_.LevelSwordGenerator3;
-  ap.TotalAPText = object("AnvilPointsScript.TotalAPText").label();
-  ap.TotalAPStore = apStore.label();
-  ap.ReqAP = object("AnvilPointsScript.ReqAP").label();
-  ap.PrecentImg = bar.image();
-
-  BuyAPScript& ex = *c_.BuyAPScript;
-  ex.DonatScript = c_.DonatScript;
-  ex.Clicker = c_.ButtonClicker;
-  ex.AnvilPointsScript = c_.AnvilPointsScript;
-  ex.Offline = c_.OfflineScript;
-  ex.LevelsSwordGenerator = c_.LevelsSwordGenerator;
-  ex.buttons = {object("BuyAPScript.buttons[0]").button(),
-                object("BuyAPScript.buttons[1]").button()};
-  ex.MoneyButton1 = object("BuyAPScript.MoneyButton1").button();
-  ex.APButton = object("BuyAPScript.APButton").button();
-  ex.UpButton = object("BuyAPScript.UpButton").button();
-  ex.DownButton = object("BuyAPScript.DownButton").button();
-  ex.RemainTime = object("BuyAPScript.RemainTime").label();
-  ex.RemainAP = object("BuyAPScript.RemainAP").label();
-  ex.ReqMoneyTxt = object("BuyAPScript.ReqMoneyTxt").label();
-  ex.ReqAPText = object("BuyAPScript.ReqAPText").label();
-  ex.ImageTime = object("BuyAPScript.ImageTime").label();
 }
 
 }  // namespace game

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "engine/Animation.h"
+#include "game/AllComponents.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/Workshop.h"
+#include "game/ui/CardPager.h"
 #include "game/ui/ShopCardLook.h"
 #include "game/upgrades/ShopItem.h"
 
@@ -20,13 +22,9 @@ namespace {
 using build::Rect;
 namespace palette = build::palette;
 
-constexpr int kCardsPerPage = 5;
 constexpr float kCardWidth = 680.f;
 constexpr float kCardHeight = 184.f;
-constexpr float kFirstCardY = 400.f;
-constexpr float kCardStep = 200.f;
-constexpr float kParkedX = 4000.f;  // outside every screen
-constexpr float kStripY = -590.f;   // bottom strip of buttons
+constexpr float kStripY = -590.f;  // bottom strip of buttons
 constexpr engine::Color kHint{0.85f, 0.78f, 0.68f, 1.f};
 constexpr engine::Color kBackdrop{0.13f, 0.09f, 0.07f, 1.f};  // hides the main screen
 constexpr engine::Color kKarmaButton{0.66f, 0.3f, 0.58f, 1.f};
@@ -98,51 +96,26 @@ CardLabels DressCard(engine::Scene& s, engine::GameObject& card, const CardText&
   return labels;
 }
 
-// A panel's cards and the page shown.
-struct CardPages {
-  std::vector<engine::GameObject*> cards;
-  int page = 0;
-  engine::Label* pageText = nullptr;
-  engine::GameObject* prev = nullptr;
-  engine::GameObject* next = nullptr;
-
-  int PageCount() const {
-    return static_cast<int>((cards.size() + kCardsPerPage - 1) / kCardsPerPage);
-  }
-  void Show(int wanted) {
-    page = std::clamp(wanted, 0, PageCount() - 1);
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-      const int slot = static_cast<int>(i) - page * kCardsPerPage;
-      const bool shown = slot >= 0 && slot < kCardsPerPage;
-      cards[i]->transform.position.x = shown ? 0.f : kParkedX;
-      cards[i]->transform.position.y =
-          kFirstCardY - kCardStep * static_cast<float>(shown ? slot : 0);
-    }
-    if (pageText) pageText->text = std::to_string(page + 1) + " / " + std::to_string(PageCount());
-    if (prev) prev->button()->interactable = page > 0;
-    if (next) next->button()->interactable = page + 1 < PageCount();
-  }
-};
-
 // The canvas of one panel: backdrop, title, the currency shown, the bottom
 // strip with the page buttons and the close button.
 engine::GameObject& PanelFrame(engine::Scene& s, engine::GameObject& canvas,
-                               const std::string& name, const char* title,
-                               const std::shared_ptr<CardPages>& pages) {
-  build::Panel(s, name + "Backdrop", &canvas, {0.f, 0.f, 720.f, 1280.f}, kBackdrop, "");
+                               const std::string& name, const char* title, CardPager& pages) {
+  build::Panel(s, name + "Backdrop", &canvas, build::kFullCanvas, kBackdrop, "");
   build::Text(s, name + "Title", &canvas, {0.f, 606.f, 460.f, 56.f}, title, 40.f, palette::kGold,
               engine::TextAlign::Center, true);
-  pages->prev = &build::ButtonObject(s, name + "PrevPage", &canvas, {-230.f, kStripY, 210.f, 80.f},
-                                     "\u25B2 PREV", name + ".PrevPage", palette::kButtonAlt);
+  pages.prev = build::ButtonObject(s, name + "PrevPage", &canvas, {-230.f, kStripY, 210.f, 80.f},
+                                   "\u25B2 PREV", name + ".PrevPage", palette::kButtonAlt)
+                   .button();
   build::ButtonObject(s, name + "CloseButton", &canvas, {0.f, kStripY, 210.f, 80.f}, "CLOSE",
                       "UI.CloseTopPanel", palette::kButton);
-  pages->next = &build::ButtonObject(s, name + "NextPage", &canvas, {230.f, kStripY, 210.f, 80.f},
-                                     "NEXT \u25BC", name + ".NextPage", palette::kButtonAlt);
-  pages->pageText =
+  pages.next = build::ButtonObject(s, name + "NextPage", &canvas, {230.f, kStripY, 210.f, 80.f},
+                                   "NEXT \u25BC", name + ".NextPage", palette::kButtonAlt)
+                   .button();
+  pages.pageText =
       build::Text(s, name + "PageText", &canvas, {0.f, -520.f, 200.f, 36.f}, "1 / 1", 24.f, kHint)
           .label();
-  s.RegisterOperation(name + ".PrevPage", [pages] { pages->Show(pages->page - 1); });
-  s.RegisterOperation(name + ".NextPage", [pages] { pages->Show(pages->page + 1); });
+  s.RegisterOperation(name + ".PrevPage", [&pages] { pages.PrevPage(); });
+  s.RegisterOperation(name + ".NextPage", [&pages] { pages.NextPage(); });
   return canvas;
 }
 
@@ -166,112 +139,129 @@ engine::AnimationClip UpgradeButtonDefaultClip() {
   return clip;
 }
 
+void WireKarmaCard(WorkshopComponents& c, engine::Component& item, const CardLabels& labels) {
+  if (auto* ladder = dynamic_cast<KarmaStoreLadder*>(&item)) {
+    ladder->Clicker = c.ButtonClicker;
+    ladder->KarmaScript = c.KarmaScript;
+    ladder->Button8 = c.Button8;
+    ladder->AnvilPointsScript = c.AnvilPointsScript;
+    ladder->DonatScript = c.DonatScript;
+    ladder->MoneyText = labels.money;
+    ladder->DescriptionText = labels.description;
+  } else if (auto* b5 = dynamic_cast<Button5*>(&item)) {
+    b5->Button8 = c.Button8;
+    b5->KarmaScript = c.KarmaScript;
+    b5->BuyAPScript = c.BuyAPScript;
+    b5->MoneyText = labels.money;
+    b5->DescriptionText = labels.description;
+  } else if (auto* b8 = dynamic_cast<Button8*>(&item)) {
+    b8->KarmaScript = c.KarmaScript;
+    b8->MoneyText = labels.money;
+    b8->DescriptionText = labels.description;
+  }
+}
+
 }  // namespace
 
-void Workshop::BuildShopPanels() {
+engine::GameObject& Workshop::BuildStandardPanel() {
   engine::Scene& s = *scene_;
-  // The page operations own the page state.
-  auto standardPages = std::make_shared<CardPages>();
-  auto karmaPages = std::make_shared<CardPages>();
-
-  // --- the standard panel: money, the per-press upgrade and the auto-clickers
   engine::GameObject& shop = build::Canvas(s, "ShopCanvas", 20);
   shop.canvas()->enabled = false;
-  PanelFrame(s, shop, "ShopPanel", "UPGRADES", standardPages);
-  build::Text(s, "ButtonClicker.InShopTxt", &shop, {0.f, 548.f, 400.f, 60.f}, "0", 44.f,
-              palette::kGold, engine::TextAlign::Center, true);
+  CardPager& pages = shop.AddComponent<CardPager>();
+  PanelFrame(s, shop, "ShopPanel", "UPGRADES", pages);
+  build::Text(s, TF_FIELD(*c_.ButtonClicker, InShopTxt), &shop, Rect{0.f, 548.f, 400.f, 60.f}, "0",
+              44.f, palette::kGold, engine::TextAlign::Center, true);
   engine::GameObject& shopList = s.CreateObject("ShopPanelList", &shop);
 
   UpgradeClick& uc = *c_.UpgradeClick;
-  for (const CardText& text : kStandardCards) {
+  AutoClickerLadder* ladders[] = {nullptr,        c_.UpgradeCPS1, c_.UpgradeCPS2,
+                                  c_.UpgradeCPS3, c_.UpgradeCPS4, c_.UpgradeCPS5,
+                                  c_.UpgradeCPS6, c_.UpgradeCPS7, c_.UpgradeCPS8};
+  static_assert(std::size(ladders) == std::size(kStandardCards));
+  for (std::size_t i = 0; i < std::size(kStandardCards); ++i) {
+    const CardText& text = kStandardCards[i];
     const std::string p = text.prefix;
     engine::GameObject& card = build::ButtonObject(
         s, p + ".CurrObj1", &shopList, {0.f, 0.f, kCardWidth, kCardHeight}, "",
-        p == "UpgradeClick" ? "UpgradeClick.ButtonPress" : p + ".ButtonPress1", palette::kCard);
+        ladders[i] ? p + ".ButtonPress1" : "UpgradeClick.ButtonPress", palette::kCard);
     const CardLabels labels =
-        DressCard(s, card, text, "coins", palette::kGold, object(p).GetComponent<ShopItem>());
-    standardPages->cards.push_back(&card);
-    if (p == "UpgradeClick") {
-      uc.CurrObj1 = &card;
-      uc.MoneyText = labels.money;
-      uc.DescriptionText = labels.description;
-      engine::AnimationPlayer& anim = card.AddAnimation();
-      anim.AddClip(UpgradeButtonClip());
-      anim.AddClip(UpgradeButtonDefaultClip());
-      uc.ButtonAnim = &anim;
+        DressCard(s, card, text, "coins", palette::kGold,
+                  ladders[i] ? static_cast<const ShopItem*>(ladders[i]) : &uc);
+    pages.cards.push_back(&card);
+    if (AutoClickerLadder* ladder = ladders[i]) {
+      ladder->Clicker = c_.ButtonClicker;
+      ladder->Button8 = c_.Button8;
+      ladder->CurrObj1 = &card;
+      ladder->MoneyText = labels.money;
+      ladder->DescriptionText = labels.description;
       continue;
     }
-    auto* ladder = object(p).GetComponent<AutoClickerLadder>();
-    ladder->Clicker = c_.ButtonClicker;
-    ladder->Button8 = c_.Button8;
-    ladder->CurrObj1 = &card;
-    ladder->MoneyText = labels.money;
-    ladder->DescriptionText = labels.description;
+    uc.CurrObj1 = &card;
+    uc.MoneyText = labels.money;
+    uc.DescriptionText = labels.description;
+    engine::AnimationPlayer& anim = card.AddAnimation();
+    anim.AddClip(UpgradeButtonClip());
+    anim.AddClip(UpgradeButtonDefaultClip());
+    uc.ButtonAnim = &anim;
   }
   uc.Clicker = c_.ButtonClicker;
   uc.Button8 = c_.Button8;
   uc.Ham1 = c_.Ham1;
   uc.Karma = c_.KarmaScript;
   uc.AP = c_.AnvilPointsScript;
-  standardPages->Show(0);
+  pages.Show(0);
+  return shop;
+}
 
-  // --- the karma store: karma and its nine items; each item's own object is its card
+// The karma store: karma and its nine items; each item's own object is its card.
+engine::GameObject& Workshop::BuildKarmaPanel() {
+  engine::Scene& s = *scene_;
   engine::GameObject& karma = build::Canvas(s, "KarmaShopCanvas", 21);
   karma.canvas()->enabled = false;
-  PanelFrame(s, karma, "KarmaPanel", "KARMA STORE", karmaPages);
-  build::Text(s, "KarmaScript.KarmaTextMarket", &karma, {0.f, 548.f, 400.f, 60.f}, "0", 44.f,
-              palette::kKarma, engine::TextAlign::Center, true);
+  CardPager& pages = karma.AddComponent<CardPager>();
+  PanelFrame(s, karma, "KarmaPanel", "KARMA STORE", pages);
+  build::Text(s, TF_FIELD(*c_.KarmaScript, KarmaTextMarket), &karma, Rect{0.f, 548.f, 400.f, 60.f},
+              "0", 44.f, palette::kKarma, engine::TextAlign::Center, true);
   engine::GameObject& karmaList = s.CreateObject("KarmaPanelList", &karma);
-  for (const CardText& text : kKarmaCards) {
-    engine::GameObject& card = object(text.prefix);
+  engine::Component* items[] = {c_.Button1, c_.Button2, c_.Button3, c_.Button4, c_.Button5,
+                                c_.Button6, c_.Button7, c_.Button8, c_.Button9};
+  static_assert(std::size(items) == std::size(kKarmaCards));
+  for (std::size_t i = 0; i < std::size(kKarmaCards); ++i) {
+    const CardText& text = kKarmaCards[i];
+    engine::GameObject& card = items[i]->gameObject();
     build::MakeButton(card, &karmaList, {0.f, 0.f, kCardWidth, kCardHeight}, palette::kCard);
     s.Bind(card, std::string(text.prefix) + ".ButtonPress1");
     const CardLabels labels =
-        DressCard(s, card, text, "karma", palette::kKarma, card.GetComponent<ShopItem>());
-    karmaPages->cards.push_back(&card);
-    if (auto* ladder = card.GetComponent<KarmaStoreLadder>()) {
-      ladder->Clicker = c_.ButtonClicker;
-      ladder->KarmaScript = c_.KarmaScript;
-      ladder->Button8 = c_.Button8;
-      ladder->AnvilPointsScript = c_.AnvilPointsScript;
-      ladder->DonatScript = c_.DonatScript;
-      ladder->MoneyText = labels.money;
-      ladder->DescriptionText = labels.description;
-    } else if (auto* b5 = card.GetComponent<Button5>()) {
-      b5->Button8 = c_.Button8;
-      b5->KarmaScript = c_.KarmaScript;
-      b5->BuyAPScript = c_.BuyAPScript;
-      b5->MoneyText = labels.money;
-      b5->DescriptionText = labels.description;
-    } else if (auto* b8 = card.GetComponent<Button8>()) {
-      b8->KarmaScript = c_.KarmaScript;
-      b8->MoneyText = labels.money;
-      b8->DescriptionText = labels.description;
-    }
+        DressCard(s, card, text, "karma", palette::kKarma, dynamic_cast<const ShopItem*>(items[i]));
+    pages.cards.push_back(&card);
+    WireKarmaCard(c_, *items[i], labels);
   }
-  karmaPages->Show(0);
+  pages.Show(0);
+  return karma;
+}
 
-  // --- opening and closing; an open panel keeps presses off the anvil
-  build::ButtonObject(s, "OpenShopButton", &object("MainCanvas"), {-230.f, kStripY, 210.f, 80.f},
+void Workshop::BuildShopPanels(const ScreenObjects& screen) {
+  engine::Scene& s = *scene_;
+  engine::GameObject& shop = BuildStandardPanel();
+  engine::GameObject& karma = BuildKarmaPanel();
+
+  // Opening and closing belong to the shop menu; the scene only names them.
+  build::ButtonObject(s, "OpenShopButton", screen.mainCanvas, {-230.f, kStripY, 210.f, 80.f},
                       "SHOP", "ShopPanel.Open", palette::kButton);
-  build::ButtonObject(s, "OpenKarmaButton", &object("MainCanvas"), {0.f, kStripY, 210.f, 80.f},
-                      "KARMA", "KarmaPanel.Open", kKarmaButton);
-
-  auto setOpen = [this, &shop, &karma](engine::GameObject* open) {
-    const bool wasStandard = shop.canvas()->enabled;
-    shop.canvas()->enabled = open == &shop;
-    karma.canvas()->enabled = open == &karma;
-    if (engine::Collider2D* anvil = object("Anvil").collider()) anvil->enabled = open == nullptr;
-    c_.ShopMenu->ButtonClose = open == nullptr;
-    c_.StandartShopMenu->ShopOpenBool = open == &shop;
-    if (open == &shop && !wasStandard) c_.UpgradeClick->StartDefaultAnim();
-    if (open != &shop && wasStandard) c_.UpgradeClick->StopDefaultAnim();
-  };
-  s.RegisterOperation("ShopPanel.Open", [setOpen, &shop] { setOpen(&shop); });
-  s.RegisterOperation("KarmaPanel.Open", [setOpen, &karma] { setOpen(&karma); });
-  s.RegisterOperation("UI.CloseTopPanel", [setOpen, &shop, &karma] {
-    if (shop.canvas()->enabled || karma.canvas()->enabled) setOpen(nullptr);
-  });
+  build::ButtonObject(s, "OpenKarmaButton", screen.mainCanvas, {0.f, kStripY, 210.f, 80.f}, "KARMA",
+                      "KarmaPanel.Open", kKarmaButton);
+  c_.StandartShopMenu->Panel = shop.canvas();
+  c_.StandartShopMenu->UpgradeClick = c_.UpgradeClick;
+  c_.KarmaButtonScript->Panel = karma.canvas();
+  ShopMenu& menu = *c_.ShopMenu;
+  menu.StandartShopMenu = c_.StandartShopMenu;
+  menu.KarmaButtonScript = c_.KarmaButtonScript;
+  menu.LevelsMenu = c_.LevelsMenu;
+  menu.AnvilCollider = screen.anvil->collider();
+  s.RegisterOperation("ShopPanel.Open", [&menu] { menu.OpenStandard(); });
+  s.RegisterOperation("KarmaPanel.Open", [&menu] { menu.OpenKarma(); });
+  s.RegisterOperation("UI.CloseTopPanel", [&menu] { menu.CloseTopPanel(); });
+  s.RegisterOperation("UI.Back", [&menu] { menu.Back(); });
 }
 
 }  // namespace game

@@ -4,11 +4,31 @@
 
 namespace game {
 
-// The market button and the switching of the shop panels.
+class KarmaButtonScript;
+class LevelsMenu;
+class StandartShopMenu;
+
+// The market buttons and the switching of the shop panels: one panel at a
+// time, and an open panel keeps presses off the anvil.
 class ShopMenu : public engine::Component {
   TF_COMPONENT(ShopMenu)
  public:
   bool ButtonClose = true;  // the shop is closed
+  game::StandartShopMenu* StandartShopMenu = nullptr;
+  game::KarmaButtonScript* KarmaButtonScript = nullptr;
+  game::LevelsMenu* LevelsMenu = nullptr;
+  engine::Collider2D* AnvilCollider = nullptr;  // may be absent
+
+  void OpenStandard() { Show(Open::Standard); }
+  void OpenKarma() { Show(Open::Karma); }
+  // Closes the open panel, if any.
+  void CloseTopPanel();
+  // The way back (Escape): the open panel, then the orders screen.
+  void Back();
+
+ private:
+  enum class Open { None, Standard, Karma };
+  void Show(Open open);
 };
 
 }  // namespace game

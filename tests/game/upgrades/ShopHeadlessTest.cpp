@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/DebugLog.h"
+#include "game/AllComponents.h"
 #include "tools/headless/HeadlessRunner.h"
 
 namespace {

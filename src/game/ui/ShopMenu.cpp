@@ -1,0 +1,25 @@
+#include "game/ui/ShopMenu.h"
+
+#include "game/orders/LevelsMenu.h"
+#include "game/ui/KarmaButtonScript.h"
+#include "game/ui/StandartShopMenu.h"
+
+namespace game {
+
+void ShopMenu::Show(Open open) {
+  StandartShopMenu->SetOpen(open == Open::Standard);
+  KarmaButtonScript->SetOpen(open == Open::Karma);
+  if (AnvilCollider) AnvilCollider->enabled = open == Open::None;
+  ButtonClose = open == Open::None;
+}
+
+void ShopMenu::CloseTopPanel() {
+  if (StandartShopMenu->IsOpen() || KarmaButtonScript->IsOpen()) Show(Open::None);
+}
+
+void ShopMenu::Back() {
+  CloseTopPanel();
+  LevelsMenu->CloseIfOpen();
+}
+
+}  // namespace game
