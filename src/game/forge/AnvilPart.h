@@ -9,6 +9,7 @@ class AnvilPart : public engine::Component {
  public:
   int SpriteRenderInt = 0;  // part level
   float APToBuy = 0.f;      // price of the next level
+  float StartAPToBuy = 0.f; // the scene's first price, restored by a new game
 };
 
 class WAIST final : public AnvilPart {

@@ -10,9 +10,12 @@ class OfflineScript : public engine::Component {
  public:
   bool NoAds = false;
   bool OfflineProgressCheck = false;
-  
-  // Restores every component from the prefs store; filled in with the save cycle.
+
+  // The save cycle fills these in: write every saved entry, restore them, and
+  // reset every component to a new game (which ends with a save).
+  void Save() {}
   void Load() {}
+  void LoadNull() {}
 };
 
 }  // namespace game
