@@ -156,7 +156,10 @@ void Scene::DeliverInput() {
         }
         break;
       case InputEvent::Kind::Click:
-        if (Clickable(*object) && object->button()->onClick) object->button()->onClick();
+        if (Clickable(*object) && object->button()->onClick) {
+          if (clickSound_) clickSound_->Play();
+          object->button()->onClick();
+        }
         break;
       case InputEvent::Kind::Submit:
         if (object->inputField() && object->ActiveInHierarchy() && object->CanvasesEnabled()) {

@@ -71,6 +71,8 @@ class Scene {
   void QueueCallback(std::function<void()> fn);
   // Whether a button click on this object would be taken now.
   static bool Clickable(const GameObject& object);
+  // The sound of a click taken by a button, chosen by the game (may be null).
+  void SetClickSound(AudioSource* sound) { clickSound_ = sound; }
   static bool Pressable(const GameObject& object);
 
   // --- run
@@ -102,6 +104,7 @@ class Scene {
   std::vector<Component*> unstarted_;
   std::map<std::string, std::function<void()>> operations_;
   std::vector<InputEvent> input_;
+  AudioSource* clickSound_ = nullptr;
   std::vector<std::function<void()>> callbacks_;
   std::vector<std::pair<double, std::weak_ptr<GameObject>>> destroyQueue_;
   double time_ = 0.0;

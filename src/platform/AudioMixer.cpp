@@ -78,12 +78,6 @@ int AudioMixer::PlayOnce(const std::string& clip, float volume) {
   return channel;
 }
 
-void AudioMixer::PlayThrough(const std::string& clip, const engine::AudioSource* via) {
-  if (!open_) return;
-  if (via && via->mute) return;
-  PlayOnce(clip, via ? std::clamp(via->volume, 0.f, 1.f) : 1.f);
-}
-
 int AudioMixer::FreeLoopChannel() const {
   for (int channel = 0; channel < kLoopChannels; ++channel) {
     const bool taken = std::any_of(sources_.begin(), sources_.end(), [channel](const auto& s) {

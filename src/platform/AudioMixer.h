@@ -27,9 +27,6 @@ class AudioMixer {
 
   // Once per frame, after the scene's frame.
   void Sync(const engine::Scene& scene);
-  // A sound that belongs to no source of its own, heard through `via`
-  // (silent when that source is muted).
-  void PlayThrough(const std::string& clip, const engine::AudioSource* via);
 
  private:
   struct SourceState {

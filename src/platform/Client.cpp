@@ -30,7 +30,6 @@ constexpr int kStartHeight = 800;
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu";
 // Sound effects are heard through the shop's source, so the mute button
 // silences them with the music.
-constexpr const char* kEffectsSource = "ShopMenu";
 constexpr const char* kAnvil = "Anvil";
 // Escape is the game's way back.
 constexpr const char* kBackOperation = "UI.Back";
@@ -85,8 +84,6 @@ class Client {
   bool SaveScreenshot(const std::filesystem::path& file);
   SDL_FRect Letterbox() const;
   bool ToLogical(float windowX, float windowY, float& x, float& y) const;
-  const engine::AudioSource* Effects() const;
-  void Feedback(const Hit& hit);
 
   ClientOptions options_;
   std::unique_ptr<SdlSession> session_;  // first in, last out
@@ -216,16 +213,6 @@ bool Client::ToLogical(float windowX, float windowY, float& x, float& y) const {
   return v.ToLogical(px, py, kLogicalWidth, kLogicalHeight, x, y);
 }
 
-const engine::AudioSource* Client::Effects() const {
-  const engine::GameObject* o = workshop_->scene().Find(kEffectsSource);
-  return o ? o->audioSource() : nullptr;
-}
-
-void Client::Feedback(const Hit& hit) {
-  if (hit.kind == Hit::Kind::Click) audio_->PlayThrough("button", Effects());
-  if (hit.kind == Hit::Kind::Press) audio_->PlayThrough("clink", Effects());
-}
-
 void Client::PointerDown(std::int64_t id, float x, float y) {
   engine::Scene& scene = workshop_->scene();
   const Hit hit = HitTest(items_, x, y);
@@ -234,7 +221,6 @@ void Client::PointerDown(std::int64_t id, float x, float y) {
   if (hit.kind == Hit::Kind::Press) {
     p.collider = scene.Handle(*hit.object);
     scene.QueuePress(*hit.object);
-    Feedback(hit);
   }
 }
 
@@ -245,10 +231,7 @@ void Client::PointerUp(std::int64_t id, float x, float y) {
   const Hit hit = HitTest(items_, x, y);
   // A click lands when the pointer is let go over the button it went down on.
   if (auto button = it->second.button.lock()) {
-    if (hit.kind == Hit::Kind::Click && hit.object == button.get()) {
-      scene.QueueClick(*button);
-      Feedback(hit);
-    }
+    if (hit.kind == Hit::Kind::Click && hit.object == button.get()) scene.QueueClick(*button);
   }
   if (auto collider = it->second.collider.lock()) scene.QueueRelease(*collider);
   pointers_.erase(it);
@@ -266,7 +249,6 @@ void Client::PressAnvil() {
   if (!anvil || !engine::Scene::Pressable(*anvil)) return;
   scene.QueuePress(*anvil);
   scene.QueueRelease(*anvil);
-  Feedback({Hit::Kind::Press, anvil});
 }
 
 void Client::GoBack() {

@@ -25,12 +25,21 @@ struct AudioMixerTest : WorkshopFixture {
     mixer.reset();
     WorkshopFixture::TearDown();
   }
-  const engine::AudioSource* Effects() { return Obj("ShopMenu").audioSource(); }
+  // The anvil's clink, given a clip long enough to be still playing when looked at.
+  void PressAnvilWithALongClink() {
+    Obj("Anvil").audioSource()->clip = "music";
+    Press("Anvil");
+    Step();
+    mixer->Sync(scene());
+  }
   // Channels playing besides the loops.
   int OneShots() {
     int n = 0;
     for (int ch = 4; ch < Mix_AllocateChannels(-1); ++ch) n += Mix_Playing(ch);
     return n;
+  }
+  void StopOneShots() {
+    for (int ch = 4; ch < Mix_AllocateChannels(-1); ++ch) Mix_HaltChannel(ch);
   }
   std::unique_ptr<platform::AudioMixer> mixer;
 };
@@ -46,14 +55,15 @@ TEST_F(AudioMixerTest, MusicLoopsAtItsVolumeAndTheMuteButtonSilencesEverything) 
   mixer->Sync(scene());
   EXPECT_EQ(Mix_Playing(0), 1);  // muted, not stopped: it goes on where it was
   EXPECT_EQ(Mix_Volume(0, -1), 0);
-  mixer->PlayThrough("music", Effects());
+  PressAnvilWithALongClink();
   EXPECT_EQ(OneShots(), 0);
 
   Click("MuteButton");
   Step();
   mixer->Sync(scene());
   EXPECT_EQ(Mix_Volume(0, -1), static_cast<int>(music.volume * MIX_MAX_VOLUME));
-  mixer->PlayThrough("music", Effects());
+  StopOneShots();  // the mute button's own click
+  PressAnvilWithALongClink();
   EXPECT_EQ(OneShots(), 1);
 }
 

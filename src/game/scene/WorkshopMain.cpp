@@ -68,7 +68,9 @@ ScreenObjects Workshop::BuildWorld() {
   s.CreateObject("ParticlesCamera").AddCamera().pixelsPerUnit = kPixelsPerUnit;
   screen.camera = &camera;
   screen.effects = &s.CreateObject("ShopMenu");
-  screen.effects->AddAudioSource().clip = "button";
+  engine::AudioSource& clicks = screen.effects->AddAudioSource();
+  clicks.clip = "button";
+  s.SetClickSound(&clicks);
 
   // The world, in world units (ten pixels each), camera at the origin.
   WorldSprite(s, "Background", "World/background.svg", {0.f, 0.f, 72.f, 128.f}, 0);
@@ -89,7 +91,11 @@ ScreenObjects Workshop::BuildWorld() {
       WorldSprite(s, "Anvil", "World/anvil.svg", {4.f, -30.f, 42.f, 25.f}, 2);
   anvil.AddCollider();
   anvil.AddAnimation().AddClip(AnvilHit());
-  anvil.AddComponent<AnvilLook>().hitClip = "AnvilHit";
+  AnvilLook& look = anvil.AddComponent<AnvilLook>();
+  look.hitClip = "AnvilHit";
+  look.clink = &anvil.AddAudioSource();
+  look.clink->clip = "clink";
+  look.effects = &clicks;
   anvil.collider()->onPressOperations = {"ButtonClicker.StartAnvilParticle"};
   screen.anvil = &anvil;
 
