@@ -23,7 +23,7 @@ void ButtonClicker::Awake() {
 }
 
 void ButtonClicker::Start() {
-  if (OfflineScript) OfflineScript->Load();
+  OfflineScript->Load();
 }
 
 void ButtonClicker::OnPress() {

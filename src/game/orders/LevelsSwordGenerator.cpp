@@ -1,5 +1,8 @@
 #include "game/orders/LevelsSwordGenerator.h"
 
+#include "game/orders/AnvilPointsScript.h"
+#include "game/ui/WidgetText.h"
+
 namespace game {
 namespace {
 
@@ -19,5 +22,32 @@ LevelsSwordGenerator::LevelsSwordGenerator() : OrderSlot(kSlots[0]) {
 }
 LevelSwordGenerator2::LevelSwordGenerator2() : OrderSlot(kSlots[1]) {}
 LevelSwordGenerator3::LevelSwordGenerator3() : OrderSlot(kSlots[2]) {}
+
+// --- slot 1's duties for the whole list
+
+void LevelsSwordGenerator::PressAccept() {
+  AnvilPointsScript->DeltaAnvilPoints = 0;
+  if (OrderSlot* slot = Slot(WhichBut)) slot->AcceptedFlag() = true;
+  RecordButtonPositions();
+}
+
+void LevelsSwordGenerator::PressDone() {
+  SetInteractable(AcceptButton, false);
+  if (OrderSlot* slot = Slot(WhichBut)) {
+    slot->StartedWork = false;
+    slot->Mathing();
+    AnvilPointsScript->DeltaAnvilPoints = 0;
+    AnvilPointsScript->ReqAPToLevelUp = 0;
+  }
+  SetShown(DoneButton, false);
+  ClearShownSwords();
+  ClearDetailLabels();
+}
+
+void LevelsSwordGenerator::RegisterOperations() {
+  OrderSlot::RegisterOperations();
+  Operation("PressAccept", [this] { PressAccept(); });
+  Operation("PressDone", [this] { PressDone(); });
+}
 
 }  // namespace game

@@ -40,10 +40,6 @@ const engine::Sprite* SheetPicture(const std::vector<const engine::Sprite*>& she
   return sheet[index];
 }
 
-void SetShown(engine::GameObject* obj, bool shown) {
-  if (obj) obj->SetActive(shown);
-}
-
 std::string Big(double value, int slot) {
   return ArrayToText::TextInArrays(value, slot);
 }
@@ -222,33 +218,6 @@ void OrderSlot::OutOfOffline() {
   ShowOnOrderButton();
   PressOnOrder();
   StartWork();
-}
-
-// --- slot 1's duties for the whole list
-
-void LevelsSwordGenerator::PressAccept() {
-  AnvilPointsScript->DeltaAnvilPoints = 0;
-  if (OrderSlot* slot = Slot(WhichBut)) slot->AcceptedFlag() = true;
-  RecordButtonPositions();
-}
-
-void LevelsSwordGenerator::PressDone() {
-  SetInteractable(AcceptButton, false);
-  if (OrderSlot* slot = Slot(WhichBut)) {
-    slot->StartedWork = false;
-    slot->Mathing();
-    AnvilPointsScript->DeltaAnvilPoints = 0;
-    AnvilPointsScript->ReqAPToLevelUp = 0;
-  }
-  SetShown(DoneButton, false);
-  ClearShownSwords();
-  ClearDetailLabels();
-}
-
-void LevelsSwordGenerator::RegisterOperations() {
-  OrderSlot::RegisterOperations();
-  Operation("PressAccept", [this] { PressAccept(); });
-  Operation("PressDone", [this] { PressDone(); });
 }
 
 }  // namespace game

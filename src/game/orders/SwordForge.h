@@ -11,9 +11,7 @@ class Random;
 // worth. Pure arithmetic, shared by the three order slots.
 namespace game::sword {
 
-inline constexpr int kParts = 3;      // hilt, guard, blade
-inline constexpr int kSpecs = 5;      // rating, hilt, guard, blade, bad karma
-inline constexpr int kPartCount = 7;  // part indexes 0..6
+inline constexpr int kParts = 3;  // hilt, guard, blade
 
 // Range of part indexes a draw may pick at rating r: lo included, hi excluded.
 struct PartRange {

@@ -21,4 +21,8 @@ inline void SetInteractable(engine::GameObject* obj, bool interactable) {
   if (obj) obj->AddButton().interactable = interactable;
 }
 
+inline void SetShown(engine::GameObject* obj, bool shown) {
+  if (obj) obj->SetActive(shown);
+}
+
 }  // namespace game
