@@ -275,7 +275,7 @@ engine::GameObject& Workshop::BuildSacrificeSection(engine::GameObject& list) {
     build::ButtonObject(s, op, &card, {-272.f + 112.f * static_cast<float>(i), -52.f, 102.f, 62.f},
                         kAmounts[i].caption, op, palette::kButtonAlt, 26.f);
   }
-  build::ButtonObject(s, TF_FIELD(bk, ButSacrifice), &card, Rect{220.f, -52.f, 220.f, 62.f},
+  build::ButtonObject(s, TF_FIELD(bk, ButSacrifice), &card, Rect{236.f, -52.f, 200.f, 62.f},
                       "SACRIFICE", "BadKarma.Sacrifice", kKarmaButton, 26.f);
   return card;
 }
