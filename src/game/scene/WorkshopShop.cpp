@@ -265,18 +265,23 @@ engine::GameObject& Workshop::BuildSacrificeSection(engine::GameObject& list) {
   struct Amount {
     const char* name;
     const char* caption;
+    char key;
   };
-  constexpr Amount kAmounts[] = {{"HalfButton", "HALF"},
-                                 {"AllButton", "ALL"},
-                                 {"UpButton", "+10"},
-                                 {"DownButton", "\u221210"}};
+  constexpr Amount kAmounts[] = {{"HalfButton", "HALF", 'h'},
+                                 {"AllButton", "ALL", 'a'},
+                                 {"UpButton", "+10", '+'},
+                                 {"DownButton", "\u221210", '-'}};
   for (std::size_t i = 0; i < std::size(kAmounts); ++i) {
     const std::string op = std::string("BadKarma.") + kAmounts[i].name;
     build::ButtonObject(s, op, &card, {-272.f + 112.f * static_cast<float>(i), -52.f, 102.f, 62.f},
-                        kAmounts[i].caption, op, palette::kButtonAlt, 26.f);
+                        kAmounts[i].caption, op, palette::kButtonAlt, 26.f)
+        .button()
+        ->hotkey = kAmounts[i].key;
   }
   build::ButtonObject(s, TF_FIELD(bk, ButSacrifice), &card, Rect{236.f, -52.f, 200.f, 62.f},
-                      "SACRIFICE", "BadKarma.Sacrifice", kKarmaButton, 26.f);
+                      "SACRIFICE", "BadKarma.Sacrifice", kKarmaButton, 26.f)
+      .button()
+      ->hotkey = 's';
   return card;
 }
 
