@@ -278,7 +278,7 @@ engine::GameObject& Workshop::BuildSacrificeSection(engine::GameObject& list) {
         .button()
         ->hotkey = kAmounts[i].key;
   }
-  build::ButtonObject(s, TF_FIELD(bk, ButSacrifice), &card, Rect{236.f, -52.f, 200.f, 62.f},
+  build::ButtonObject(s, TF_FIELD(bk, ButSacrifice), &card, Rect{222.f, -52.f, 192.f, 62.f},
                       "SACRIFICE", "BadKarma.Sacrifice", kKarmaButton, 26.f)
       .button()
       ->hotkey = 's';
