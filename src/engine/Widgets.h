@@ -39,6 +39,8 @@ struct Button {
   std::function<void()> onClick;
   // Drawn grey while not interactable; off for buttons the game dims itself.
   bool greyWhenDisabled = true;
+  // A key that clicks the button while it is drawn and clickable ('h', '+'); 0 none.
+  char hotkey = 0;
 };
 
 enum class FillMethod { None, Horizontal };

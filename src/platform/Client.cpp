@@ -79,6 +79,7 @@ class Client {
   void Hover(float x, float y);
   void PressAnvil();
   void GoBack();
+  void PressHotkey(SDL_Keycode key);
   void DrawFrame();
   void Present();
   bool SaveScreenshot(const std::filesystem::path& file);
@@ -251,6 +252,21 @@ void Client::PressAnvil() {
   scene.QueueRelease(*anvil);
 }
 
+void Client::PressHotkey(SDL_Keycode key) {
+  // '+' shares a key with '=' on most layouts.
+  if (key == SDLK_EQUALS || key == SDLK_KP_PLUS) key = SDLK_PLUS;
+  if (key == SDLK_KP_MINUS) key = SDLK_MINUS;
+  if (key <= 0 || key >= 128) return;
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    engine::GameObject& o = *it->object;
+    if (!o.button() || o.button()->hotkey != static_cast<char>(key)) continue;
+    if (!engine::Scene::Clickable(o)) return;
+    workshop_->scene().QueueClick(o);
+    Feedback({Hit::Kind::Click, &o});
+    return;
+  }
+}
+
 void Client::GoBack() {
   engine::Scene& scene = workshop_->scene();
   if (scene.HasOperation(kBackOperation)) scene.Call(kBackOperation);
@@ -298,6 +314,7 @@ void Client::HandleEvent(const SDL_Event& e) {
       if (e.key.repeat) break;
       if (e.key.keysym.sym == SDLK_SPACE) PressAnvil();
       if (e.key.keysym.sym == SDLK_ESCAPE) GoBack();
+      PressHotkey(e.key.keysym.sym);
       break;
     default:
       break;

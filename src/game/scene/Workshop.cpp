@@ -15,6 +15,7 @@ Workshop::Workshop(engine::Services services, Settings settings, std::uint64_t s
   CreateComponents();
   BuildShopPanels(screen);
   BuildOrdersPanel(screen);
+  BuildRewards(screen);
   WireCore(screen);
 }
 

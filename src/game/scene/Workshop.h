@@ -68,6 +68,10 @@ class Workshop {
   void BuildOrderDetails(OrderObjects& o);
   void BuildExchange(engine::GameObject& panel);
   void WireOrderSlots(const OrderObjects& o);
+  engine::GameObject& BuildSacrificeSection(engine::GameObject& list);
+  void BuildRewards(const ScreenObjects& screen);
+  void BuildAchievementBanner();
+  void BuildTrophies(const ScreenObjects& screen);
 
   engine::GameObject& Host(const std::string& name, engine::GameObject* parent = nullptr);
 

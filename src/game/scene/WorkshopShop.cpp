@@ -236,8 +236,53 @@ engine::GameObject& Workshop::BuildKarmaPanel() {
     pages.cards.push_back(&card);
     WireKarmaCard(c_, *items[i], labels);
   }
+  pages.cards.push_back(&BuildSacrificeSection(karmaList));
   pages.Show(0);
   return karma;
+}
+
+// The sacrifice section, a card of the karma panel: the amount chosen, the
+// four amount buttons and the sacrifice, with bad karma and its multiplier.
+engine::GameObject& Workshop::BuildSacrificeSection(engine::GameObject& list) {
+  engine::Scene& s = *scene_;
+  BadKarma& bk = *c_.BadKarma;
+  bk.KarmaScript = c_.KarmaScript;
+  bk.ButtonClicker = c_.ButtonClicker;
+  engine::GameObject& card = build::Panel(s, "SacrificeSection", &list,
+                                          {0.f, 0.f, kCardWidth, kCardHeight}, palette::kCard);
+  build::Text(s, "SacrificeSection.Title", &card, {-150.f, 62.f, 340.f, 40.f}, "Sacrifice Karma",
+              30.f, palette::kText, engine::TextAlign::Left, true);
+  build::Text(s, TF_FIELD(bk, TBadKarma), &card, Rect{200.f, 62.f, 240.f, 44.f}, "+0", 34.f,
+              palette::kKarma, engine::TextAlign::Center, true);
+  build::Text(s, "SacrificeSection.BadKarmaCaption", &card, {-245.f, 14.f, 150.f, 30.f},
+              "bad karma", 20.f, kHint, engine::TextAlign::Left);
+  build::Text(s, TF_FIELD(bk, BKText), &card, Rect{-85.f, 14.f, 170.f, 34.f}, "0", 28.f,
+              palette::kKarma, engine::TextAlign::Left, true);
+  build::Text(s, "SacrificeSection.BadMoneyCaption", &card, {95.f, 14.f, 170.f, 30.f},
+              "money per tap", 20.f, kHint, engine::TextAlign::Left);
+  build::Text(s, TF_FIELD(bk, BadMoneyTxt), &card, Rect{250.f, 14.f, 140.f, 34.f}, "1x", 28.f,
+              palette::kGold, engine::TextAlign::Left, true);
+  struct Amount {
+    const char* name;
+    const char* caption;
+    char key;
+  };
+  constexpr Amount kAmounts[] = {{"HalfButton", "HALF", 'h'},
+                                 {"AllButton", "ALL", 'a'},
+                                 {"UpButton", "+10", '+'},
+                                 {"DownButton", "\u221210", '-'}};
+  for (std::size_t i = 0; i < std::size(kAmounts); ++i) {
+    const std::string op = std::string("BadKarma.") + kAmounts[i].name;
+    build::ButtonObject(s, op, &card, {-272.f + 112.f * static_cast<float>(i), -52.f, 102.f, 62.f},
+                        kAmounts[i].caption, op, palette::kButtonAlt, 26.f)
+        .button()
+        ->hotkey = kAmounts[i].key;
+  }
+  build::ButtonObject(s, TF_FIELD(bk, ButSacrifice), &card, Rect{222.f, -52.f, 192.f, 62.f},
+                      "SACRIFICE", "BadKarma.Sacrifice", kKarmaButton, 26.f)
+      .button()
+      ->hotkey = 's';
+  return card;
 }
 
 void Workshop::BuildShopPanels(const ScreenObjects& screen) {

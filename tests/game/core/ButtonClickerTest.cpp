@@ -144,6 +144,7 @@ TEST_F(ButtonClickerTest, EmeraldButtonFollowsRatingAndEmeralds) {
 }
 
 TEST_F(ButtonClickerTest, GiveMoneyForAnEmeraldScalesWithRating) {
+  c().Achivements->Achivement.fill(true);  // the rating and money goals would pay emeralds
   c().DonatScript->TotalEmeralds = 2;
   scene().Call("ButtonClicker.GiveMEMONEY");
   EXPECT_EQ(bc().TotalClicks, 1000);

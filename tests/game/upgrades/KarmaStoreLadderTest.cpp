@@ -14,6 +14,8 @@ struct KarmaStoreTest : ShopFixture {
   void SetUp() override {
     ShopFixture::SetUp();
     Open("KarmaPanel");
+    // Karma goals pay emeralds of their own; the crystal's are counted here.
+    c().Achivements->Achivement.fill(true);
   }
   game::KarmaStoreLadder& Item(const std::string& name) {
     return *Obj(name).GetComponent<game::KarmaStoreLadder>();
