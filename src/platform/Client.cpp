@@ -262,7 +262,6 @@ void Client::PressHotkey(SDL_Keycode key) {
     if (!o.button() || o.button()->hotkey != static_cast<char>(key)) continue;
     if (!engine::Scene::Clickable(o)) return;
     workshop_->scene().QueueClick(o);
-    Feedback({Hit::Kind::Click, &o});
     return;
   }
 }
