@@ -159,6 +159,7 @@ void PlayerRows(std::vector<SaveKey>& keys, WorkshopComponents& c) {
   keys.back().read = [&f = c.DonatScript->TotalEmeralds](const std::string& t) {
     return Assign(f, TextForms::ParseFloat(t));
   };
+  keys.back().readForm = Form::Float;
 }
 
 void WorkshopRows(std::vector<SaveKey>& keys, WorkshopComponents& c) {
@@ -177,6 +178,7 @@ void WorkshopRows(std::vector<SaveKey>& keys, WorkshopComponents& c) {
   keys.back().read = [&f = c.Button5->TempTime](const std::string& t) {
     return Assign(f, TextForms::ParseInt(t));
   };
+  keys.back().readForm = Form::Int;
   int* places[9] = {
       &c.Button1->PlaceUpgrade1, &c.Button2->PlaceUpgrade1, &c.Button3->PlaceUpgrade1,
       &c.Button4->PlaceUpgrade1, &c.Button5->PlaceUpgrade1, &c.Button6->PlaceUpgrade1,
@@ -217,7 +219,7 @@ void IncomeRows(std::vector<SaveKey>& keys, WorkshopComponents& c) {
   keys.push_back(Row("CurAP", c.AnvilPointsScript->TotalAnvilPoints, "0", 0.));
   keys.push_back(Row("PlusAP", c.AnvilPointsScript->PlusAnvilPoints, "0", 0.));
   keys.push_back(Row("UpdateMoney", c.UpgradeClick->PlaceUpgrade, "1", 1));
-  keys.back().form = Form::IntEntry;
+  keys.back().form = keys.back().readForm = Form::IntEntry;
   keys.push_back(
       Row("OfflineProgressCheck", c.OfflineScript->OfflineProgressCheck, "false", false));
   // The moment of the save, written by the save itself; no default.
@@ -227,10 +229,155 @@ void IncomeRows(std::vector<SaveKey>& keys, WorkshopComponents& c) {
                   Fixed(""),
                   [] { return std::optional<std::string>(); },
                   {},
-                  {}});
+                  {},
+                  Form::TimeStamp});
 }
 
+// The load's order of keys, told apart from the save's.
+const char* const kLoadOrder[] = {
+    "PlayerRating",
+    "isGenerated1",
+    "isGenerated2",
+    "isGenerated3",
+    "isDone1",
+    "isDone2",
+    "isDone3",
+    "Accept1",
+    "Accept2",
+    "Accept3",
+    "Started1",
+    "Started2",
+    "Started3",
+    "SwordArray11",
+    "SwordArray12",
+    "SwordArray13",
+    "SwordArray21",
+    "SwordArray22",
+    "SwordArray23",
+    "SwordArray31",
+    "SwordArray32",
+    "SwordArray33",
+    "SwordSpec11",
+    "SwordSpec12",
+    "SwordSpec13",
+    "SwordSpec14",
+    "SwordSpec15",
+    "SwordSpec21",
+    "SwordSpec22",
+    "SwordSpec23",
+    "SwordSpec24",
+    "SwordSpec25",
+    "SwordSpec31",
+    "SwordSpec32",
+    "SwordSpec33",
+    "SwordSpec34",
+    "SwordSpec35",
+    "Achivement1",
+    "Achivement2",
+    "Achivement3",
+    "Achivement4",
+    "Achivement5",
+    "Achivement6",
+    "Achivement7",
+    "Achivement8",
+    "Achivement9",
+    "Achivement10",
+    "Achivement11",
+    "Achivement12",
+    "Achivement13",
+    "Achivement14",
+    "Achivement15",
+    "Achivement16",
+    "Achivement17",
+    "Achivement18",
+    "lvl1anim",
+    "lvl2anim",
+    "lvl3anim",
+    "noads",
+    "lvl4anim",
+    "isSet",
+    "TimeAll",
+    "FirstStart",
+    "SkinInt",
+    "TotalEmeralds",
+    "collo2",
+    "AptoBuy1",
+    "AptoBuy2",
+    "AptoBuy3",
+    "collo1",
+    "WaistInt",
+    "HornInt",
+    "HeelInt",
+    "BaseInt",
+    "DeltaAP",
+    "ReqAPLevelUp",
+    "Button8SaleOnEvery",
+    "Button5TempTime",
+    "Button1Place",
+    "Button2Place",
+    "Button3Place",
+    "Button4Place",
+    "Button5Place",
+    "Button6Place",
+    "Button7Place",
+    "Button8Place",
+    "Button9Place",
+    "TotalBadKarma",
+    "Ham1Press",
+    "Ham2Press",
+    "Ham3Press",
+    "Ham4Press",
+    "Ham5Press",
+    "Ham6Press",
+    "Ham7Press",
+    "Ham8Press",
+    "Ham9Press",
+    "HamLegacy",
+    "ReqMoney",
+    "TimerSet",
+    "IdleBuyT",
+    "DoAP",
+    "CPSUpg8",
+    "CPSUpg7",
+    "CPSUpg6",
+    "CPSUpg5",
+    "CPSUpg4",
+    "CPSUpg3",
+    "CPSUpg2",
+    "CPSUpg1",
+    "BadMoney",
+    "CPSOffline",
+    "THumanC",
+    "PlusTotalClicks",
+    "ClicksPerUpgrade",
+    "CurrentMoney",
+    "CurKarma",
+    "PlusKarma",
+    "UpgradedKarma",
+    "SecondsToKarma",
+    "CurAP",
+    "PlusAP",
+    "UpdateMoney",
+    "OfflineProgressCheck",
+};
+
 }  // namespace
+
+const SaveKey* FindKey(const std::vector<SaveKey>& keys, const std::string& key) {
+  for (const SaveKey& k : keys) {
+    if (k.key == key) return &k;
+  }
+  return nullptr;
+}
+
+std::vector<const SaveKey*> LoadSequence(const std::vector<SaveKey>& keys) {
+  std::vector<const SaveKey*> sequence;
+  sequence.reserve(std::size(kLoadOrder));
+  for (const char* key : kLoadOrder) {
+    if (const SaveKey* k = FindKey(keys, key)) sequence.push_back(k);
+  }
+  return sequence;
+}
 
 std::vector<SaveKey> SaveKeys(WorkshopComponents& c) {
   std::vector<SaveKey> keys;

@@ -68,6 +68,7 @@ class Workshop {
   void BuildOrderDetails(OrderObjects& o);
   void BuildExchange(engine::GameObject& panel);
   void WireOrderSlots(const OrderObjects& o);
+  void BuildOfflineBox(const ScreenObjects& screen);
 
   engine::GameObject& Host(const std::string& name, engine::GameObject* parent = nullptr);
 
