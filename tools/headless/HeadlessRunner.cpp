@@ -239,6 +239,8 @@ bool HeadlessRunner::Pref(const Line& l) {
     return Fail(l.err, "pref: " + why);
   }
   game::SaveFile::Put(*prefs_, *game::FindKey(keys, l.words[1]), value);
+  // Written outside any frame, so on the file at once.
+  prefs_->Commit();
   return true;
 }
 
