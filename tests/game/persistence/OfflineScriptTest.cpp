@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,37 @@ TEST_F(SaveFileTest, ABadFileIsRefusedNamingItsFirstBadLine) {
     EXPECT_EQ(prefs_.GetString("CurrentMoney", ""), "77");
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // no backup made
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OfflineScriptTest, TheLoadReadsInItsOwnOrderClicksPerUpgradeLast) {
+  const auto sequence = game::LoadSequence(off().keys());
+  ASSERT_EQ(sequence.size(), 124u);  // all but the player record and the time stamp
+  std::set<std::string> distinct;
+  for (const auto* row : sequence) {
+    distinct.insert(row->key);
+    EXPECT_NE(row->readBack, game::ReadBack::PlayerStats) << row->key;
+  }
+  EXPECT_EQ(distinct.size(), 124u);
+  // The written order around the integer entry and the two CPS keys.
+  auto at = [&](const char* key) {
+    for (std::size_t i = 0; i < sequence.size(); ++i)
+      if (sequence[i]->key == key) return i;
+    return sequence.size();
+  };
+  EXPECT_LT(at("noads"), at("lvl4anim"));
+  EXPECT_LT(at("IdleBuyT"), at("DoAP"));
+  EXPECT_LT(at("UpgradedKarma"), at("SecondsToKarma"));
+  EXPECT_LT(at("CPSOffline"), at("THumanC"));
+  EXPECT_EQ(sequence[55]->key, "lvl1anim");
+  EXPECT_EQ(sequence.back()->key, "OfflineProgressCheck");
+  prefs_.SetString("CPSOffline", "5");
+  prefs_.SetString("ClicksPerUpgrade", "7");
+  Build();
+  EXPECT_EQ(c().ButtonClicker->UpgradedCPS, 7);
 }
 
 }  // namespace
