@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iostream>
 #include <map>
 #include <memory>
 
 #include "engine/DebugLog.h"
+#include "game/AllComponents.h"
 #include "game/Settings.h"
 #include "game/host/GameHost.h"
+#include "game/persistence/SaveFile.h"
+#include "game/scene/SceneBuilder.h"
 #include "platform/AudioMixer.h"
 #include "platform/PrefsStoreFactory.h"
 #include "platform/Renderer.h"
@@ -73,6 +77,8 @@ class Client {
   bool Init();
   bool ResizeCanvas(int w, int h);
   void StartGame();
+  void BuildStoreBanner();
+  void SaveNow();
   void HandleEvent(const SDL_Event& e);
   void PointerDown(std::int64_t id, float x, float y);
   void PointerUp(std::int64_t id, float x, float y);
@@ -91,7 +97,8 @@ class Client {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   SDL_Texture* canvas_ = nullptr;
-  std::unique_ptr<engine::PrefsStore> prefs_;
+  std::unique_ptr<SqlitePrefsStore> prefs_;
+  engine::GameObject* banner_ = nullptr;  // shown while the store cannot be written
   SystemClock clock_;
   std::unique_ptr<game::GameHost> host_;
   game::Workshop* workshop_ = nullptr;  // the host's
@@ -187,7 +194,26 @@ void Client::StartGame() {
   renderer_ = std::make_unique<Renderer>(sdl_, host_->resources(), kFontDir);
   audio_ = std::make_unique<AudioMixer>(game::Settings::DefaultAssetsDir() / "Sounds");
   audio_->Open();
+  BuildStoreBanner();
   host_->Begin();
+}
+
+// A small line at the top, over everything, while progress cannot be kept.
+void Client::BuildStoreBanner() {
+  engine::Scene& s = workshop_->scene();
+  engine::GameObject& canvas = game::build::Canvas(s, "StoreBanner", 90);
+  engine::GameObject& strip = game::build::Panel(
+      s, "StoreBanner.Strip", &canvas, {0.f, 676.f, 704.f, 44.f}, {0.55f, 0.1f, 0.08f, 0.92f});
+  game::build::Text(s, "StoreBanner.Text", &strip, {0.f, 0.f, 680.f, 36.f},
+                    "Progress cannot be saved right now", 22.f);
+  banner_ = &canvas;
+  banner_->SetActive(!prefs_->healthy());
+}
+
+// A clean quit or a trip to the background keeps everything.
+void Client::SaveNow() {
+  workshop_->components().OfflineScript->Save();
+  prefs_->Commit();
 }
 
 SDL_FRect Client::Letterbox() const {
@@ -278,8 +304,12 @@ void Client::HandleEvent(const SDL_Event& e) {
     case SDL_QUIT:
       quit_ = true;
       break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      SaveNow();
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) hovered_.reset();
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SaveNow();
       break;
     case SDL_MOUSEMOTION:
       if (ToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), x, y))
@@ -411,6 +441,7 @@ int Client::Run() {
     last = now;
     host_->Frame(dt);
     audio_->Sync(scene);
+    banner_->SetActive(!prefs_->healthy());
     const SDL_FRect box = Letterbox();
     const bool hidden = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
     if (hidden || box.w < 1.f || box.h < 1.f) {
@@ -428,13 +459,43 @@ int Client::Run() {
       if (spent < kFixedStep) SDL_Delay(static_cast<Uint32>((kFixedStep - spent) * 1000.0));
     }
   }
-  // The window was closed: the place where the game's state is saved on quit.
+  SaveNow();
+  return 0;
+}
+
+// --export-save / --import-save: the store of the data directory, no window.
+int TransferSave(const ClientOptions& options) {
+  if (!EnsureDataDir(options.dataDir)) return 1;
+  auto prefs = OpenPrefsStore(options.dataDir);
+  SystemClock clock;
+  // The scene, not begun, only lends its table of keys.
+  game::GameHost host(engine::Services{.prefs = prefs.get(), .clock = &clock});
+  const auto& keys = host.workshop().components().OfflineScript->keys();
+  if (options.exportSave) {
+    const std::string why = game::SaveFile::ExportFile(*options.exportSave, *prefs, keys);
+    if (!why.empty()) std::cerr << "tapforge: " << why << "\n";
+    return why.empty() ? 0 : 1;
+  }
+  std::filesystem::path kept;
+  const std::string why = game::SaveFile::ImportFile(*options.importSave, *prefs, keys,
+                                                     options.dataDir, clock.NowUtcSeconds(), &kept);
+  if (why.empty() && !prefs->healthy()) {
+    std::cerr << "tapforge: " << prefs->problem() << "\n";
+    return 1;
+  }
+  if (!why.empty()) {
+    std::cerr << "tapforge: " << why << "\n";
+    return 1;
+  }
+  std::cout << "imported " << options.importSave->string() << "; the replaced save is kept in "
+            << kept.string() << "\n";
   return 0;
 }
 
 }  // namespace
 
 int RunClient(const ClientOptions& options) {
+  if (options.exportSave || options.importSave) return TransferSave(options);
   Client client(options);
   return client.Run();
 }

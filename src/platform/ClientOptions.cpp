@@ -55,6 +55,10 @@ ParseResult ParseClientArgs(const std::vector<std::string>& args, const EnvLooku
       const std::string* v = value();
       if (!v || !ParseCount(*v, (1LL << 62), n)) return {{}, "--seed needs a number"};
       options.seed = static_cast<std::uint64_t>(n);
+    } else if (a == "--export-save" || a == "--import-save") {
+      const std::string* v = value();
+      if (!v || v->empty()) return {{}, a + " needs a file name"};
+      (a == "--export-save" ? options.exportSave : options.importSave) = *v;
     } else {
       return {{}, "unknown argument " + a};
     }
@@ -62,6 +66,9 @@ ParseResult ParseClientArgs(const std::vector<std::string>& args, const EnvLooku
   if ((options.pressAnvil > 0 || !options.clicks.empty()) && !options.screenshot) {
     return {{}, "--press-anvil and --click work with --screenshot"};
   }
+  const int modes =
+      (options.screenshot ? 1 : 0) + (options.exportSave ? 1 : 0) + (options.importSave ? 1 : 0);
+  if (modes > 1) return {{}, "--screenshot, --export-save and --import-save go alone"};
   return {options, {}};
 }
 
@@ -78,7 +85,8 @@ bool EnsureDataDir(const std::filesystem::path& dir) {
 std::string ClientUsage() {
   return "usage: tapforge [--data-dir DIR] [--seed N]\n"
          "       tapforge --screenshot FILE.png [--frames N] [--press-anvil K]\n"
-         "                  [--click OBJECT]... [--seed N]\n";
+         "                  [--click OBJECT]... [--seed N]\n"
+         "       tapforge [--data-dir DIR] --export-save FILE | --import-save FILE\n";
 }
 
 }  // namespace platform

@@ -17,6 +17,10 @@ struct ClientOptions {
   int pressAnvil = 0;
   std::vector<std::string> clicks;  // objects clicked, one a frame, in screenshot mode
   std::uint64_t seed = 0;           // 0: seeded from the clock
+  // Save transfer, done without a window: write the stored entries to a
+  // file, or replace them by a checked file.
+  std::optional<std::filesystem::path> exportSave;
+  std::optional<std::filesystem::path> importSave;
 };
 
 struct ParseResult {

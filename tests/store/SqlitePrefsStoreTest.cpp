@@ -362,7 +362,9 @@ TEST_F(SqlitePrefsStoreTest, AKillAtAnyMomentLeavesOneWholeCommit) {
 
     Peek peek(file);
     EXPECT_EQ(peek.One("PRAGMA integrity_check"), "ok") << "run " << run;
-    const std::string keys = peek.One("SELECT count(*) FROM prefs").value_or("?");
+    // A kill before the table was first created leaves no table at all.
+    const bool noTable = peek.One("SELECT count(*) FROM sqlite_schema WHERE name = 'prefs'") == "0";
+    const std::string keys = noTable ? "0" : peek.One("SELECT count(*) FROM prefs").value_or("?");
     const std::string values = peek.One("SELECT count(DISTINCT value) FROM prefs").value_or("?");
     EXPECT_TRUE(keys == "0" || (keys == std::to_string(kKeys) && values == "1"))
         << "run " << run << ": " << keys << " keys, " << values << " distinct values";

@@ -106,7 +106,7 @@ TEST(HeadlessRunner, HelpPrintsEveryCommandsUsage) {
   }
   EXPECT_EQ(names, (std::vector<std::string>{"step", "press", "click", "call", "type", "text",
                                              "interactable", "list", "state", "clock", "restart",
-                                             "quit", "help"}));
+                                             "pref", "export", "import", "quit", "help"}));
 }
 
 TEST(HeadlessRunner, TypeSubmitsEverythingAfterTheObjectName) {

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <vector>
 
+#include "game/AllComponents.h"
+#include "game/persistence/SaveFile.h"
 #include "game/persistence/SaveKeys.h"
 
 namespace tools {
@@ -68,8 +70,11 @@ bool ParseFrames(const std::string& text, long& frames) {
 
 }  // namespace
 
-HeadlessRunner::HeadlessRunner(std::uint64_t seed)
-    : host_({.prefs = &prefs_, .clock = &clock_}, seed) {
+HeadlessRunner::HeadlessRunner(std::uint64_t seed, engine::PrefsStore* store,
+                               std::filesystem::path dataDir)
+    : prefs_(store ? store : &memory_),
+      dataDir_(std::move(dataDir)),
+      host_({.prefs = prefs_, .clock = &clock_}, seed) {
   host_.Begin();
 }
 
@@ -89,10 +94,20 @@ std::span<const HeadlessRunner::Command> HeadlessRunner::Commands() {
       {"list", 0, 0, "list", "print every object and operation", &HeadlessRunner::List},
       {"state", 0, 0, "state", "print every saved key as key=value, in save order",
        &HeadlessRunner::State},
-      {"clock", 1, 1, "clock +SECONDS", "move the device clock", &HeadlessRunner::Clock},
+      {"clock", 1, 1, "clock +SECONDS|-SECONDS",
+       "move the device clock (forward: an absence; back: a clock set back)",
+       &HeadlessRunner::Clock},
       {"restart", 0, 0, "restart", "save-less quit and start again on the same prefs store",
        &HeadlessRunner::Restart},
-      {"quit", 0, 0, "quit", "stop reading commands", &HeadlessRunner::Quit},
+      {"pref", 2, kAnyCount, "pref KEY VALUE",
+       "write a stored entry (then restart to begin from it)", &HeadlessRunner::Pref},
+      {"export", 1, 1, "export FILE", "write the stored entries as key=value lines",
+       &HeadlessRunner::Export},
+      {"import", 1, 1, "import FILE",
+       "check FILE, keep the stored entries beside it, replace them and restart",
+       &HeadlessRunner::Import},
+      {"quit", 0, 0, "quit", "save and stop reading commands (a clean quit)",
+       &HeadlessRunner::Quit},
       {"help", 0, 0, "help", "print this list", &HeadlessRunner::Help},
   };
   return kCommands;
@@ -202,7 +217,7 @@ bool HeadlessRunner::State(const Line& l) {
 
 bool HeadlessRunner::Clock(const Line& l) {
   double seconds = 0;
-  if (!ParseNumber(l.words[1], seconds)) return Fail(l.err, "usage: clock +SECONDS");
+  if (!ParseNumber(l.words[1], seconds)) return Fail(l.err, "usage: clock +SECONDS|-SECONDS");
   const double to = clock_.NowUtcSeconds() + seconds;
   if (to < kFirstClockSecond || to > kLastClockSecond) {
     return Fail(l.err, "clock: the device clock must stay between the years 1 and 9999");
@@ -217,7 +232,49 @@ bool HeadlessRunner::Restart(const Line&) {
   return true;
 }
 
+bool HeadlessRunner::Pref(const Line& l) {
+  const std::string value = TextAfterTwoWords(l.line);
+  const auto& keys = host_.workshop().components().OfflineScript->keys();
+  if (std::string why = game::SaveFile::CheckEntry(keys, l.words[1], value); !why.empty()) {
+    return Fail(l.err, "pref: " + why);
+  }
+  game::SaveFile::Put(*prefs_, *game::FindKey(keys, l.words[1]), value);
+  // Written outside any frame, so on the file at once.
+  prefs_->Commit();
+  return true;
+}
+
+bool HeadlessRunner::Export(const Line& l) {
+  const auto& keys = host_.workshop().components().OfflineScript->keys();
+  if (std::string why = game::SaveFile::ExportFile(l.words[1], *prefs_, keys); !why.empty()) {
+    return Fail(l.err, "export: " + why);
+  }
+  return true;
+}
+
+bool HeadlessRunner::Import(const Line& l) {
+  const std::filesystem::path file = l.words[1];
+  // Beside the file store, or beside the imported file for the memory store.
+  const std::filesystem::path backupDir =
+      dataDir_.empty() ? std::filesystem::absolute(file).parent_path() : dataDir_;
+  const auto& keys = host_.workshop().components().OfflineScript->keys();
+  std::filesystem::path kept;
+  if (std::string why =
+          game::SaveFile::ImportFile(file, *prefs_, keys, backupDir, clock_.NowUtcSeconds(), &kept);
+      !why.empty()) {
+    return Fail(l.err, "import: " + why);
+  }
+  l.out << "imported " << file.string() << "; the replaced entries are in " << kept.string()
+        << "\n";
+  // The running scene would save over the import: start again on it.
+  host_.Restart();
+  host_.Begin();
+  return true;
+}
+
 bool HeadlessRunner::Quit(const Line&) {
+  host_.workshop().components().OfflineScript->Save();
+  prefs_->Commit();
   return false;
 }
 

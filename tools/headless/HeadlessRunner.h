@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <limits>
 #include <span>
@@ -27,7 +28,10 @@ class HeadlessRunner {
   static constexpr double kFirstClockSecond = -62135596800.0;  // 0001-01-01 UTC
   static constexpr double kLastClockSecond = 253402300799.0;   // 9999-12-31 23:59:59 UTC
 
-  explicit HeadlessRunner(std::uint64_t seed = 1);
+  // Runs on `store` when given (a file store; `dataDir` is where it lives and
+  // where an import keeps its backup), else on a memory store.
+  explicit HeadlessRunner(std::uint64_t seed = 1, engine::PrefsStore* store = nullptr,
+                          std::filesystem::path dataDir = {});
 
   // Runs one command line. Returns false once "quit" was read.
   bool Execute(const std::string& line, std::ostream& out, std::ostream& err);
@@ -73,10 +77,15 @@ class HeadlessRunner {
   bool State(const Line& l);
   bool Clock(const Line& l);
   bool Restart(const Line& l);
+  bool Pref(const Line& l);
+  bool Export(const Line& l);
+  bool Import(const Line& l);
   bool Quit(const Line& l);
   bool Help(const Line& l);
 
-  engine::MemoryPrefsStore prefs_;
+  engine::MemoryPrefsStore memory_;
+  engine::PrefsStore* prefs_;
+  std::filesystem::path dataDir_;
   engine::ManualClock clock_;
   game::GameHost host_;
   bool failed_ = false;

@@ -2,8 +2,10 @@
 #include <charconv>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
+#include "platform/PrefsStoreFactory.h"
 #include "tools/headless/HeadlessRunner.h"
 
 namespace {
@@ -19,13 +21,22 @@ bool ParseSeed(const char* text, std::uint64_t& seed) {
 
 int main(int argc, char** argv) {
   std::uint64_t seed = 1;
+  const char* dataDir = nullptr;
   for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--seed") != 0 || i + 1 >= argc || !ParseSeed(argv[++i], seed)) {
-      std::cerr << "usage: tapforge-headless [--seed N] < commands\n";
+    const bool seedArg = std::strcmp(argv[i], "--seed") == 0;
+    const bool dirArg = std::strcmp(argv[i], "--data-dir") == 0;
+    bool ok = (seedArg || dirArg) && i + 1 < argc;
+    if (ok && seedArg) ok = ParseSeed(argv[++i], seed);
+    if (ok && dirArg) dataDir = argv[++i];
+    if (!ok || (dataDir && !*dataDir)) {
+      std::cerr << "usage: tapforge-headless [--seed N] [--data-dir DIR] < commands\n";
       return 2;
     }
   }
-  tools::HeadlessRunner runner(seed);
+  // DIR/prefs.sqlite3, as the client keeps it; else the memory store.
+  std::unique_ptr<platform::SqlitePrefsStore> store;
+  if (dataDir) store = platform::OpenPrefsStore(dataDir);
+  tools::HeadlessRunner runner(seed, store.get(), dataDir ? dataDir : "");
   runner.Run(std::cin, std::cout, std::cerr);
   return runner.exitCode();
 }

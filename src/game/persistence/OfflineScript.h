@@ -1,21 +1,81 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "game/core/GameComponent.h"
+#include "game/persistence/SaveKeys.h"
 
 namespace game {
 
-// Save and load, offline production and the advertising listener.
+struct WorkshopComponents;
+
+// The save component: the only part of the game that touches the prefs store.
+// Every 5 s it writes the state of every other component, at start it reads
+// it back, a new game resets everything and saves. It also pays out what was
+// produced while the game was closed, through the offline box. The values it
+// writes are not kept in copies of their own: nothing would read them.
 class OfflineScript : public engine::Component {
   TF_COMPONENT(OfflineScript)
  public:
-  bool NoAds = false;
-  bool OfflineProgressCheck = false;
+  // Every component, fixed when the scene is built; the save table is built on it.
+  void Wire(WorkshopComponents& components);
 
-  // The save cycle fills these in: write every saved entry, restore them, and
-  // reset every component to a new game (which ends with a save).
-  void Save() {}
-  void Load() {}
-  void LoadNull() {}
+  engine::Button* X1 = nullptr;  // collect
+  engine::Button* X2 = nullptr;  // collect with the x2 reward
+  engine::Label* OfflineTimeText = nullptr;
+  engine::Label* EarnGold = nullptr;
+  engine::Label* EarnKarma = nullptr;
+  engine::Label* EarnAP = nullptr;
+  engine::Label* TheoryError = nullptr;  // the box's status line
+  // Local times of the last offline computation, seconds since 1970-01-01.
+  double oldTime = 0;
+  double CurrentTime = 0;
+  engine::GameObject* BoxObj = nullptr;
+  engine::GameObject* TextOfObj = nullptr;
+  engine::GameObject* ClickerObj = nullptr;  // hidden while the box is shown
+  engine::GameObject* MarketObj = nullptr;
+  std::string GooglePlay_ID;  // a setting
+  std::string myPlacementId = "rewardedVideo";
+  double TempaCPS = 0;                // money paid by the last offline computation
+  double TempaKarma = 0;              // karma paid by it
+  double TempAnvilPoints = 0;         // AP of an exchange that finished while away (shown only)
+  float idleTime = 0.f;               // seconds the game was closed
+  float SaveTime = 0.f;               // seconds since the last autosave
+  bool OfflineProgressCheck = false;  // a complete save with a time stamp exists
+  bool NotWatchVideoAd = false;
+  bool NoAds = false;  // saved as "noads"
+  // Shows an advertising placement. Empty until an advertising service is
+  // wired; until then the x2 pays as with the no-ads reward.
+  std::function<void(const std::string&)> ShowAdvert;
+
+  static constexpr float kAutosaveSeconds = 5.f;
+  static constexpr float kBoxAfterSeconds = 30.f;
+
+  void Update(float dt) override;
+
+  void Save();
+  void Load();
+  void LoadNull();
+  void PlayerStats();
+  void LoadOfflineProduction();
+  void StartOfflineBox();
+  void StopOfflineBox();
+  void StopOfflineBox_X2();
+  void ShowButtons();
+
+  const std::vector<SaveKey>& keys() const { return keys_; }
+
+ protected:
+  void RegisterOperations() override;
+
+ private:
+  void ReadRow(const SaveKey& row);
+  void SetBoxShown(bool shown);
+
+  WorkshopComponents* c_ = nullptr;
+  std::vector<SaveKey> keys_;
 };
 
 }  // namespace game

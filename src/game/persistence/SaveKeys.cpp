@@ -159,6 +159,7 @@ void PlayerRows(std::vector<SaveKey>& keys, WorkshopComponents& c) {
   keys.back().read = [&f = c.DonatScript->TotalEmeralds](const std::string& t) {
     return Assign(f, TextForms::ParseFloat(t));
   };
+  keys.back().readForm = Form::Float;
 }
 
 void WorkshopRows(std::vector<SaveKey>& keys, WorkshopComponents& c) {
@@ -177,6 +178,7 @@ void WorkshopRows(std::vector<SaveKey>& keys, WorkshopComponents& c) {
   keys.back().read = [&f = c.Button5->TempTime](const std::string& t) {
     return Assign(f, TextForms::ParseInt(t));
   };
+  keys.back().readForm = Form::Int;
   int* places[9] = {
       &c.Button1->PlaceUpgrade1, &c.Button2->PlaceUpgrade1, &c.Button3->PlaceUpgrade1,
       &c.Button4->PlaceUpgrade1, &c.Button5->PlaceUpgrade1, &c.Button6->PlaceUpgrade1,
@@ -217,7 +219,7 @@ void IncomeRows(std::vector<SaveKey>& keys, WorkshopComponents& c) {
   keys.push_back(Row("CurAP", c.AnvilPointsScript->TotalAnvilPoints, "0", 0.));
   keys.push_back(Row("PlusAP", c.AnvilPointsScript->PlusAnvilPoints, "0", 0.));
   keys.push_back(Row("UpdateMoney", c.UpgradeClick->PlaceUpgrade, "1", 1));
-  keys.back().form = Form::IntEntry;
+  keys.back().form = keys.back().readForm = Form::IntEntry;
   keys.push_back(
       Row("OfflineProgressCheck", c.OfflineScript->OfflineProgressCheck, "false", false));
   // The moment of the save, written by the save itself; no default.
@@ -227,10 +229,63 @@ void IncomeRows(std::vector<SaveKey>& keys, WorkshopComponents& c) {
                   Fixed(""),
                   [] { return std::optional<std::string>(); },
                   {},
-                  {}});
+                  {},
+                  Form::TimeStamp});
 }
 
+// The load's order: runs of rows of the save table, each from its first key.
+struct LoadRun {
+  const char* first;
+  std::size_t rows;
+};
+constexpr LoadRun kLoadOrder[] = {
+    {"PlayerRating", 55},  // orders and achievements
+    {"lvl1anim", 3},
+    {"noads", 1},
+    {"lvl4anim", 1},
+    {"isSet", 5},
+    {"collo2", 1},
+    {"AptoBuy1", 3},
+    {"collo1", 1},
+    {"WaistInt", 1},
+    {"HornInt", 1},
+    {"HeelInt", 1},
+    {"BaseInt", 1},
+    {"DeltaAP", 2},
+    {"Button8SaleOnEvery", 12},  // with Button1Place to Button9Place and TotalBadKarma
+    {"Ham1Press", 10},
+    {"ReqMoney", 2},
+    {"IdleBuyT", 1},
+    {"DoAP", 1},
+    {"CPSUpg8", 9},  // to CPSUpg1, then BadMoney
+    {"CPSOffline", 1},
+    {"THumanC", 4},
+    {"CurKarma", 2},
+    {"UpgradedKarma", 1},
+    {"SecondsToKarma", 1},
+    {"CurAP", 4},
+};
+
 }  // namespace
+
+const SaveKey* FindKey(const std::vector<SaveKey>& keys, const std::string& key) {
+  for (const SaveKey& k : keys) {
+    if (k.key == key) return &k;
+  }
+  return nullptr;
+}
+
+std::vector<const SaveKey*> LoadSequence(const std::vector<SaveKey>& keys) {
+  std::vector<const SaveKey*> sequence;
+  for (const LoadRun& run : kLoadOrder) {
+    const SaveKey* first = FindKey(keys, run.first);
+    if (!first) continue;
+    const auto at = static_cast<std::size_t>(first - keys.data());
+    for (std::size_t i = at; i < at + run.rows && i < keys.size(); ++i)
+      sequence.push_back(&keys[i]);
+  }
+  return sequence;
+}
 
 std::vector<SaveKey> SaveKeys(WorkshopComponents& c) {
   std::vector<SaveKey> keys;

@@ -38,9 +38,18 @@ struct SaveKey {
   std::function<bool(const std::string&)> read;
   // Sets the new-game value; empty when the reset leaves the field alone.
   std::function<void()> newGame;
+  // The form the stored text is parsed with, when it differs from `form`.
+  TextForms::Form readForm = form;
 };
 
 // Every saved entry in save order, the time stamp "OfflineTime" last.
 std::vector<SaveKey> SaveKeys(WorkshopComponents& c);
+
+// The rows the load reads, in the load's own order (not the save's): "CPSOffline"
+// before "THumanC", so "ClicksPerUpgrade" sets the shared field last.
+std::vector<const SaveKey*> LoadSequence(const std::vector<SaveKey>& keys);
+
+// The row of `key`, or null.
+const SaveKey* FindKey(const std::vector<SaveKey>& keys, const std::string& key);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/NumberText.h"
@@ -60,8 +61,10 @@ std::optional<T> ParseReal(const std::string& text) {
   const std::string t = Trim(text);
   if (t.empty()) return std::nullopt;
   char* end = nullptr;
+  // The save writes neither hexadecimal nor NaN or infinities; such a text is damage.
+  if (t.find_first_of("xXnN") != std::string::npos) return std::nullopt;
   const T v = Convert(t.c_str(), &end);
-  if (*end != '\0') return std::nullopt;
+  if (*end != '\0' || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 
@@ -72,6 +75,61 @@ std::optional<double> ParseDouble(const std::string& text) {
 }
 std::optional<float> ParseFloat(const std::string& text) {
   return ParseReal<float, std::strtof>(text);
+}
+
+namespace {
+
+constexpr std::int64_t kTicksPerSecond = 10'000'000;
+constexpr double kUnixEpochSeconds = 62135596800.0;  // 0001-01-01 to 1970-01-01
+constexpr std::uint64_t kLocalBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t kBit62 = std::uint64_t{1} << 62;
+constexpr std::uint64_t kTickBits = kBit62 - 1;
+constexpr std::uint64_t kOneDayTicks = 86400ull * kTicksPerSecond;
+
+}  // namespace
+
+std::int64_t UtcTicks(double unixSeconds) {
+  return static_cast<std::int64_t>(
+      std::llround((unixSeconds + kUnixEpochSeconds) * static_cast<double>(kTicksPerSecond)));
+}
+
+std::string TimeStamp(std::int64_t utcTicks) {
+  std::uint64_t bits = static_cast<std::uint64_t>(utcTicks);
+  if (utcTicks < 0) bits += kBit62;
+  bits = (bits & kTickBits) | kLocalBit;
+  return std::to_string(static_cast<std::int64_t>(bits));
+}
+
+std::optional<std::int64_t> ParseTimeStamp(const std::string& text) {
+  const std::string t = Trim(text);
+  if (t.empty()) return std::nullopt;
+  errno = 0;
+  char* end = nullptr;
+  const long long v = std::strtoll(t.c_str(), &end, 10);
+  if (errno != 0 || *end != '\0') return std::nullopt;
+  std::uint64_t ticks = static_cast<std::uint64_t>(v) & kTickBits;
+  // Counts just below 2^62 stand for moments shortly before year 1.
+  if (ticks > kBit62 - kOneDayTicks) return static_cast<std::int64_t>(ticks - kBit62);
+  return static_cast<std::int64_t>(ticks);
+}
+
+bool Parses(Form form, const std::string& text) {
+  switch (form) {
+    case Form::Int:
+    case Form::IntEntry:
+      return ParseInt(text).has_value();
+    case Form::Bool:
+      return ParseBool(text).has_value();
+    case Form::Double:
+      return ParseDouble(text).has_value();
+    case Form::Float:
+      return ParseFloat(text).has_value();
+    case Form::Text:
+      return true;
+    case Form::TimeStamp:
+      return ParseTimeStamp(text).has_value();
+  }
+  return false;
 }
 
 }  // namespace game::TextForms

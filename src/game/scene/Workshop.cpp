@@ -17,6 +17,7 @@ Workshop::Workshop(engine::Services services, Settings settings, std::uint64_t s
   BuildOrdersPanel(screen);
   BuildRewards(screen);
   WireCore(screen);
+  BuildOfflineBox(screen);
 }
 
 engine::GameObject& Workshop::object(const std::string& name) {
@@ -48,6 +49,7 @@ void Workshop::WireCore(const ScreenObjects& screen) {
   bc.LevelsSwordGenerator = c_.LevelsSwordGenerator;
   bc.KarmaScript = c_.KarmaScript;
   bc.OfflineScript = c_.OfflineScript;
+  c_.NastrokiaPers->OfflineScript = c_.OfflineScript;
   bc.ParticleSystem = screen.sparks;
   bc.MachineScore = screen.machineScore;
   bc.SecondsToCPS = settings_.SecondsToCPS;

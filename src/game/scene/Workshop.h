@@ -72,6 +72,7 @@ class Workshop {
   void BuildRewards(const ScreenObjects& screen);
   void BuildAchievementBanner();
   void BuildTrophies(const ScreenObjects& screen);
+  void BuildOfflineBox(const ScreenObjects& screen);
 
   engine::GameObject& Host(const std::string& name, engine::GameObject* parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/GameComponent.h"
+#include "game/persistence/OfflineScript.h"
 
 namespace game {
 
@@ -13,6 +14,12 @@ class NastrokiaPers : public engine::Component {
   bool FirstStart = false;  // a missing store entry counts as true
   int SkinInt = 0;
   std::string PlayerName = "00";
+  game::OfflineScript* OfflineScript = nullptr;
+
+  // The second of the two loads at start (the anvil's is the first).
+  void Start() override {
+    if (OfflineScript) OfflineScript->Load();
+  }
 };
 
 }  // namespace game

@@ -13,6 +13,8 @@ struct BuyAPScriptTest : WorkshopFixture {
   void SetUp() override {
     WorkshopFixture::SetUp();
     Build();
+    // The exchange of a new game, as the setup's confirmation begins it.
+    ASSERT_TRUE(scene().Call("OfflineScript.LoadNull"));
     Click("OrdersButton");  // the exchange is on the orders screen
     Step(1.f / 60.f, 2);
   }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/WorkshopFixture.h"
 
@@ -226,15 +228,22 @@ struct OrderRestoreTest : WorkshopFixture {};
 TEST_F(OrderRestoreTest, OrderInWorkIsRestoredOneSecondAfterStart) {
   for (bool done : {false, true}) {
     SCOPED_TRACE(done);
+    // The saved state the start loads.
+    prefs_.DeleteAll();
+    for (const auto& [key, value] :
+         std::vector<std::pair<std::string, std::string>>{{"Started2", "True"},
+                                                          {"isGenerated2", "True"},
+                                                          {"isDone2", done ? "True" : "False"},
+                                                          {"SwordArray21", "1"},
+                                                          {"SwordArray22", "0"},
+                                                          {"SwordArray23", "1"},
+                                                          {"PlayerRating", "1"},
+                                                          {"ReqAPLevelUp", "200"},
+                                                          {"DeltaAP", done ? "200" : "80"}}) {
+      prefs_.SetString(key, value);
+    }
     Build(1, false);
     auto& s2 = *c().LevelSwordGenerator2;
-    s2.StartedWork = true;
-    s2.isGenerated = true;
-    s2.isDone = done;
-    s2.SwordArray = {1, 0, 1};
-    c().LevelsSwordGenerator->PlayerRating = 1;
-    c().AnvilPointsScript->ReqAPToLevelUp = 200;
-    c().AnvilPointsScript->DeltaAnvilPoints = done ? 200 : 80;
     scene().Begin();
     Step(0.25f, 3);
     EXPECT_FALSE(Obj(kInProgress).activeSelf());

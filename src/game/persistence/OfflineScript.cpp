@@ -1,0 +1,211 @@
+#include "game/persistence/OfflineScript.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+
+#include "engine/DebugLog.h"
+#include "engine/NumberText.h"
+#include "game/AllComponents.h"
+#include "game/core/ArrayToText.h"
+
+namespace game {
+namespace {
+
+using TextForms::Form;
+
+constexpr double kTicksPerSecond = 1e7;
+constexpr double kUnixEpochSeconds = 62135596800.0;  // 0001-01-01 to 1970-01-01
+
+void AddPayout(WorkshopComponents& c, double money, double karma, double ap) {
+  c.ButtonClicker->TotalClicks += 2 * money;
+  c.KarmaScript->TotalKarma += 2 * karma;
+  c.AnvilPointsScript->TotalAnvilPoints += 2 * ap;
+  c.AnvilPointsScript->DeltaAnvilPoints += 2 * ap;
+}
+
+}  // namespace
+
+void OfflineScript::Wire(WorkshopComponents& components) {
+  c_ = &components;
+  keys_ = SaveKeys(components);
+}
+
+void OfflineScript::RegisterOperations() {
+  Operation("Save", [this] { Save(); });
+  Operation("Load", [this] { Load(); });
+  Operation("LoadNull", [this] { LoadNull(); });
+  Operation("PlayerStats", [this] { PlayerStats(); });
+  Operation("StartOfflineBox", [this] { StartOfflineBox(); });
+  Operation("StopOfflineBox", [this] { StopOfflineBox(); });
+  Operation("StopOfflineBox_X2", [this] { StopOfflineBox_X2(); });
+  Operation("ShowButtons", [this] { ShowButtons(); });
+}
+
+void OfflineScript::Update(float dt) {
+  SaveTime += dt;
+  if (SaveTime >= kAutosaveSeconds) {
+    SaveTime = 0.f;
+    Save();
+  }
+}
+
+void OfflineScript::Save() {
+  engine::PrefsStore& store = *scene().services().prefs;
+  OfflineProgressCheck = true;
+  for (const SaveKey& row : keys_) {
+    if (row.form == Form::TimeStamp) {
+      const double now = scene().services().clock->NowUtcSeconds();
+      store.SetString(row.key, TextForms::TimeStamp(TextForms::UtcTicks(now)));
+      continue;
+    }
+    // An order list emptied by a new game is written as the load's default.
+    const std::string text = row.text().value_or(row.fallback());
+    // NaN, infinity or a text the load could not read would lose the
+    // player's progress: the last stored text stays.
+    if (!TextForms::Parses(row.readForm, text)) {
+      engine::DebugLog::Error("save: " + row.key + " holds " + text + "; the stored value is kept");
+      continue;
+    }
+    if (row.form == Form::IntEntry) {
+      store.SetInt(row.key, *TextForms::ParseInt(text));
+    } else {
+      store.SetString(row.key, text);
+    }
+  }
+}
+
+void OfflineScript::ReadRow(const SaveKey& row) {
+  const engine::PrefsStore& store = *scene().services().prefs;
+  std::string text;
+  if (row.form == Form::IntEntry) {
+    text = TextForms::Int(store.GetInt(row.key, TextForms::ParseInt(row.fallback()).value_or(0)));
+  } else {
+    text = store.GetString(row.key, row.fallback());
+  }
+  if (!row.read(text)) {
+    engine::DebugLog::Warning("load: " + row.key + " = \"" + text +
+                              "\" does not parse; the field keeps its value");
+  }
+}
+
+void OfflineScript::Load() {
+  c_->Achivements->GobletCheck();
+  for (const SaveKey* row : LoadSequence(keys_)) ReadRow(*row);
+  Invoke("PlayerStats", 0.1f);
+  LoadOfflineProduction();
+}
+
+void OfflineScript::PlayerStats() {
+  for (const SaveKey& row : keys_) {
+    if (row.readBack == ReadBack::PlayerStats) ReadRow(row);
+  }
+}
+
+void OfflineScript::LoadNull() {
+  for (const SaveKey& row : keys_) {
+    if (row.newGame) row.newGame();
+  }
+  // A new game starts the anvil parts at the scene's prices again.
+  for (AnvilPart* part : {static_cast<AnvilPart*>(c_->WAIST), static_cast<AnvilPart*>(c_->HORN),
+                          static_cast<AnvilPart*>(c_->HEEL), static_cast<AnvilPart*>(c_->BASE)}) {
+    part->APToBuy = part->StartAPToBuy;
+  }
+  LoadOfflineProduction();
+  Save();
+}
+
+void OfflineScript::LoadOfflineProduction() {
+  if (!OfflineProgressCheck) return;
+  const engine::Services& services = scene().services();
+  const std::string stamp = services.prefs->GetString("OfflineTime", "");
+  const std::optional<std::int64_t> oldTicks = TextForms::ParseTimeStamp(stamp);
+  if (!oldTicks) {
+    engine::DebugLog::Warning("offline: OfflineTime = \"" + stamp +
+                              "\" does not parse; nothing is paid");
+    return;
+  }
+  const double now = services.clock->NowUtcSeconds();
+  const double offset = services.clock->UtcOffsetSeconds();
+  oldTime = static_cast<double>(*oldTicks) / kTicksPerSecond - kUnixEpochSeconds + offset;
+  CurrentTime = now + offset;
+  const double idle = static_cast<double>(TextForms::UtcTicks(now) - *oldTicks) / kTicksPerSecond;
+  // A clock set back must not take money or lengthen the timers.
+  idleTime = idle > 0 ? static_cast<float>(idle) : 0.f;
+
+  BuyAPScript& ex = *c_->BuyAPScript;
+  if (ex.TimerSet) {
+    ex.IdleBuyTimer1 -= idleTime;
+    if (ex.IdleBuyTimer1 < 0.f) {
+      ex.IdleBuyTimer1 = 0.f;
+      TempAnvilPoints = ex.DoAnvilPoints1;
+    }
+  }
+  AdToBonus& bonus = *c_->AdToBonus;
+  if (bonus.isSet) {
+    bonus.TimeAll -= idleTime;
+    if (bonus.TimeAll < 0) bonus.TimeAll = 0;
+  }
+  KarmaScript& karma = *c_->KarmaScript;
+  const float s = karma.SecondsToKarma;
+  if (s > 0.f && s <= idleTime) {
+    const float per = idleTime / s;  // single precision, as the karma timer counts
+    TempaKarma = engine::RoundHalfEven(static_cast<double>(per), 1) *
+                 static_cast<double>(karma.UpgradedKarma);
+    karma.TotalKarma += TempaKarma;
+  }
+  ButtonClicker& bc = *c_->ButtonClicker;
+  TempaCPS = engine::RoundHalfEven(bc.UpgradedCPS * static_cast<double>(idleTime), 1);
+  bc.TotalClicks += TempaCPS;
+
+  if (idleTime > kBoxAfterSeconds && !c_->NastrokiaPers->FirstStart) {
+    Invoke("StartOfflineBox", 0.01f);
+    Invoke("StartOfflineBox", 0.1f);
+    if (OfflineTimeText) OfflineTimeText->text = engine::TimeSpanText(idleTime);
+  }
+}
+
+void OfflineScript::SetBoxShown(bool shown) {
+  if (BoxObj) BoxObj->SetActive(shown);
+  if (ClickerObj) ClickerObj->SetActive(!shown);
+  if (MarketObj) MarketObj->SetActive(!shown);
+  if (TextOfObj) TextOfObj->SetActive(shown);
+}
+
+void OfflineScript::StartOfflineBox() {
+  // Each call moves the slots' unit memory on; thirty settle it.
+  for (int i = 0; i < 30; ++i) {
+    SetBoxShown(true);
+    if (EarnGold) EarnGold->text = fmt::format("+{0} $", ArrayToText::TextInArrays(TempaCPS, 2));
+    if (EarnKarma) {
+      EarnKarma->text = fmt::format("+{0} Karma", ArrayToText::TextInArrays(TempaKarma, 3));
+    }
+    if (EarnAP) {
+      EarnAP->text = fmt::format("+{0} AP", ArrayToText::TextInArrays(TempAnvilPoints, 4));
+    }
+  }
+}
+
+void OfflineScript::StopOfflineBox() {
+  SetBoxShown(false);
+}
+
+void OfflineScript::StopOfflineBox_X2() {
+  if (NoAds || !ShowAdvert) {
+    for (int i = 0; i < 2; ++i) AddPayout(*c_, TempaCPS, TempaKarma, TempAnvilPoints);
+    return;
+  }
+  ShowAdvert(myPlacementId);
+  if (X1) X1->interactable = false;
+  if (X2) X2->interactable = false;
+  if (TheoryError) TheoryError->text = "Please Wait...";
+  Invoke("ShowButtons", 2.f);
+}
+
+void OfflineScript::ShowButtons() {
+  if (X1) X1->interactable = true;
+  if (X2) X2->interactable = true;
+  if (TheoryError) TheoryError->text = "ERROR. Please try again...";
+}
+
+}  // namespace game

@@ -1,0 +1,327 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/DebugLog.h"
+#include "game/persistence/OfflineScript.h"
+#include "game/persistence/SaveFile.h"
+#include "support/WorkshopFixture.h"
+
+namespace {
+
+using testing_support::WorkshopFixture;
+
+struct OfflineScriptTest : WorkshopFixture {
+  void SetUp() override {
+    WorkshopFixture::SetUp();
+    Build();
+  }
+  game::OfflineScript& off() { return *c().OfflineScript; }
+  double& money() { return c().ButtonClicker->TotalClicks; }
+  bool Logged(const std::string& part) {
+    for (const auto& line : engine::DebugLog::History())
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+  // A save made by a confirmed game, then `away` seconds on the device clock
+  // and a new start.
+  void SaveAndComeBack(double away) {
+    c().NastrokiaPers->FirstStart = false;
+    off().Save();
+    clock_.Advance(away);
+    Build();
+  }
+};
+
+TEST_F(OfflineScriptTest, AFirstStartRestoresTheDefaults) {
+  auto& bc = *c().ButtonClicker;
+  EXPECT_EQ(bc.TotalClicks, 0);
+  EXPECT_EQ(bc.PlusTotalClicks, 1);
+  EXPECT_EQ(bc.BadMoney, 1);
+  EXPECT_EQ(c().KarmaScript->UpgradedKarma, 1.f);
+  EXPECT_EQ(c().UpgradeClick->PlaceUpgrade, 1);
+  EXPECT_EQ(c().UpgradeCPS5->PlaceUpgrade1, 1);
+  EXPECT_EQ(c().Button9->PlaceUpgrade1, 1);
+  EXPECT_EQ(c().BuyAPScript->ReqMoney1, 50000.f);
+  EXPECT_EQ(c().Button5->TempTime, 60.f);
+  EXPECT_EQ(c().Button8->SaleOnEverything, 1.f);
+  EXPECT_TRUE(c().NastrokiaPers->FirstStart);
+  EXPECT_FALSE(off().OfflineProgressCheck);
+  EXPECT_EQ(c().HORN->APToBuy, c().HORN->StartAPToBuy);
+  for (game::OrderSlot* slot :
+       std::vector<game::OrderSlot*>{c().LevelsSwordGenerator, c().LevelSwordGenerator3}) {
+    EXPECT_EQ(slot->SwordArray, (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(slot->SwordSpec, (std::vector<double>{1, 1, 1, 1, 0}));
+  }
+}
+
+TEST_F(OfflineScriptTest, ASaveComesBackThroughItsTextForms) {
+  money() = 1234567890123456789.0;
+  c().DonatScript->TotalEmeralds = 16777217.0;
+  c().Button5->TempTime = 20.f;
+  c().UpgradeClick->PlaceUpgrade = 7;
+  c().Achivements->Achivement[17] = true;
+  c().Tutorial->player.name = "Smith Jo";
+  c().Tutorial->player.Level = 4;
+  off().Save();
+  EXPECT_EQ(prefs_.GetString("CurrentMoney", ""), "1.23456789012346E+18");
+  EXPECT_EQ(prefs_.GetString("Button5TempTime", ""), "20");
+  EXPECT_EQ(prefs_.GetInt("UpdateMoney", 0), 7);
+  EXPECT_EQ(prefs_.GetString("OfflineProgressCheck", ""), "True");
+  EXPECT_LT(std::stoll(prefs_.GetString("OfflineTime", "0")), -(1LL << 62));
+
+  Build();
+  EXPECT_EQ(money(), 1.23456789012346e18);
+  EXPECT_EQ(c().DonatScript->TotalEmeralds, 16777216.0);
+  EXPECT_EQ(c().Button5->TempTime, 20.f);
+  EXPECT_EQ(c().UpgradeClick->PlaceUpgrade, 7);
+  EXPECT_TRUE(c().Achivements->Achivement[17]);
+  // The player record comes back 0.1 s after the load.
+  EXPECT_EQ(c().Tutorial->player.Level, 0);
+  Step(0.2f);
+  EXPECT_EQ(c().Tutorial->player.Level, 4);
+  EXPECT_EQ(c().Tutorial->player.name, "Smith Jo");
+}
+
+TEST_F(OfflineScriptTest, TheAutosaveWritesEveryFiveSeconds) {
+  money() = 5;
+  Step(1.f, 4);
+  EXPECT_FALSE(prefs_.HasKey("CurrentMoney"));
+  Step(1.f);
+  EXPECT_EQ(prefs_.GetString("CurrentMoney", ""), "5");
+  EXPECT_EQ(prefs_.GetString("FirstStart", ""), "True");
+}
+
+struct AwayCase {
+  const char* what;
+  double away;
+  double cps;
+  float secondsToKarma;
+  bool firstStart;
+  double money;  // paid
+  double karma;  // paid
+  bool box;
+};
+
+TEST_F(OfflineScriptTest, TheAbsenceIsPaidOnceAndShownAfterThirtySeconds) {
+  const AwayCase cases[] = {
+      {"30 s: paid, no box", 30, 2.5, 0.f, false, 75, 0, false},
+      {"31 s: box", 31, 2.5, 0.f, false, 77.5, 0, true},
+      {"karma halves to even: 9/4 = 2.25 -> 2.2", 9, 0, 4.f, false, 0, 2.2 * 3, false},
+      {"karma timer longer than the absence", 9, 0, 10.f, false, 0, 0, false},
+      {"a first start pays but shows no box", 100, 1, 0.f, true, 100, 0, false},
+      {"clock set back: nothing", -500, 2.5, 1.f, false, 0, 0, false},
+  };
+  for (const AwayCase& k : cases) {
+    SCOPED_TRACE(k.what);
+    prefs_.DeleteAll();
+    Build();
+    money() = 1000;
+    c().KarmaScript->TotalKarma = 10;
+    c().ButtonClicker->UpgradedCPS = k.cps;
+    c().KarmaScript->SecondsToKarma = k.secondsToKarma;
+    c().KarmaScript->UpgradedKarma = 3.f;
+    SaveAndComeBack(k.away);
+    if (k.firstStart) {
+      prefs_.SetString("FirstStart", "True");
+      Build();
+    }
+    // Two loads at start, one payout.
+    EXPECT_DOUBLE_EQ(money(), 1000 + k.money);
+    EXPECT_DOUBLE_EQ(c().KarmaScript->TotalKarma, 10 + k.karma);
+    Step(0.05f, 4);
+    EXPECT_EQ(Obj("OfflineScript.BoxObj").activeSelf(), k.box);
+    EXPECT_EQ(Obj("MainCanvas").activeSelf(), !k.box);
+  }
+}
+
+TEST_F(OfflineScriptTest, TheBoxReportsTheAbsenceAndCollects) {
+  c().ButtonClicker->UpgradedCPS = 10;
+  c().BuyAPScript->TimerSet = true;
+  c().BuyAPScript->IdleBuyTimer1 = 60;
+  c().BuyAPScript->DoAnvilPoints1 = 64000;
+  c().AdToBonus->isSet = true;
+  c().AdToBonus->TimeAll = 100;
+  SaveAndComeBack(2 * 3600 + 13 * 60 + 5.4);
+  EXPECT_EQ(c().BuyAPScript->IdleBuyTimer1, 0.f);
+  EXPECT_EQ(c().AdToBonus->TimeAll, 0);
+  Step(0.05f, 3);
+  EXPECT_EQ(Text("OfflineScript.OfflineTimeText"), "00:02:13:05");
+  EXPECT_EQ(Text("OfflineScript.EarnGold"), "+79.85K $");
+  EXPECT_EQ(Text("OfflineScript.EarnAP"), "+64K AP");
+  Click("OfflineScript.X1");
+  Step();
+  EXPECT_FALSE(Obj("OfflineScript.BoxObj").activeSelf());
+  EXPECT_TRUE(Obj("MainCanvas").activeSelf());
+}
+
+TEST_F(OfflineScriptTest, X2PaysFourTimesEachPressWithoutAdverts) {
+  c().ButtonClicker->UpgradedCPS = 1;
+  SaveAndComeBack(100);
+  c().ButtonClicker->UpgradedCPS = 0;  // only the box pays from here
+  const double before = money();
+  Step(0.05f, 3);
+  Click("OfflineScript.X2");
+  Step();
+  EXPECT_DOUBLE_EQ(money(), before + 4 * 100);
+  Click("OfflineScript.X2");
+  Step();
+  EXPECT_DOUBLE_EQ(money(), before + 8 * 100);
+
+  // With an advertising service: wait, then the buttons come back.
+  std::vector<std::string> shown;
+  off().ShowAdvert = [&](const std::string& p) { shown.push_back(p); };
+  Click("OfflineScript.X2");
+  Step();
+  EXPECT_EQ(shown, std::vector<std::string>{"rewardedVideo"});
+  EXPECT_FALSE(Interactable("OfflineScript.X1"));
+  EXPECT_EQ(Text("OfflineScript.TheoryError"), "Please Wait...");
+  Step(0.5f, 5);
+  EXPECT_TRUE(Interactable("OfflineScript.X2"));
+  EXPECT_EQ(Text("OfflineScript.TheoryError"), "ERROR. Please try again...");
+  EXPECT_DOUBLE_EQ(money(), before + 8 * 100);
+}
+
+TEST_F(OfflineScriptTest, ANewGameResetsAndSavesALoadableState) {
+  money() = 99;
+  c().Achivements->Achivement[3] = true;
+  c().HEEL->APToBuy = 12345.f;
+  c().NastrokiaPers->FirstStart = false;
+  off().LoadNull();
+  EXPECT_EQ(money(), 0);
+  EXPECT_EQ(c().HEEL->APToBuy, c().HEEL->StartAPToBuy);
+  EXPECT_TRUE(c().LevelsSwordGenerator->SwordArray.empty());
+  // The order lists are stored as their load defaults, the rest as reset.
+  EXPECT_EQ(prefs_.GetString("SwordArray11", "?"), "0");
+  EXPECT_EQ(prefs_.GetString("SwordSpec14", "?"), "1");
+  EXPECT_EQ(prefs_.GetString("SwordSpec35", "?"), "0");
+  EXPECT_EQ(prefs_.GetString("Achivement4", "?"), "False");
+  EXPECT_EQ(prefs_.GetString("FirstStart", "?"), "False");
+  EXPECT_EQ(prefs_.GetString("OfflineProgressCheck", "?"), "True");
+  EXPECT_EQ(prefs_.GetString("IdleBuyT", "?"), "1800");
+}
+
+TEST_F(OfflineScriptTest, DamagedTextsNeitherLoadNorGetSaved) {
+  prefs_.SetString("CurAP", "lots");
+  Build(1, false);
+  c().AnvilPointsScript->TotalAnvilPoints = 7;
+  scene().Begin();
+  EXPECT_EQ(c().AnvilPointsScript->TotalAnvilPoints, 7);
+  EXPECT_TRUE(Logged("CurAP = \"lots\""));
+
+  prefs_.SetString("CurrentMoney", "42");
+  money() = std::numeric_limits<double>::infinity();
+  c().KarmaScript->UpgradedKarma = std::nanf("");
+  off().Save();
+  EXPECT_EQ(prefs_.GetString("CurrentMoney", ""), "42");
+  EXPECT_EQ(prefs_.GetString("UpgradedKarma", "kept"), "kept");
+  EXPECT_TRUE(Logged("save: CurrentMoney"));
+  EXPECT_TRUE(Logged("save: UpgradedKarma"));
+  EXPECT_EQ(prefs_.GetString("CurAP", ""), "7");
+}
+
+struct SaveFileTest : OfflineScriptTest {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("tapforge-savefile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  void SetUp() override {
+    OfflineScriptTest::SetUp();
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(dir);
+    OfflineScriptTest::TearDown();
+  }
+  std::filesystem::path Write(const std::string& text) {
+    const auto file = dir / "in.txt";
+    std::ofstream(file) << text;
+    return file;
+  }
+};
+
+TEST_F(SaveFileTest, AnExportImportsBackAndTheReplacedStoreIsKept) {
+  money() = 321;
+  c().UpgradeClick->PlaceUpgrade = 3;
+  off().Save();
+  const std::string exported = game::SaveFile::Export(prefs_, off().keys());
+  EXPECT_EQ(exported.rfind("PlayerRating=0\n", 0), 0u);
+  EXPECT_NE(exported.find("\nUpdateMoney=3\nOfflineProgressCheck=True\nOfflineTime=-"),
+            std::string::npos);
+  const auto file = Write(exported);
+
+  money() = 5;
+  off().Save();
+  prefs_.SetString("playername", "Before");
+  std::filesystem::path kept;
+  EXPECT_EQ(game::SaveFile::ImportFile(file, prefs_, off().keys(), dir, 0, &kept), "");
+  EXPECT_EQ(prefs_.GetString("CurrentMoney", ""), "321");
+  EXPECT_EQ(prefs_.GetInt("UpdateMoney", 0), 3);
+  EXPECT_EQ(prefs_.GetString("playername", ""), "00");
+  std::ifstream backup(kept);
+  std::string old((std::istreambuf_iterator<char>(backup)), {});
+  EXPECT_NE(old.find("CurrentMoney=5\n"), std::string::npos);
+  EXPECT_NE(old.find("playername=Before\n"), std::string::npos);
+}
+
+TEST_F(SaveFileTest, ABadFileIsRefusedNamingItsFirstBadLine) {
+  struct Bad {
+    const char* text;
+    const char* error;
+  };
+  const Bad cases[] = {
+      {"CurrentMoney=1\nCurAP\n", "line 2: no key=value"},
+      {"CurrentMony=1\n", "line 1: unknown key CurrentMony"},
+      {"\nFirstStart=maybe\nCurAP=x\n", "line 2: FirstStart: \"maybe\" is not a True or False"},
+      {"Button5TempTime=12.5\n", "line 1: Button5TempTime: \"12.5\" is not a whole number"},
+      {"CurAP=1\nCurAP=2\n", "line 2: CurAP appears twice"},
+      {"OfflineTime=yesterday\n", "line 1: OfflineTime: \"yesterday\" is not a time stamp"},
+  };
+  for (const Bad& k : cases) {
+    SCOPED_TRACE(k.text);
+    prefs_.SetString("CurrentMoney", "77");
+    const std::string why = game::SaveFile::ImportFile(Write(k.text), prefs_, off().keys(), dir, 0);
+    EXPECT_NE(why.find(k.error), std::string::npos) << why;
+    EXPECT_EQ(prefs_.GetString("CurrentMoney", ""), "77");
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // no backup made
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(OfflineScriptTest, TheLoadReadsInItsOwnOrderClicksPerUpgradeLast) {
+  const auto sequence = game::LoadSequence(off().keys());
+  ASSERT_EQ(sequence.size(), 124u);  // all but the player record and the time stamp
+  std::set<std::string> distinct;
+  for (const auto* row : sequence) {
+    distinct.insert(row->key);
+    EXPECT_NE(row->readBack, game::ReadBack::PlayerStats) << row->key;
+  }
+  EXPECT_EQ(distinct.size(), 124u);
+  // The written order around the integer entry and the two CPS keys.
+  auto at = [&](const char* key) {
+    for (std::size_t i = 0; i < sequence.size(); ++i)
+      if (sequence[i]->key == key) return i;
+    return sequence.size();
+  };
+  EXPECT_LT(at("noads"), at("lvl4anim"));
+  EXPECT_LT(at("IdleBuyT"), at("DoAP"));
+  EXPECT_LT(at("UpgradedKarma"), at("SecondsToKarma"));
+  EXPECT_LT(at("CPSOffline"), at("THumanC"));
+  EXPECT_EQ(sequence[55]->key, "lvl1anim");
+  EXPECT_EQ(sequence.back()->key, "OfflineProgressCheck");
+  prefs_.SetString("CPSOffline", "5");
+  prefs_.SetString("ClicksPerUpgrade", "7");
+  Build();
+  EXPECT_EQ(c().ButtonClicker->UpgradedCPS, 7);
+}
+
+}  // namespace
