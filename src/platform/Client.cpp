@@ -437,7 +437,20 @@ int Client::Run() {
   engine::Scene& scene = workshop_->scene();
 
   if (options_.screenshot) {
-    // Fixed steps, presses spread over the frames, then one picture.
+    // Fixed steps, presses spread over the frames, then one picture. Clicks
+    // and typing take a frame each, in the order they were given.
+    struct Action {
+      bool typed;
+      std::string text;
+    };
+    std::vector<Action> actions;
+    auto typing = options_.typing.begin();
+    for (std::size_t c = 0; c <= options_.clicks.size(); ++c) {
+      for (; typing != options_.typing.end() && typing->afterClicks == c; ++typing) {
+        actions.push_back({true, typing->text});
+      }
+      if (c < options_.clicks.size()) actions.push_back({false, options_.clicks[c]});
+    }
     const int n = options_.frames;
     const long long k = options_.pressAnvil;
     for (int i = 0; i < n; ++i) {
@@ -445,13 +458,18 @@ int Client::Run() {
       while (SDL_PollEvent(&e)) {
       }
       items_ = BuildDrawList(scene);
-      if (static_cast<std::size_t>(i) < options_.clicks.size()) {
-        const std::string& name = options_.clicks[static_cast<std::size_t>(i)];
-        if (const DrawItem* item = FindItem(items_, scene.Find(name))) {
+      if (static_cast<std::size_t>(i) < actions.size()) {
+        const Action& action = actions[static_cast<std::size_t>(i)];
+        if (action.typed) {
+          TypeText(action.text.c_str());
+          SDL_KeyboardEvent enter{};
+          enter.keysym.sym = SDLK_RETURN;
+          if (!TypeKey(enter)) engine::DebugLog::Warning("--type: no input field has the focus");
+        } else if (const DrawItem* item = FindItem(items_, scene.Find(action.text))) {
           PointerDown(0, item->x, item->y);
           PointerUp(0, item->x, item->y);
         } else {
-          engine::DebugLog::Warning("--click: nothing drawn is named " + name);
+          engine::DebugLog::Warning("--click: nothing drawn is named " + action.text);
         }
       }
       const long long due = (i + 1) * k / n - i * k / n;

@@ -16,7 +16,15 @@ struct ClientOptions {
   int frames = 60;
   int pressAnvil = 0;
   std::vector<std::string> clicks;  // objects clicked, one a frame, in screenshot mode
-  std::uint64_t seed = 0;           // 0: seeded from the clock
+  // Text typed into the focused input field and submitted with Enter, in its
+  // own frame after the first `afterClicks` clicks (screenshot mode).
+  struct Typing {
+    std::size_t afterClicks = 0;
+    std::string text;
+    bool operator==(const Typing&) const = default;
+  };
+  std::vector<Typing> typing;
+  std::uint64_t seed = 0;  // 0: seeded from the clock
 };
 
 struct ParseResult {

@@ -66,7 +66,9 @@ class Workshop {
   void BuildEmeraldPanel(const ScreenObjects& screen);
   void BuildEmeraldBoosts(engine::GameObject& panel);
   void BuildTimeWarps(engine::GameObject& panel);
+  void BuildTimeWarpResult(engine::GameObject& panel);
   void BuildCodeEntry(engine::GameObject& panel);
+  void BuildResetDialog(engine::GameObject& panel);
   void BuildOrdersPanel(const ScreenObjects& screen);
   void BuildOrdersOnMainScreen(const ScreenObjects& screen, OrderObjects& o);
   void BuildOrderList(OrderObjects& o);

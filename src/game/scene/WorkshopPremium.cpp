@@ -55,7 +55,7 @@ engine::GameObject& OfferButton(engine::Scene& s, const std::string& name,
 }
 
 constexpr Rect kPriceOnSmall{22.f, -54.f, 120.f, 40.f};
-constexpr Rect kGainOnSmall{0.f, 18.f, 200.f, 60.f};
+constexpr Rect kGainOnSmall{18.f, 14.f, 170.f, 60.f};  // clear of the picture's motif
 
 // Brought in over the panel after a warp, sent back up by its close button.
 engine::AnimationClip Slide(const char* name, float from, float to) {
@@ -88,6 +88,8 @@ void Workshop::BuildEmeraldPanel(const ScreenObjects& screen) {
   BuildCodeEntry(panel);
   build::ButtonObject(s, "EmeraldPanelCloseButton", &panel, {0.f, kStripY, 210.f, 80.f}, "CLOSE",
                       "UI.CloseTopPanel", palette::kButton);
+  BuildTimeWarpResult(panel);
+  BuildResetDialog(panel);
 
   // The wallet in the header opens the panel.
   engine::GameObject& open = s.CreateObject("EmeraldWallet", screen.mainCanvas);
@@ -160,15 +162,20 @@ void Workshop::BuildTimeWarps(engine::GameObject& panel) {
                      kPriceOnSmall, kGainOnSmall);
     (*buttons[i])->children()[1]->label()->fontSize = 38.f;
   }
+}
 
+// Over everything else on the panel, so it is made last.
+void Workshop::BuildTimeWarpResult(engine::GameObject& panel) {
+  engine::Scene& s = *scene_;
+  DnUpgTimeWarps& warps = *c_.DnUpgTimeWarps;
   // The result panel rests above the canvas; its dim backdrop keeps clicks
   // off the panel behind while it is in.
   engine::GameObject& result = s.CreateObject("TimeWarpResult", &panel);
   build::Place(result, {0.f, kHiddenY, 600.f, 540.f});
   build::Panel(s, "TimeWarpResult.Dim", &result, build::kFullCanvas, palette::kDark);
   build::Panel(s, "TimeWarpResult.Box", &result, {0.f, 0.f, 600.f, 540.f}, palette::kPanel);
-  build::Panel(s, "TimeWarpResult.Icon", &result, {0.f, 196.f, 96.f, 96.f}, kWhite,
-               "UI/timewarp.svg");
+  build::Panel(s, "TimeWarpResult.Icon", &result, {0.f, 190.f, 64.f, 96.f}, kWhite,
+               "UI/hourglass.svg");
   build::Text(s, "TimeWarpResult.Title", &result, {0.f, 118.f, 520.f, 50.f}, "TIME WARP", 40.f,
               palette::kAP, engine::TextAlign::Center, true);
   build::Text(s, "TimeWarpResult.Hint", &result, {0.f, 72.f, 520.f, 34.f},
@@ -218,7 +225,11 @@ void Workshop::BuildCodeEntry(engine::GameObject& panel) {
       build::ButtonObject(s, TF_FIELD(pw, ResetButton), &panel, Rect{0.f, -430.f, 340.f, 72.f},
                           std::string("NEW GAME"), std::string("ResetDialog.Ask"), kDanger);
   reset.SetActive(false);
+}
 
+// The developer's new game asks before it wipes the save.
+void Workshop::BuildResetDialog(engine::GameObject& panel) {
+  engine::Scene& s = *scene_;
   engine::GameObject& dialog = s.CreateObject("ResetDialog", &panel);
   build::Place(dialog, build::kFullCanvas);
   dialog.SetActive(false);
