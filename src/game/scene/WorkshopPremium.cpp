@@ -117,7 +117,12 @@ void Workshop::BuildEmeraldBoosts(engine::GameObject& panel) {
     boost.ButtonClicker = c_.ButtonClicker;
     boost.DonatScript = c_.DonatScript;
     boost.EmeraldsToGet = settings_.DnUpgEmeralds[i];
-    if (i >= std::size(kFactors)) continue;
+    if (i >= std::size(kFactors)) {
+      // Kept running for their own step, but nowhere a pointer can reach.
+      build::Place(boost.gameObject(), {0.f, -4.f * kCanvasHeight, 0.f, 0.f});
+      boost.gameObject().SetParent(&panel);
+      continue;
+    }
     engine::GameObject& card = boost.gameObject();
     build::MakeButton(card, &panel, {kThreeX[i], 396.f, kOfferW, kOfferH}, kWhite,
                       "UI/boost_money.svg");
