@@ -65,6 +65,7 @@ struct InputField {
   std::string placeholder;
   int characterLimit = 0;  // 0: no limit
   std::function<void(const std::string&)> onSubmit;
+  bool focused = false;  // takes the keyboard (set by the client)
 };
 
 // A canvas groups interface objects; children place themselves in canvas

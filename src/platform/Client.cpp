@@ -86,6 +86,11 @@ class Client {
   void PressAnvil();
   void GoBack();
   void PressHotkey(SDL_Keycode key);
+  // The input field that takes the keyboard, if any.
+  engine::InputField* FocusedField() const;
+  void Focus(engine::GameObject* field);
+  bool TypeKey(const SDL_KeyboardEvent& key);
+  void TypeText(const char* utf8);
   void DrawFrame();
   void Present();
   bool SaveScreenshot(const std::filesystem::path& file);
@@ -107,6 +112,7 @@ class Client {
   std::vector<DrawItem> items_;
   std::map<std::int64_t, Pointer> pointers_;
   std::weak_ptr<engine::GameObject> hovered_;
+  std::weak_ptr<engine::GameObject> focused_;
   int canvasW_ = 0;
   int canvasH_ = 0;
   bool quit_ = false;
@@ -160,6 +166,7 @@ bool Client::Init() {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(sdl_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  SDL_StopTextInput();  // SDL starts it; off until an input field takes the keyboard
   return true;
 }
 
@@ -244,6 +251,7 @@ void Client::PointerDown(std::int64_t id, float x, float y) {
   engine::Scene& scene = workshop_->scene();
   const Hit hit = HitTest(items_, x, y);
   Pointer& p = pointers_[id];
+  Focus(hit.kind == Hit::Kind::Focus ? hit.object : nullptr);
   if (hit.kind == Hit::Kind::Click) p.button = scene.Handle(*hit.object);
   if (hit.kind == Hit::Kind::Press) {
     p.collider = scene.Handle(*hit.object);
@@ -297,6 +305,60 @@ void Client::GoBack() {
   if (scene.HasOperation(kBackOperation)) scene.Call(kBackOperation);
 }
 
+engine::InputField* Client::FocusedField() const {
+  auto field = focused_.lock();
+  return field ? field->inputField() : nullptr;
+}
+
+void Client::Focus(engine::GameObject* field) {
+  if (engine::InputField* old = FocusedField()) old->focused = false;
+  focused_.reset();
+  if (field && field->inputField()) {
+    focused_ = workshop_->scene().Handle(*field);
+    field->inputField()->focused = true;
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
+// Keys for the focused field: Backspace erases a character, Enter submits,
+// Escape lets go. Other keys arrive as text input. False: not the field's.
+bool Client::TypeKey(const SDL_KeyboardEvent& key) {
+  engine::InputField* field = FocusedField();
+  if (!field) return false;
+  switch (key.keysym.sym) {
+    case SDLK_BACKSPACE:
+      // One UTF-8 character: its continuation bytes, then its lead byte.
+      while (!field->text.empty() && (field->text.back() & 0xC0) == 0x80) field->text.pop_back();
+      if (!field->text.empty()) field->text.pop_back();
+      return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      if (!key.repeat) workshop_->scene().QueueSubmit(*focused_.lock(), field->text);
+      return true;
+    case SDLK_ESCAPE:
+      Focus(nullptr);
+      return true;
+    default:
+      return true;  // typed characters come as text input
+  }
+}
+
+void Client::TypeText(const char* utf8) {
+  engine::InputField* field = FocusedField();
+  if (!field) return;
+  for (const char* c = utf8; *c; ++c) {
+    const bool lead = (*c & 0xC0) != 0x80;
+    if (lead && field->characterLimit > 0) {
+      const auto count = std::count_if(field->text.begin(), field->text.end(),
+                                       [](char b) { return (b & 0xC0) != 0x80; });
+      if (count >= field->characterLimit) return;
+    }
+    field->text.push_back(*c);
+  }
+}
+
 void Client::HandleEvent(const SDL_Event& e) {
   float x = 0.f;
   float y = 0.f;
@@ -339,7 +401,11 @@ void Client::HandleEvent(const SDL_Event& e) {
       if (e.type == SDL_FINGERUP) PointerUp(id, x, y);
       break;
     }
+    case SDL_TEXTINPUT:
+      TypeText(e.text.text);
+      break;
     case SDL_KEYDOWN:
+      if (TypeKey(e.key)) break;
       if (e.key.repeat) break;
       if (e.key.keysym.sym == SDLK_SPACE) PressAnvil();
       if (e.key.keysym.sym == SDLK_ESCAPE) GoBack();
@@ -399,7 +465,20 @@ int Client::Run() {
   engine::Scene& scene = workshop_->scene();
 
   if (options_.screenshot) {
-    // Fixed steps, presses spread over the frames, then one picture.
+    // Fixed steps, presses spread over the frames, then one picture. Clicks
+    // and typing take a frame each, in the order they were given.
+    struct Action {
+      bool typed;
+      std::string text;
+    };
+    std::vector<Action> actions;
+    auto typing = options_.typing.begin();
+    for (std::size_t c = 0; c <= options_.clicks.size(); ++c) {
+      for (; typing != options_.typing.end() && typing->afterClicks == c; ++typing) {
+        actions.push_back({true, typing->text});
+      }
+      if (c < options_.clicks.size()) actions.push_back({false, options_.clicks[c]});
+    }
     const int n = options_.frames;
     const long long k = options_.pressAnvil;
     for (int i = 0; i < n; ++i) {
@@ -407,13 +486,18 @@ int Client::Run() {
       while (SDL_PollEvent(&e)) {
       }
       items_ = BuildDrawList(scene);
-      if (static_cast<std::size_t>(i) < options_.clicks.size()) {
-        const std::string& name = options_.clicks[static_cast<std::size_t>(i)];
-        if (const DrawItem* item = FindItem(items_, scene.Find(name))) {
+      if (static_cast<std::size_t>(i) < actions.size()) {
+        const Action& action = actions[static_cast<std::size_t>(i)];
+        if (action.typed) {
+          TypeText(action.text.c_str());
+          SDL_KeyboardEvent enter{};
+          enter.keysym.sym = SDLK_RETURN;
+          if (!TypeKey(enter)) engine::DebugLog::Warning("--type: no input field has the focus");
+        } else if (const DrawItem* item = FindItem(items_, scene.Find(action.text))) {
           PointerDown(0, item->x, item->y);
           PointerUp(0, item->x, item->y);
         } else {
-          engine::DebugLog::Warning("--click: nothing drawn is named " + name);
+          engine::DebugLog::Warning("--click: nothing drawn is named " + action.text);
         }
       }
       const long long due = (i + 1) * k / n - i * k / n;
@@ -442,6 +526,9 @@ int Client::Run() {
     host_->Frame(dt);
     audio_->Sync(scene);
     banner_->SetActive(!prefs_->healthy());
+    if (auto field = focused_.lock();
+        field && !(field->ActiveInHierarchy() && field->CanvasesEnabled()))
+      Focus(nullptr);
     const SDL_FRect box = Letterbox();
     const bool hidden = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
     if (hidden || box.w < 1.f || box.h < 1.f) {

@@ -51,6 +51,10 @@ ParseResult ParseClientArgs(const std::vector<std::string>& args, const EnvLooku
       const std::string* v = value();
       if (!v || v->empty()) return {{}, "--click needs an object name"};
       options.clicks.push_back(*v);
+    } else if (a == "--type") {
+      const std::string* v = value();
+      if (!v) return {{}, "--type needs a text"};
+      options.typing.push_back({options.clicks.size(), *v});
     } else if (a == "--seed") {
       const std::string* v = value();
       if (!v || !ParseCount(*v, (1LL << 62), n)) return {{}, "--seed needs a number"};
@@ -63,8 +67,9 @@ ParseResult ParseClientArgs(const std::vector<std::string>& args, const EnvLooku
       return {{}, "unknown argument " + a};
     }
   }
-  if ((options.pressAnvil > 0 || !options.clicks.empty()) && !options.screenshot) {
-    return {{}, "--press-anvil and --click work with --screenshot"};
+  if ((options.pressAnvil > 0 || !options.clicks.empty() || !options.typing.empty()) &&
+      !options.screenshot) {
+    return {{}, "--press-anvil, --click and --type work with --screenshot"};
   }
   const int modes =
       (options.screenshot ? 1 : 0) + (options.exportSave ? 1 : 0) + (options.importSave ? 1 : 0);
@@ -85,7 +90,7 @@ bool EnsureDataDir(const std::filesystem::path& dir) {
 std::string ClientUsage() {
   return "usage: tapforge [--data-dir DIR] [--seed N]\n"
          "       tapforge --screenshot FILE.png [--frames N] [--press-anvil K]\n"
-         "                  [--click OBJECT]... [--seed N]\n"
+         "                  [--click OBJECT | --type TEXT]... [--seed N]\n"
          "       tapforge [--data-dir DIR] --export-save FILE | --import-save FILE\n";
 }
 

@@ -16,6 +16,14 @@ struct ClientOptions {
   int frames = 60;
   int pressAnvil = 0;
   std::vector<std::string> clicks;  // objects clicked, one a frame, in screenshot mode
+  // Text typed into the focused input field and submitted with Enter, in its
+  // own frame after the first `afterClicks` clicks (screenshot mode).
+  struct Typing {
+    std::size_t afterClicks = 0;
+    std::string text;
+    bool operator==(const Typing&) const = default;
+  };
+  std::vector<Typing> typing;
   std::uint64_t seed = 0;           // 0: seeded from the clock
   // Save transfer, done without a window: write the stored entries to a
   // file, or replace them by a checked file.

@@ -56,7 +56,7 @@ DrawItem Place(engine::GameObject& object, const View& view, bool onCanvas) {
 
 bool Shown(const engine::GameObject& o) {
   return o.spriteRenderer() || (o.particleSystem() && o.particleSystem()->playing) ||
-         o.collider() || o.image() || o.label() || o.rawImage() || o.button();
+         o.collider() || o.image() || o.label() || o.rawImage() || o.button() || o.inputField();
 }
 
 void WalkCanvas(engine::GameObject& object, const View& view, std::vector<DrawItem>& out) {
@@ -134,6 +134,7 @@ Hit HitTest(const std::vector<DrawItem>& items, float x, float y) {
     if (o.button()) {
       return {engine::Scene::Clickable(o) ? Hit::Kind::Click : Hit::Kind::Blocked, &o};
     }
+    if (o.inputField()) return {Hit::Kind::Focus, &o};
     if (o.collider() && o.collider()->enabled) return {Hit::Kind::Press, &o};
     if (o.image()) return {Hit::Kind::Blocked, &o};
   }

@@ -44,12 +44,13 @@ std::vector<DrawItem> BuildDrawList(const engine::Scene& scene);
 const DrawItem* FindItem(const std::vector<DrawItem>& items, const engine::GameObject* object);
 
 struct Hit {
-  enum class Kind { None, Blocked, Click, Press } kind = Kind::None;
+  enum class Kind { None, Blocked, Click, Press, Focus } kind = Kind::None;
   engine::GameObject* object = nullptr;
 };
 
 // What a pointer at (x, y) reaches, topmost first. A button takes the hit
-// (a non-interactable one swallows it), an enabled collider takes a press, an
+// (a non-interactable one swallows it), an input field takes the focus, an
+// enabled collider takes a press, an
 // Image swallows it; a disabled collider, labels and raw images let it pass.
 Hit HitTest(const std::vector<DrawItem>& items, float x, float y);
 

@@ -124,3 +124,15 @@ TEST_F(SceneLayoutTest, GroupAlphaMultipliesDownTheHierarchy) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SceneLayoutTest, CodeBoxTakesTheFocusThroughItsPlaceholder) {
+  ASSERT_TRUE(scene().Call("EmeraldPanel.Open"));
+  Step();
+  const Hit hit = At("Passwords.Placeholder");
+  EXPECT_EQ(hit.kind, Hit::Kind::Focus);
+  EXPECT_EQ(hit.object, &Obj("Passwords.PassField"));
+}
+
+}  // namespace

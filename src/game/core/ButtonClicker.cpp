@@ -8,6 +8,7 @@
 #include "game/orders/LevelsSwordGenerator.h"
 #include "game/persistence/OfflineScript.h"
 #include "game/premium/DonatScript.h"
+#include "game/premium/EmeraldOffer.h"
 
 namespace game {
 
@@ -81,7 +82,9 @@ void ButtonClicker::StartAnvilParticle() {
 }
 
 void ButtonClicker::GiveMEMONEY() {
-  DonatScript->TotalEmeralds -= 1;
+  // Checked here, not only by the button: two clicks in one frame must not
+  // take the wallet below zero.
+  if (!Spend(DonatScript->TotalEmeralds, 1)) return;
   const float r = static_cast<float>(LevelsSwordGenerator->PlayerRating + 1);
   TotalClicks += static_cast<double>(r * 1000.f * r);
 }

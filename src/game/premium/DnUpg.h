@@ -1,34 +1,64 @@
 #pragma once
 
-#include "game/core/GameComponent.h"
+#include "game/upgrades/ShopItem.h"
 
 namespace game {
 
-// Emerald offers raising the money per press.
-class DnUpg : public engine::Component {};
+class ButtonClicker;
+class DonatScript;
 
-class DnUpg1 final : public DnUpg {
-  TF_COMPONENT(DnUpg1)
+// Emerald offers on the money per press, bought again and again at a price
+// set in the scene that neither grows nor is discounted. DnUpg1 to DnUpg3
+// multiply PlusTotalClicks; DnUpg4 to DnUpg6 grant nothing yet: a press only
+// closes the offer until the next start. The buy button is the one on the
+// component's own object, and a press buys at once.
+class DnUpg : public ShopItem {
+ public:
+  struct Row {
+    double factor;  // on PlusTotalClicks; 0: the offer grants nothing
+  };
+  explicit DnUpg(const Row& row) : row_(row) {}
+
+  game::ButtonClicker* ButtonClicker = nullptr;  // unused by DnUpg4 to DnUpg6
+  game::DonatScript* DonatScript = nullptr;
+  engine::Label* MoneyText = nullptr;
+  bool isClicked = false;  // the offer is closed; nothing here sets it for a boost
+  double EmeraldsToGet = 0;
+
+  void Update(float dt) override;
+  void ButtonPress();
+
+ protected:
+  void RegisterOperations() override;
+  int Levels() const override { return 0; }
+  double Offer(int level) override;
+  void ShowFinished() override {}
+  Refusal Refuse(int level) override;
+  void Apply(int level) override;
+
+ private:
+  bool grants() const { return row_.factor != 0; }
+  const Row& row_;
 };
 
-class DnUpg2 final : public DnUpg {
-  TF_COMPONENT(DnUpg2)
-};
+namespace dnupg {
+inline constexpr DnUpg::Row kDnUpg1{4}, kDnUpg2{16}, kDnUpg3{32};
+inline constexpr DnUpg::Row kDnUpg4{0}, kDnUpg5{0}, kDnUpg6{0};
+}  // namespace dnupg
 
-class DnUpg3 final : public DnUpg {
-  TF_COMPONENT(DnUpg3)
-};
+#define TF_DNUPG(Name)                \
+  class Name final : public DnUpg {   \
+    TF_COMPONENT(Name)                \
+   public:                            \
+    Name() : DnUpg(dnupg::k##Name) {} \
+  };
 
-class DnUpg4 final : public DnUpg {
-  TF_COMPONENT(DnUpg4)
-};
-
-class DnUpg5 final : public DnUpg {
-  TF_COMPONENT(DnUpg5)
-};
-
-class DnUpg6 final : public DnUpg {
-  TF_COMPONENT(DnUpg6)
-};
+TF_DNUPG(DnUpg1)
+TF_DNUPG(DnUpg2)
+TF_DNUPG(DnUpg3)
+TF_DNUPG(DnUpg4)
+TF_DNUPG(DnUpg5)
+TF_DNUPG(DnUpg6)
+#undef TF_DNUPG
 
 }  // namespace game

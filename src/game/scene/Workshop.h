@@ -62,6 +62,13 @@ class Workshop {
   void BuildShopPanels(const ScreenObjects& screen);
   engine::GameObject& BuildStandardPanel();
   engine::GameObject& BuildKarmaPanel();
+  // The emerald panel and its wallet button in the header.
+  void BuildEmeraldPanel(const ScreenObjects& screen);
+  void BuildEmeraldBoosts(engine::GameObject& panel);
+  void BuildTimeWarps(engine::GameObject& panel);
+  void BuildTimeWarpResult(engine::GameObject& panel);
+  void BuildCodeEntry(engine::GameObject& panel);
+  void BuildResetDialog(engine::GameObject& panel);
   void BuildOrdersPanel(const ScreenObjects& screen);
   void BuildOrdersOnMainScreen(const ScreenObjects& screen, OrderObjects& o);
   void BuildOrderList(OrderObjects& o);

@@ -9,7 +9,8 @@ class AdToBonus : public engine::Component {
   TF_COMPONENT(AdToBonus)
  public:
   bool isSet = false;
-  double TimeAll = 0;  // seconds of bonus left
+  engine::Label* TimerImage = nullptr;  // the bonus time left
+  double TimeAll = 0;                   // seconds of bonus left
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/ui/ShopMenu.h"
 
 #include "game/orders/LevelsMenu.h"
+#include "game/ui/DonatButtonScript.h"
 #include "game/ui/KarmaButtonScript.h"
 #include "game/ui/StandartShopMenu.h"
 
@@ -9,12 +10,15 @@ namespace game {
 void ShopMenu::Show(Open open) {
   StandartShopMenu->SetOpen(open == Open::Standard);
   KarmaButtonScript->SetOpen(open == Open::Karma);
+  DonatButtonScript->SetOpen(open == Open::Emerald);
   if (AnvilCollider) AnvilCollider->enabled = open == Open::None;
   ButtonClose = open == Open::None;
 }
 
 void ShopMenu::CloseTopPanel() {
-  if (StandartShopMenu->IsOpen() || KarmaButtonScript->IsOpen()) Show(Open::None);
+  if (StandartShopMenu->IsOpen() || KarmaButtonScript->IsOpen() || DonatButtonScript->IsOpen()) {
+    Show(Open::None);
+  }
 }
 
 void ShopMenu::Back() {

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class DonatButtonScript;
 class KarmaButtonScript;
 class LevelsMenu;
 class StandartShopMenu;
@@ -16,18 +17,20 @@ class ShopMenu : public engine::Component {
   bool ButtonClose = true;  // the shop is closed
   game::StandartShopMenu* StandartShopMenu = nullptr;
   game::KarmaButtonScript* KarmaButtonScript = nullptr;
+  game::DonatButtonScript* DonatButtonScript = nullptr;
   game::LevelsMenu* LevelsMenu = nullptr;
   engine::Collider2D* AnvilCollider = nullptr;  // may be absent
 
   void OpenStandard() { Show(Open::Standard); }
   void OpenKarma() { Show(Open::Karma); }
+  void OpenEmerald() { Show(Open::Emerald); }
   // Closes the open panel, if any.
   void CloseTopPanel();
   // The way back (Escape): the open panel, then the orders screen.
   void Back();
 
  private:
-  enum class Open { None, Standard, Karma };
+  enum class Open { None, Standard, Karma, Emerald };
   void Show(Open open);
 };
 

@@ -1,0 +1,90 @@
+#include "game/premium/DnUpgTimeWarps.h"
+
+#include "engine/Animation.h"
+#include "engine/NumberText.h"
+#include "game/core/ArrayToText.h"
+#include "game/core/ButtonClicker.h"
+#include "game/core/KarmaScript.h"
+#include "game/orders/BuyAPScript.h"
+#include "game/premium/DonatScript.h"
+#include "game/services/AdToBonus.h"
+#include "game/ui/WidgetText.h"
+
+namespace game {
+
+void TimeWarpButton::SetTexts(engine::GameObject* TestButton) {
+  const std::string days = engine::GeneralFloat(WarpTime / 86400.f);
+  WriteTexts(TestButton, days + (WarpTime > 90000.f ? " Days" : " Day"));
+}
+
+void DnUpgTimeWarps::RegisterOperations() {
+  Operation("ClickOnButton1", [this] { ClickOnButton1(); });
+  Operation("ClickOnButton2", [this] { ClickOnButton2(); });
+  Operation("ClickOnButton3", [this] { ClickOnButton3(); });
+  Operation("ReverseAnim", [this] { ReverseAnim(); });
+}
+
+void DnUpgTimeWarps::Start() {
+  but1.SetTexts(button1);
+  but2.SetTexts(button2);
+  but3.SetTexts(button3);
+}
+
+void DnUpgTimeWarps::Update(float) {
+  const double emeralds = DonatScript->TotalEmeralds;
+  but1.SetInteract(button1, emeralds);
+  but2.SetInteract(button2, emeralds);
+  but3.SetInteract(button3, emeralds);
+}
+
+void DnUpgTimeWarps::Buy(const TimeWarpButton& offer) {
+  if (!Spend(DonatScript->TotalEmeralds, offer.money)) return;
+  Mathematic(offer.WarpTime);
+}
+
+void DnUpgTimeWarps::Mathematic(float Time) {
+  // The panel shows this warp's result, not what an earlier warp left.
+  TempAnvilPoints = 0;
+  TempaKarma = 0;
+
+  game::BuyAPScript& ex = *BuyAPScript;
+  if (ex.TimerSet) {
+    ex.IdleBuyTimer1 -= Time;
+    if (ex.IdleBuyTimer1 < 0.f) {
+      ex.IdleBuyTimer1 = 0.f;
+      TempAnvilPoints = static_cast<double>(ex.DoAnvilPoints1);  // paid on the exchange's tick
+    }
+  }
+  if (AdToBonus->isSet) {
+    AdToBonus->TimeAll -= Time;
+    if (AdToBonus->TimeAll < 0) {
+      AdToBonus->TimeAll = 0;  // the bonus ends in its own next step
+      SetText(AdToBonus->TimerImage, "00:00:00:00");
+    }
+  }
+  const float s = KarmaScript->SecondsToKarma;
+  if (s > 0.f && Time >= s) {
+    const float periods = Time / s;
+    const double k = engine::RoundHalfEven(static_cast<double>(periods), 1) *
+                     static_cast<double>(KarmaScript->UpgradedKarma);
+    TempaKarma = k;
+    KarmaScript->TotalKarma += k;
+  }
+  const double m = engine::RoundHalfEven(ButtonClicker->UpgradedCPS * static_cast<double>(Time), 1);
+  TempaCPS = m;
+  ButtonClicker->TotalClicks += m;
+
+  // Repeated so each slot settles on its power of 1000 at once.
+  for (int i = 0; i < 10; ++i) {
+    SetText(MoneyAfter, ArrayToText::TextInArrays(TempaCPS, kMoneySlot) + " $");
+    SetText(KarmaAfter, ArrayToText::TextInArrays(TempaKarma, kKarmaSlot) + " Karma");
+    SetText(APAfter, ArrayToText::TextInArrays(TempAnvilPoints, kAPSlot) + " AP");
+  }
+  if (Animation1) Animation1->Play("TimeWarp1");
+}
+
+void DnUpgTimeWarps::ReverseAnim() {
+  if (Animation1) Animation1->Play("TimeWarp2");
+}
+
+}  // namespace game
