@@ -2,6 +2,8 @@
 
 #include <toml++/toml.h>
 
+#include <string>
+
 #include "engine/DebugLog.h"
 
 namespace game {
@@ -27,6 +29,14 @@ Settings Settings::Load(const std::filesystem::path& file) {
     Read(table, "anvil.SecondsToCPS", s.SecondsToCPS);
     Read(table, "anvil.RateWindowSeconds", s.RateWindowSeconds);
     Read(table, "particles.DestroyTime", s.ParticleDestroyTime);
+    for (std::size_t i = 0; i < s.HammerAPToBuy.size(); ++i) {
+      Read(table, "forge.Ham" + std::to_string(i + 1), s.HammerAPToBuy[i]);
+    }
+    Read(table, "forge.WAIST", s.WaistAPToBuy);
+    Read(table, "forge.BASE", s.BaseAPToBuy);
+    Read(table, "forge.HORN", s.HornAPToBuy);
+    Read(table, "forge.HEEL", s.HeelAPToBuy);
+    Read(table, "forge.DnUpgGHam", s.EmeraldHammerPrice);
   } catch (const toml::parse_error& e) {
     engine::DebugLog::Error("settings: cannot read " + file.string() + ": " +
                             std::string(e.description()) + "; using built-in values");

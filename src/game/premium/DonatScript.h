@@ -9,6 +9,7 @@ class DonatScript : public engine::Component {
   TF_COMPONENT(DonatScript)
  public:
   double TotalEmeralds = 0;
+  engine::Label* InShop = nullptr;  // the balance in the shop
 };
 
 }  // namespace game

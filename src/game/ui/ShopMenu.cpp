@@ -1,6 +1,7 @@
 #include "game/ui/ShopMenu.h"
 
 #include "game/orders/LevelsMenu.h"
+#include "game/ui/HamButtonScript.h"
 #include "game/ui/KarmaButtonScript.h"
 #include "game/ui/StandartShopMenu.h"
 
@@ -8,13 +9,14 @@ namespace game {
 
 void ShopMenu::Show(Open open) {
   StandartShopMenu->SetOpen(open == Open::Standard);
+  HamButtonScript->SetOpen(open == Open::Hammers);
   KarmaButtonScript->SetOpen(open == Open::Karma);
   if (AnvilCollider) AnvilCollider->enabled = open == Open::None;
   ButtonClose = open == Open::None;
 }
 
 void ShopMenu::CloseTopPanel() {
-  if (StandartShopMenu->IsOpen() || KarmaButtonScript->IsOpen()) Show(Open::None);
+  if (StandartShopMenu->IsOpen() || HamButtonScript->IsOpen() || KarmaButtonScript->IsOpen()) Show(Open::None);
 }
 
 void ShopMenu::Back() {

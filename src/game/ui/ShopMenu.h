@@ -4,6 +4,7 @@
 
 namespace game {
 
+class HamButtonScript;
 class KarmaButtonScript;
 class LevelsMenu;
 class StandartShopMenu;
@@ -15,11 +16,13 @@ class ShopMenu : public engine::Component {
  public:
   bool ButtonClose = true;  // the shop is closed
   game::StandartShopMenu* StandartShopMenu = nullptr;
+  game::HamButtonScript* HamButtonScript = nullptr;
   game::KarmaButtonScript* KarmaButtonScript = nullptr;
   game::LevelsMenu* LevelsMenu = nullptr;
   engine::Collider2D* AnvilCollider = nullptr;  // may be absent
 
   void OpenStandard() { Show(Open::Standard); }
+  void OpenHammers() { Show(Open::Hammers); }
   void OpenKarma() { Show(Open::Karma); }
   // Closes the open panel, if any.
   void CloseTopPanel();
@@ -27,7 +30,7 @@ class ShopMenu : public engine::Component {
   void Back();
 
  private:
-  enum class Open { None, Standard, Karma };
+  enum class Open { None, Standard, Hammers, Karma };
   void Show(Open open);
 };
 
