@@ -21,12 +21,12 @@ class AnvilPart : public ShopItem {
   game::Button8* Button8 = nullptr;  // SaleOnEverything lowers the charge
   game::AnvilPointsScript* AnvilPointsScript = nullptr;
   std::vector<const engine::Sprite*> AnvlilPartSprites;  // by level
-  engine::GameObject* Part = nullptr;  // drawn on the anvil: "WAIST.Waist" ...
+  engine::GameObject* Part = nullptr;                    // drawn on the anvil: "WAIST.Waist" ...
   engine::Label* UpgName = nullptr;
   engine::Label* UpgMoney = nullptr;
-  int SpriteRenderInt = 0;    // part level
-  float APToBuy = 0.f;        // price of the next level, before the discount
-  float StartAPToBuy = 0.f;   // the scene's first price, restored by a new game
+  int SpriteRenderInt = 0;   // part level
+  float APToBuy = 0.f;       // price of the next level, before the discount
+  float StartAPToBuy = 0.f;  // the scene's first price, restored by a new game
   bool isPressed = false;
 
   void Start() override;
@@ -52,11 +52,11 @@ class AnvilPart : public ShopItem {
   const forge::AnvilPartRow& row_;
 };
 
-#define TF_ANVIL_PART(Name, row)               \
-  class Name final : public AnvilPart {        \
-    TF_COMPONENT(Name)                         \
-   public:                                     \
-    Name() : AnvilPart(forge::row) {}          \
+#define TF_ANVIL_PART(Name, row)        \
+  class Name final : public AnvilPart { \
+    TF_COMPONENT(Name)                  \
+   public:                              \
+    Name() : AnvilPart(forge::row) {}   \
   };
 
 TF_ANVIL_PART(WAIST, kWaist)

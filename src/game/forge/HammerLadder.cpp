@@ -14,7 +14,8 @@ void Draw(engine::GameObject* object, const std::vector<const engine::Sprite*>& 
 
 }  // namespace
 
-HammerLadder::HammerLadder(const forge::HammerRow& row) : HammerCard("{0} AP", row.priceSlot), row_(row) {}
+HammerLadder::HammerLadder(const forge::HammerRow& row)
+    : HammerCard("{0} AP", row.priceSlot), row_(row) {}
 
 void HammerLadder::Start() {
   SetText(HamName, std::string(row_.name));

@@ -16,7 +16,7 @@ class Ham1;
 // frame; the members differ only by their table row.
 class HammerLadder : public HammerCard {
  public:
-  game::Ham1* HamLegacy = nullptr;  // the ladder's leader; Ham1 itself for Ham1
+  game::Ham1* HamLegacy = nullptr;                  // the ladder's leader; Ham1 itself for Ham1
   std::vector<const engine::Sprite*> Hamsprites;    // heads, by index
   std::vector<const engine::Sprite*> Sticksprites;  // handles, by index
   engine::Label* HamName = nullptr;
@@ -40,7 +40,7 @@ class Ham1 final : public HammerLadder {
  public:
   Ham1() : HammerLadder(forge::kHammers[0]) { HamLegacy = this; }
 
-  int SpriteRenderInt = 0;  // 0 none, 1 to 8 the AP hammers, 9 the emerald hammer
+  int SpriteRenderInt = 0;                    // 0 none, 1 to 8 the AP hammers, 9 the emerald hammer
   engine::GameObject* HamSprite = nullptr;    // head in the smith's hand
   engine::GameObject* StickSprite = nullptr;  // handle in the smith's hand
 
@@ -53,10 +53,10 @@ class Ham1 final : public HammerLadder {
   void BeforeStep() override;
 };
 
-#define TF_HAMMER(Name, row)                      \
-  class Name final : public HammerLadder {        \
-    TF_COMPONENT(Name)                            \
-   public:                                        \
+#define TF_HAMMER(Name, row)                       \
+  class Name final : public HammerLadder {         \
+    TF_COMPONENT(Name)                             \
+   public:                                         \
     Name() : HammerLadder(forge::kHammers[row]) {} \
   };
 

@@ -46,7 +46,9 @@ struct ForgeCard {
   engine::GameObject* price = nullptr;
 };
 
+// `title` and `price` name the two labels (the component's fields).
 ForgeCard DressForgeCard(engine::Scene& s, engine::GameObject& card, const std::string& prefix,
+                         const std::string& title, const std::string& price,
                          const std::string& picture, const std::string& hint,
                          engine::Color priceColor, const ShopItem& item, const char* currency) {
   ForgeCard f;
@@ -58,8 +60,8 @@ ForgeCard DressForgeCard(engine::Scene& s, engine::GameObject& card, const std::
     textX = -40.f;
   }
   const float textW = picture.empty() ? 440.f : 330.f;
-  f.title = &build::Text(s, prefix + ".Title", &card, {textX, 24.f, textW, 40.f}, "", 30.f,
-                         palette::kText, engine::TextAlign::Left, true);
+  f.title = &build::Text(s, title, &card, {textX, 24.f, textW, 40.f}, "", 30.f, palette::kText,
+                         engine::TextAlign::Left, true);
   build::Text(s, prefix + ".Hint", &card, {textX, -22.f, textW, 28.f}, hint, 20.f, palette::kHint,
               engine::TextAlign::Left);
   ShopCardLook& look = card.AddComponent<ShopCardLook>();
@@ -69,10 +71,10 @@ ForgeCard DressForgeCard(engine::Scene& s, engine::GameObject& card, const std::
   look.buy = build::Text(s, prefix + ".Buy", &card, {236.f, 34.f, 190.f, 30.f}, look.buyText, 24.f,
                          palette::kText, engine::TextAlign::Center, true)
                  .label();
-  f.price = &build::Text(s, prefix + ".Price", &card, {236.f, -6.f, 190.f, 44.f}, "", 30.f,
-                         priceColor, engine::TextAlign::Center, true);
-  look.currency = build::Text(s, prefix + ".Currency", &card, {236.f, -42.f, 190.f, 24.f},
-                              currency, 18.f, palette::kHint)
+  f.price = &build::Text(s, price, &card, {236.f, -6.f, 190.f, 44.f}, "", 30.f, priceColor,
+                         engine::TextAlign::Center, true);
+  look.currency = build::Text(s, prefix + ".Currency", &card, {236.f, -42.f, 190.f, 24.f}, currency,
+                              18.f, palette::kHint)
                       .label();
   return f;
 }
@@ -98,10 +100,10 @@ void Workshop::WireForgeWorld(const ScreenObjects& screen) {
 engine::GameObject& Workshop::BuildEmeraldHammerCard(engine::GameObject& parent) {
   engine::Scene& s = *scene_;
   DnUpgGHam& g = *c_.DnUpgGHam;
-  engine::GameObject& card =
-      HammerButton(s, TF_FIELD(g, HamButton), parent, "DnUpgGHam.PressBut");
-  const ForgeCard f = DressForgeCard(s, card, "DnUpgGHam", Icon(DnUpgGHam::kIndex),
-                                     "+1, then x100 AP per tap", palette::kEmerald, g, "emeralds");
+  engine::GameObject& card = HammerButton(s, TF_FIELD(g, HamButton), parent, "DnUpgGHam.PressBut");
+  const ForgeCard f = DressForgeCard(s, card, "DnUpgGHam", "DnUpgGHam.Title", "DnUpgGHam.APMoney",
+                                     Icon(DnUpgGHam::kIndex), "+1, then x100 AP per tap",
+                                     palette::kEmerald, g, "emeralds");
   TF_FIELD(g, HamImg).Fill(*f.picture);
   TF_FIELD(g, APMoney).Fill(*f.price);
   f.title->label()->text = "Emerald Hammer";
@@ -133,8 +135,9 @@ void Workshop::BuildForgePanel(const ScreenObjects& screen) {
     HammerLadder& h = *hammers[i];
     const std::string name(h.TypeName());
     engine::GameObject& card = HammerButton(s, TF_FIELD(h, HamButton), list, name + ".PressBut");
-    const ForgeCard f = DressForgeCard(s, card, name, Icon(static_cast<int>(i) + 1),
-                                       kHammerHints[i], palette::kAP, h, "");
+    const ForgeCard f =
+        DressForgeCard(s, card, name, name + ".HamName", name + ".APMoney",
+                       Icon(static_cast<int>(i) + 1), kHammerHints[i], palette::kAP, h, "");
     TF_FIELD(h, HamImg).Fill(*f.picture);
     TF_FIELD(h, HamName).Fill(*f.title);
     TF_FIELD(h, APMoney).Fill(*f.price);
@@ -163,7 +166,8 @@ void Workshop::BuildForgePanel(const ScreenObjects& screen) {
     engine::GameObject& card = part.gameObject();
     build::MakeButton(card, &list, kCard, palette::kCard);
     s.Bind(card, name + ".ButtonClick");
-    const ForgeCard f = DressForgeCard(s, card, name, "", p.hint, palette::kAP, part, "");
+    const ForgeCard f = DressForgeCard(s, card, name, name + ".UpgName", name + ".UpgMoney", "",
+                                       p.hint, palette::kAP, part, "");
     TF_FIELD(part, UpgName).Fill(*f.title);
     TF_FIELD(part, UpgMoney).Fill(*f.price);
     part.Button8 = c_.Button8;

@@ -208,9 +208,10 @@ void Workshop::BuildOrdersPanel(const ScreenObjects& screen) {
   BuildOrderDetails(o);
   // The exchange lives on the hammer panel; a way there for a player short of AP.
   build::Panel(s, "OrdersForgeCard", &panel, {0.f, -300.f, 700.f, 200.f}, palette::kCard);
-  Caption(s, "OrdersForgeHint", &panel, {0.f, -250.f, 640.f, 60.f},
-          "Short of AP? Better hammers and anvil parts\nraise the AP of every tap; money buys AP too.",
-          22.f, palette::kAP);
+  Caption(
+      s, "OrdersForgeHint", &panel, {0.f, -250.f, 640.f, 60.f},
+      "Short of AP? Better hammers and anvil parts\nraise the AP of every tap; money buys AP too.",
+      22.f, palette::kAP);
   build::ButtonObject(s, "OrdersForgeButton", &panel, {0.f, -340.f, 360.f, 76.f},
                       "HAMMERS & EXCHANGE", "Orders.ToForge", palette::kButtonAlt, 26.f);
 

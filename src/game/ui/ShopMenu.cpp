@@ -16,7 +16,8 @@ void ShopMenu::Show(Open open) {
 }
 
 void ShopMenu::CloseTopPanel() {
-  if (StandartShopMenu->IsOpen() || HamButtonScript->IsOpen() || KarmaButtonScript->IsOpen()) Show(Open::None);
+  if (StandartShopMenu->IsOpen() || HamButtonScript->IsOpen() || KarmaButtonScript->IsOpen())
+    Show(Open::None);
 }
 
 void ShopMenu::Back() {

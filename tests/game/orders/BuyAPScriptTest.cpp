@@ -13,7 +13,7 @@ struct BuyAPScriptTest : WorkshopFixture {
   void SetUp() override {
     WorkshopFixture::SetUp();
     Build();
-    Click("OrdersButton");  // the exchange is on the orders screen
+    Click("OpenHamButton");  // the exchange is on the hammer panel
     Step(1.f / 60.f, 2);
   }
   game::BuyAPScript& ex() { return *c().BuyAPScript; }
