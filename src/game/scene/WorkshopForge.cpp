@@ -52,14 +52,14 @@ ForgeCard DressForgeCard(engine::Scene& s, engine::GameObject& card, const std::
                          const std::string& picture, const std::string& hint,
                          engine::Color priceColor, const ShopItem& item, const char* currency) {
   ForgeCard f;
-  float textX = -150.f;
+  float textX = -90.f;
   if (!picture.empty()) {
     f.picture = &build::Panel(s, prefix + ".HamImg", &card, {-262.f, 0.f, 130.f, 104.f},
                               {1.f, 1.f, 1.f, 1.f}, picture);
     f.picture->image()->raycastTarget = false;
     textX = -40.f;
   }
-  const float textW = picture.empty() ? 440.f : 330.f;
+  const float textW = picture.empty() ? 450.f : 330.f;
   f.title = &build::Text(s, title, &card, {textX, 24.f, textW, 40.f}, "", 30.f, palette::kText,
                          engine::TextAlign::Left, true);
   build::Text(s, prefix + ".Hint", &card, {textX, -22.f, textW, 28.f}, hint, 20.f, palette::kHint,
