@@ -53,6 +53,7 @@ struct Image {
   FillMethod fillMethod = FillMethod::None;
   float cornerRadius = 12.f;
   bool preserveAspect = true;
+  bool raycastTarget = true;  // false: clicks pass through to what lies below
 };
 
 struct RawImage {

@@ -51,6 +51,14 @@ Settings Settings::Load(const std::filesystem::path& file) {
     }
     static_assert(std::size(kCodeKeys) == std::tuple_size_v<decltype(s.Codes)>);
     for (std::size_t i = 0; i < s.Codes.size(); ++i) Read(table, kCodeKeys[i], s.Codes[i]);
+    for (std::size_t i = 0; i < s.HammerAPToBuy.size(); ++i) {
+      Read(table, "forge.Ham" + std::to_string(i + 1), s.HammerAPToBuy[i]);
+    }
+    Read(table, "forge.WAIST", s.WaistAPToBuy);
+    Read(table, "forge.BASE", s.BaseAPToBuy);
+    Read(table, "forge.HORN", s.HornAPToBuy);
+    Read(table, "forge.HEEL", s.HeelAPToBuy);
+    Read(table, "forge.DnUpgGHam", s.EmeraldHammerPrice);
   } catch (const toml::parse_error& e) {
     engine::DebugLog::Error("settings: cannot read " + file.string() + ": " +
                             std::string(e.description()) + "; using built-in values");

@@ -17,6 +17,15 @@ struct Settings {
   // The entry codes: developer, gift, order, AP. None is built in: without
   // the file no code is accepted.
   std::array<std::string, 4> Codes;
+  // Prices in AP of the hammers Ham1..Ham8 and of the anvil parts (the
+  // waist's fixed price, the first price of base, horn and heel), and the
+  // emerald hammer's price in emeralds.
+  std::array<float, 8> HammerAPToBuy{300.f, 2500.f, 25000.f, 5e7f, 1e10f, 4e12f, 1.5e15f, 8e16f};
+  float WaistAPToBuy = 4e5f;
+  float BaseAPToBuy = 1e9f;
+  float HornAPToBuy = 5e11f;
+  float HeelAPToBuy = 2e14f;
+  float EmeraldHammerPrice = 100.f;
 
   static Settings Load(const std::filesystem::path& file);
   static std::filesystem::path DefaultAssetsDir();

@@ -48,7 +48,11 @@ DrawItem Place(engine::GameObject& object, const View& view, bool onCanvas) {
   item.flipY = own.y < 0.f;
   item.pivotX = object.transform.pivot.x;
   item.pivotY = 1.f - object.transform.pivot.y;
-  item.rotation = -object.transform.rotation;
+  // Turned with its parents: a child on its parent's pivot (the hammer's
+  // head and handle) follows the parent's stroke.
+  float rotation = 0.f;
+  for (const engine::GameObject* o = &object; o; o = o->parent()) rotation += o->transform.rotation;
+  item.rotation = -rotation;
   item.alpha = GroupAlpha(object);
   item.unitScale = std::fabs(parentScale.y * view.ppu);
   return item;
@@ -136,7 +140,7 @@ Hit HitTest(const std::vector<DrawItem>& items, float x, float y) {
     }
     if (o.inputField()) return {Hit::Kind::Focus, &o};
     if (o.collider() && o.collider()->enabled) return {Hit::Kind::Press, &o};
-    if (o.image()) return {Hit::Kind::Blocked, &o};
+    if (o.image() && o.image()->raycastTarget) return {Hit::Kind::Blocked, &o};
   }
   return {};
 }

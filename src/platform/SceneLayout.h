@@ -50,8 +50,8 @@ struct Hit {
 
 // What a pointer at (x, y) reaches, topmost first. A button takes the hit
 // (a non-interactable one swallows it), an input field takes the focus, an
-// enabled collider takes a press, an
-// Image swallows it; a disabled collider, labels and raw images let it pass.
+// enabled collider takes a press, an Image swallows it unless it is no
+// raycast target; a disabled collider, labels and raw images let it pass.
 Hit HitTest(const std::vector<DrawItem>& items, float x, float y);
 
 }  // namespace platform

@@ -1,8 +1,13 @@
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "platform/Renderer.h"
+#include "platform/SceneLayout.h"
 #include "support/WorkshopFixture.h"
 
 namespace {
@@ -150,6 +155,61 @@ TEST_F(RendererTest, GroupAlphaZeroHidesAnObjectAndItsChildren) {
   bar.parent()->alpha = 0.f;
   Draw();
   EXPECT_LT(Pixel(360, 640).r, 200);
+}
+
+// The smith's hammer and the anvil follow the forge's state: the omega hammer,
+// the fully upgraded and the golden anvil against a new game. The pictures
+// are written for people to look at (tmp/screenshots/forge_*.png).
+TEST_F(RendererTest, TheHammerAndTheAnvilAreDrawnFromTheForgeState) {
+  auto shoot = [this](const std::string& object, const char* file = nullptr) {
+    Step();
+    Draw();
+    const auto items = platform::BuildDrawList(scene());
+    const platform::DrawItem* item = platform::FindItem(items, &Obj(object));
+    std::vector<Uint32> pixels;
+    if (!item) return pixels;
+    for (int y = static_cast<int>(item->top()); y < static_cast<int>(item->top() + item->h); ++y) {
+      for (int x = static_cast<int>(item->left()); x < static_cast<int>(item->left() + item->w);
+           ++x) {
+        const SDL_Color c = Pixel(x, y);
+        pixels.push_back(static_cast<Uint32>(c.r << 16 | c.g << 8 | c.b));
+      }
+    }
+    if (file) {
+      const std::filesystem::path dir = std::filesystem::path(TAPFORGE_TEST_TMP) / "screenshots";
+      std::filesystem::create_directories(dir);
+      EXPECT_EQ(IMG_SavePNG(surface, (dir / file).c_str()), 0);
+    }
+    return pixels;
+  };
+  auto differing = [](const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+    return n;
+  };
+  auto setParts = [this](int waist, int others) {
+    c().WAIST->SpriteRenderInt = waist;
+    c().BASE->SpriteRenderInt = others;
+    c().HORN->SpriteRenderInt = others;
+    c().HEEL->SpriteRenderInt = others;
+  };
+  // Held as earned, so the golden-anvil achievement does not gild the full anvil at once.
+  c().Achivements->Achivement.fill(true);
+  const auto newHammer = shoot("Ham1.HamSprite");
+  const auto newAnvil = shoot("Anvil");
+  ASSERT_FALSE(newHammer.empty());
+  ASSERT_FALSE(newAnvil.empty());
+
+  c().Ham1->SpriteRenderInt = 8;
+  setParts(1, 4);
+  const auto omega = shoot("Ham1.HamSprite");
+  const auto full = shoot("Anvil", "forge_full.png");
+  EXPECT_GT(differing(newHammer, omega), newHammer.size() / 10);
+  EXPECT_GT(differing(newAnvil, full), newAnvil.size() / 10);
+
+  setParts(2, 5);  // past the top: the golden pictures
+  const auto golden = shoot("Anvil", "forge_golden.png");
+  EXPECT_GT(differing(full, golden), newAnvil.size() / 10);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ Workshop::Workshop(engine::Services services, Settings settings, std::uint64_t s
   const ScreenObjects screen = BuildMainScreen();
   CreateComponents();
   BuildShopPanels(screen);
+  BuildForgePanel(screen);
   BuildEmeraldPanel(screen);
   BuildOrdersPanel(screen);
   BuildRewards(screen);

@@ -16,7 +16,10 @@ struct ScreenObjects {
   engine::GameObject* camera = nullptr;
   engine::GameObject* effects = nullptr;  // the shop's sound source
   engine::GameObject* anvil = nullptr;
-  engine::GameObject* hammer = nullptr;
+  engine::GameObject* hammer = nullptr;  // the strike's pivot in the smith's hand
+  engine::GameObject* hammerHead = nullptr;
+  engine::GameObject* hammerHandle = nullptr;
+  std::array<engine::GameObject*, 4> anvilParts{};  // waist, base, horn, heel
   engine::GameObject* sparks = nullptr;
   engine::GameObject* mainCanvas = nullptr;
   engine::GameObject* karmaCanvas = nullptr;
@@ -74,6 +77,10 @@ class Workshop {
   void BuildOrderList(OrderObjects& o);
   void BuildOrderDetails(OrderObjects& o);
   void BuildExchange(engine::GameObject& panel);
+  // The hammer panel: the hammers, the anvil parts and the exchange.
+  void BuildForgePanel(const ScreenObjects& screen);
+  void WireForgeWorld(const ScreenObjects& screen);
+  engine::GameObject& BuildEmeraldHammerCard(engine::GameObject& parent);
   void WireOrderSlots(const OrderObjects& o);
   engine::GameObject& BuildSacrificeSection(engine::GameObject& list);
   void BuildRewards(const ScreenObjects& screen);

@@ -76,9 +76,12 @@ ScreenObjects Workshop::BuildWorld() {
   WorldSprite(s, "Background", "World/background.svg", {0.f, 0.f, 72.f, 128.f}, 0);
   WorldSprite(s, "SmithBody", "World/smith.svg", {-22.f, -12.f, 28.f, 48.f}, 1);
   // Placed at the smith's hand (the pivot, on the grip); at the bottom of a
-  // stroke the head lands on the anvil's face.
-  engine::GameObject& hammer =
-      WorldSprite(s, "Smith", "World/hammer.svg", {-12.2f, -12.3f, 21.f, 9.f}, 5);
+  // stroke the head lands on the anvil's face. Head and handle are drawn in
+  // the frame of the whole hammer and sit on the pivot, so the stroke turns
+  // them together.
+  const build::Rect hammerRect{-12.2f, -12.3f, 21.f, 9.f};
+  engine::GameObject& hammer = s.CreateObject("Smith");
+  build::Place(hammer, hammerRect);
   hammer.transform.pivot = {0.067f, 0.5f};
   engine::Animator& animator = hammer.AddAnimator();
   animator.motion.AddClip(HammerStrike());
@@ -86,9 +89,20 @@ ScreenObjects Workshop::BuildWorld() {
   animator.activeParameter = "CPS";
   animator.speedParameter = "CPSMulti";
   screen.hammer = &hammer;
+  auto hammerPart = [&](const std::string& name, int order) {
+    engine::GameObject& part = s.CreateObject(name, &hammer);
+    build::Place(part, {0.f, 0.f, hammerRect.w, hammerRect.h});
+    part.transform.pivot = hammer.transform.pivot;
+    part.AddSpriteRenderer().order = order;
+    return &part;
+  };
+  screen.hammerHandle = hammerPart("Ham1.StickSprite", 5);
+  screen.hammerHead = hammerPart("Ham1.HamSprite", 6);
 
-  engine::GameObject& anvil =
-      WorldSprite(s, "Anvil", "World/anvil.svg", {4.f, -30.f, 42.f, 25.f}, 2);
+  // The anvil's stump takes the presses; the four parts, each drawn in the
+  // frame of the whole anvil, sit on it and squash with it.
+  const build::Rect anvilRect{4.f, -30.f, 42.f, 25.f};
+  engine::GameObject& anvil = WorldSprite(s, "Anvil", "World/stump.svg", anvilRect, 2);
   anvil.AddCollider();
   anvil.AddAnimation().AddClip(AnvilHit());
   AnvilLook& look = anvil.AddComponent<AnvilLook>();
@@ -98,6 +112,14 @@ ScreenObjects Workshop::BuildWorld() {
   look.effects = &clicks;
   anvil.collider()->onPressOperations = {"ButtonClicker.StartAnvilParticle"};
   screen.anvil = &anvil;
+  // Back to front: base, waist, heel, horn.
+  const char* parts[] = {"WAIST.Waist", "BASE.Base", "HORN.Horn", "HEEL.Heel"};
+  for (int i : {1, 0, 3, 2}) {
+    engine::GameObject& part = s.CreateObject(parts[i], &anvil);
+    build::Place(part, {0.f, 0.f, anvilRect.w, anvilRect.h});
+    part.AddSpriteRenderer().order = 3;
+    screen.anvilParts[static_cast<std::size_t>(i)] = &part;
+  }
 
   engine::GameObject& sparks = s.CreateObject("AnvilParticles");
   build::Place(sparks, {2.4f, -19.5f, 4.f, 4.f});

@@ -1,5 +1,5 @@
 // The orders panel: the three order slots, the details panel, the progress
-// bar and the money-to-AP exchange. The panel is one screen to the right of
+// bar, and the way to the exchange. The panel is one screen to the right of
 // the workshop; opening it slides the camera there.
 #include <array>
 #include <string>
@@ -7,6 +7,7 @@
 #include "engine/Animation.h"
 #include "game/AllComponents.h"
 #include "game/scene/SceneBuilder.h"
+#include "game/scene/ShopFrame.h"
 #include "game/scene/Workshop.h"
 
 namespace game {
@@ -59,7 +60,7 @@ engine::GameObject& Caption(engine::Scene& s, const std::string& name, engine::G
 void Workshop::BuildOrdersOnMainScreen(const ScreenObjects& screen, OrderObjects& o) {
   engine::Scene& s = *scene_;
   AnvilPointsScript& ap = *c_.AnvilPointsScript;
-  build::ButtonObject(s, "OrdersButton", screen.mainCanvas, {230.f, -590.f, 210.f, 80.f}, "ORDERS",
+  build::ButtonObject(s, "OrdersButton", screen.mainCanvas, build::MainStripButton(3), "ORDERS",
                       "LevelsMenu.OpenOrders");
   build::Panel(s, "OrderBarTrack", screen.mainCanvas, {-100.f, 380.f, 432.f, 46.f}, palette::kDark);
   build::Panel(s, TF_FIELD(ap, PrecentImg), screen.mainCanvas, Rect{-100.f, 380.f, 420.f, 34.f},
@@ -205,7 +206,14 @@ void Workshop::BuildOrdersPanel(const ScreenObjects& screen) {
                       "LevelsMenu.CloseOrders", palette::kButtonAlt, 28.f);
   BuildOrderList(o);
   BuildOrderDetails(o);
-  BuildExchange(panel);
+  // The exchange lives on the hammer panel; a way there for a player short of AP.
+  build::Panel(s, "OrdersForgeCard", &panel, {0.f, -300.f, 700.f, 200.f}, palette::kCard);
+  Caption(
+      s, "OrdersForgeHint", &panel, {0.f, -250.f, 640.f, 60.f},
+      "Short of AP? Better hammers and anvil parts\nraise the AP of every tap; money buys AP too.",
+      22.f, palette::kAP);
+  build::ButtonObject(s, "OrdersForgeButton", &panel, {0.f, -340.f, 360.f, 76.f},
+                      "HAMMERS & EXCHANGE", "Orders.ToForge", palette::kButtonAlt, 26.f);
 
   engine::AnimationPlayer& slide = screen.camera->AddAnimation();
   slide.AddClip(CameraSlide("ToListLevels", 0.f, kOrdersScreenX));

@@ -11,6 +11,7 @@
 #include "engine/Animation.h"
 #include "game/AllComponents.h"
 #include "game/scene/SceneBuilder.h"
+#include "game/scene/ShopFrame.h"
 #include "game/scene/Workshop.h"
 #include "game/ui/CardPager.h"
 #include "game/ui/ShopCardLook.h"
@@ -24,9 +25,7 @@ namespace palette = build::palette;
 
 constexpr float kCardWidth = 680.f;
 constexpr float kCardHeight = 184.f;
-constexpr float kStripY = -590.f;  // bottom strip of buttons
-constexpr engine::Color kHint{0.85f, 0.78f, 0.68f, 1.f};
-constexpr engine::Color kBackdrop{0.13f, 0.09f, 0.07f, 1.f};  // hides the main screen
+using build::palette::kHint;
 constexpr engine::Color kKarmaButton{0.66f, 0.3f, 0.58f, 1.f};
 
 // What one card says besides its component's labels.
@@ -96,29 +95,6 @@ CardLabels DressCard(engine::Scene& s, engine::GameObject& card, const CardText&
   return labels;
 }
 
-// The canvas of one panel: backdrop, title, the currency shown, the bottom
-// strip with the page buttons and the close button.
-engine::GameObject& PanelFrame(engine::Scene& s, engine::GameObject& canvas,
-                               const std::string& name, const char* title, CardPager& pages) {
-  build::Panel(s, name + "Backdrop", &canvas, build::kFullCanvas, kBackdrop, "");
-  build::Text(s, name + "Title", &canvas, {0.f, 606.f, 460.f, 56.f}, title, 40.f, palette::kGold,
-              engine::TextAlign::Center, true);
-  pages.prev = build::ButtonObject(s, name + "PrevPage", &canvas, {-230.f, kStripY, 210.f, 80.f},
-                                   "\u25B2 PREV", name + ".PrevPage", palette::kButtonAlt)
-                   .button();
-  build::ButtonObject(s, name + "CloseButton", &canvas, {0.f, kStripY, 210.f, 80.f}, "CLOSE",
-                      "UI.CloseTopPanel", palette::kButton);
-  pages.next = build::ButtonObject(s, name + "NextPage", &canvas, {230.f, kStripY, 210.f, 80.f},
-                                   "NEXT \u25BC", name + ".NextPage", palette::kButtonAlt)
-                   .button();
-  pages.pageText =
-      build::Text(s, name + "PageText", &canvas, {0.f, -520.f, 200.f, 36.f}, "1 / 1", 24.f, kHint)
-          .label();
-  s.RegisterOperation(name + ".PrevPage", [&pages] { pages.PrevPage(); });
-  s.RegisterOperation(name + ".NextPage", [&pages] { pages.NextPage(); });
-  return canvas;
-}
-
 // The upgrade card's idle pulse while the standard panel is open, and its rest.
 engine::AnimationClip UpgradeButtonClip() {
   engine::AnimationClip clip;
@@ -168,7 +144,7 @@ engine::GameObject& Workshop::BuildStandardPanel() {
   engine::GameObject& shop = build::Canvas(s, "ShopCanvas", 20);
   shop.canvas()->enabled = false;
   CardPager& pages = shop.AddComponent<CardPager>();
-  PanelFrame(s, shop, "ShopPanel", "UPGRADES", pages);
+  build::PanelFrame(s, shop, "ShopPanel", "UPGRADES", pages);
   build::Text(s, TF_FIELD(*c_.ButtonClicker, InShopTxt), &shop, Rect{0.f, 548.f, 400.f, 60.f}, "0",
               44.f, palette::kGold, engine::TextAlign::Center, true);
   engine::GameObject& shopList = s.CreateObject("ShopPanelList", &shop);
@@ -219,7 +195,7 @@ engine::GameObject& Workshop::BuildKarmaPanel() {
   engine::GameObject& karma = build::Canvas(s, "KarmaShopCanvas", 21);
   karma.canvas()->enabled = false;
   CardPager& pages = karma.AddComponent<CardPager>();
-  PanelFrame(s, karma, "KarmaPanel", "KARMA STORE", pages);
+  build::PanelFrame(s, karma, "KarmaPanel", "KARMA STORE", pages);
   build::Text(s, TF_FIELD(*c_.KarmaScript, KarmaTextMarket), &karma, Rect{0.f, 548.f, 400.f, 60.f},
               "0", 44.f, palette::kKarma, engine::TextAlign::Center, true);
   engine::GameObject& karmaList = s.CreateObject("KarmaPanelList", &karma);
@@ -291,9 +267,9 @@ void Workshop::BuildShopPanels(const ScreenObjects& screen) {
   engine::GameObject& karma = BuildKarmaPanel();
 
   // Opening and closing belong to the shop menu; the scene only names them.
-  build::ButtonObject(s, "OpenShopButton", screen.mainCanvas, {-230.f, kStripY, 210.f, 80.f},
-                      "SHOP", "ShopPanel.Open", palette::kButton);
-  build::ButtonObject(s, "OpenKarmaButton", screen.mainCanvas, {0.f, kStripY, 210.f, 80.f}, "KARMA",
+  build::ButtonObject(s, "OpenShopButton", screen.mainCanvas, build::MainStripButton(0), "SHOP",
+                      "ShopPanel.Open", palette::kButton);
+  build::ButtonObject(s, "OpenKarmaButton", screen.mainCanvas, build::MainStripButton(1), "KARMA",
                       "KarmaPanel.Open", kKarmaButton);
   c_.StandartShopMenu->Panel = shop.canvas();
   c_.StandartShopMenu->UpgradeClick = c_.UpgradeClick;

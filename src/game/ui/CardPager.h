@@ -11,10 +11,11 @@ namespace game {
 class CardPager : public engine::Component {
   TF_COMPONENT(CardPager)
  public:
-  static constexpr int kCardsPerPage = 5;
-  static constexpr float kFirstCardY = 400.f;
-  static constexpr float kCardStep = 200.f;
   static constexpr float kParkedX = 4000.f;  // outside every screen
+
+  int cardsPerPage = 5;
+  float firstCardY = 400.f;
+  float cardStep = 200.f;
 
   std::vector<engine::GameObject*> cards;
   engine::Label* pageText = nullptr;

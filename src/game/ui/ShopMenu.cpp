@@ -1,6 +1,7 @@
 #include "game/ui/ShopMenu.h"
 
 #include "game/orders/LevelsMenu.h"
+#include "game/ui/HamButtonScript.h"
 #include "game/ui/DonatButtonScript.h"
 #include "game/ui/KarmaButtonScript.h"
 #include "game/ui/StandartShopMenu.h"
@@ -9,6 +10,7 @@ namespace game {
 
 void ShopMenu::Show(Open open) {
   StandartShopMenu->SetOpen(open == Open::Standard);
+  HamButtonScript->SetOpen(open == Open::Hammers);
   KarmaButtonScript->SetOpen(open == Open::Karma);
   DonatButtonScript->SetOpen(open == Open::Emerald);
   if (AnvilCollider) AnvilCollider->enabled = open == Open::None;
@@ -16,7 +18,8 @@ void ShopMenu::Show(Open open) {
 }
 
 void ShopMenu::CloseTopPanel() {
-  if (StandartShopMenu->IsOpen() || KarmaButtonScript->IsOpen() || DonatButtonScript->IsOpen()) {
+  if (StandartShopMenu->IsOpen() || HamButtonScript->IsOpen() || KarmaButtonScript->IsOpen() ||
+      DonatButtonScript->IsOpen()) {
     Show(Open::None);
   }
 }

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class HamButtonScript;
 class DonatButtonScript;
 class KarmaButtonScript;
 class LevelsMenu;
@@ -16,12 +17,14 @@ class ShopMenu : public engine::Component {
  public:
   bool ButtonClose = true;  // the shop is closed
   game::StandartShopMenu* StandartShopMenu = nullptr;
+  game::HamButtonScript* HamButtonScript = nullptr;
   game::KarmaButtonScript* KarmaButtonScript = nullptr;
   game::DonatButtonScript* DonatButtonScript = nullptr;
   game::LevelsMenu* LevelsMenu = nullptr;
   engine::Collider2D* AnvilCollider = nullptr;  // may be absent
 
   void OpenStandard() { Show(Open::Standard); }
+  void OpenHammers() { Show(Open::Hammers); }
   void OpenKarma() { Show(Open::Karma); }
   void OpenEmerald() { Show(Open::Emerald); }
   // Closes the open panel, if any.
@@ -30,7 +33,7 @@ class ShopMenu : public engine::Component {
   void Back();
 
  private:
-  enum class Open { None, Standard, Karma, Emerald };
+  enum class Open { None, Standard, Hammers, Karma, Emerald };
   void Show(Open open);
 };
 

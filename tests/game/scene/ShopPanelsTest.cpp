@@ -21,14 +21,15 @@ TEST_F(ShopPanelsTest, MainScreenButtonsOpenOnePanelAtATimeAndCloseReturnsToTheA
   const struct {
     const char* opener;
     const char* canvas;
-    const char* other;
-  } panels[] = {{"OpenShopButton", "ShopCanvas", "KarmaShopCanvas"},
-                {"OpenKarmaButton", "KarmaShopCanvas", "ShopCanvas"}};
+  } panels[] = {{"OpenShopButton", "ShopCanvas"},
+                {"OpenHamButton", "HamShopCanvas"},
+                {"OpenKarmaButton", "KarmaShopCanvas"}};
   for (const auto& p : panels) {
     Click(p.opener);
     Step();
-    EXPECT_TRUE(Enabled(p.canvas)) << p.opener;
-    EXPECT_FALSE(Enabled(p.other)) << p.opener;
+    for (const auto& other : panels) {
+      EXPECT_EQ(Enabled(other.canvas), other.canvas == p.canvas) << p.opener << " " << other.canvas;
+    }
     EXPECT_FALSE(AnvilTakesPresses()) << p.opener;
     EXPECT_FALSE(c().ShopMenu->ButtonClose) << p.opener;
 

@@ -1,0 +1,43 @@
+#include "game/forge/DnUpgGHam.h"
+
+#include "game/forge/HammerLadder.h"
+#include "game/orders/AnvilPointsScript.h"
+#include "game/premium/DonatScript.h"
+
+namespace game {
+
+void DnUpgGHam::RegisterOperations() {
+  HammerCard::RegisterOperations();
+  Operation("SetSpriteNine", [this] { SetSpriteNine(); });
+}
+
+void DnUpgGHam::SetSpriteNine() {
+  HamLegacy->SpriteRenderInt = kIndex;
+}
+
+// Nothing hides the equip button again in a running game.
+void DnUpgGHam::BeforeStep() {
+  if (ButActive && EquipBut) EquipBut->SetActive(true);
+}
+
+double& DnUpgGHam::Wallet() {
+  return DonatScript->TotalEmeralds;
+}
+
+double DnUpgGHam::Offer(int) {
+  ShowPrice();
+  return static_cast<double>(APToBuy);
+}
+
+double DnUpgGHam::Charge(int, double) const {
+  return Discounted();
+}
+
+void DnUpgGHam::Apply(int) {
+  UnInteractBut();
+  double& perPress = AnvilPointsScript->PlusAnvilPoints;
+  perPress += 1;
+  perPress *= 100;
+}
+
+}  // namespace game
