@@ -29,10 +29,11 @@ const Sprite* Resources::Load(const std::string& path) {
   const auto file = root_ / "Sprites" / key;
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
-    // Remembered, so a picture used by many objects is reported once.
+    // Remembered, so a picture used by many objects is reported once; the
+    // stand-in keeps the object visible instead of a plain panel.
     DebugLog::Warning("missing sprite: Sprites/" + key);
-    sprites_.emplace(key, nullptr);
-    return nullptr;
+    auto missing = std::make_unique<Sprite>(Sprite{key, file.stem().string(), true});
+    return sprites_.emplace(key, std::move(missing)).first->second.get();
   }
   auto sprite = std::make_unique<Sprite>(Sprite{key, file.stem().string()});
   const Sprite* raw = sprite.get();
@@ -54,7 +55,7 @@ const std::vector<const Sprite*>& Resources::LoadAll(const std::string& path) {
   std::sort(names.begin(), names.end());
   std::vector<const Sprite*> sheet;
   for (const auto& n : names) {
-    if (const Sprite* s = Load(key + "/" + n)) sheet.push_back(s);
+    if (const Sprite* s = Load(key + "/" + n); s && !s->missing) sheet.push_back(s);
   }
   return sheets_.emplace(key, std::move(sheet)).first->second;
 }

@@ -19,7 +19,8 @@ class Resources {
 
   // All sprites under "Sprites/<path>" (e.g. "Sword1/4x" or "Sprites/Sword1/4x").
   const std::vector<const Sprite*>& LoadAll(const std::string& path);
-  // One sprite by its path below Sprites ("UI/anvil.svg"); null when missing.
+  // One sprite by its path below Sprites ("UI/anvil.svg"); a sprite marked
+  // missing when there is no such file.
   const Sprite* Load(const std::string& path);
 
   std::filesystem::path SpriteFile(const Sprite& sprite) const;

@@ -12,8 +12,9 @@ namespace engine {
 
 // A picture loaded by the resource store. Lives for the whole run.
 struct Sprite {
-  std::string path;  // file path below the assets' Sprites folder
-  std::string name;  // file name without extension
+  std::string path;      // file path below the assets' Sprites folder
+  std::string name;      // file name without extension
+  bool missing = false;  // no such file: the client draws a placeholder in its place
 };
 
 struct RenderTexture {

@@ -458,6 +458,12 @@ bool Client::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 int Client::Run() {
+  // One clear line rather than a screen of warnings and an invisible anvil.
+  if (const std::string missing = MissingAssets(game::Settings::DefaultAssetsDir());
+      !missing.empty()) {
+    engine::DebugLog::Error(missing);
+    return 1;
+  }
   if (!EnsureDataDir(options_.dataDir)) return 1;
   session_ = std::make_unique<SdlSession>();
   if (!session_->ok || !Init()) return 1;
@@ -484,6 +490,11 @@ int Client::Run() {
     for (int i = 0; i < n; ++i) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) quit_ = true;  // SIGTERM and SIGINT arrive as this
+      }
+      if (quit_) {
+        engine::DebugLog::Error("quit before the screenshot was taken");
+        return 1;
       }
       items_ = BuildDrawList(scene);
       if (static_cast<std::size_t>(i) < actions.size()) {
@@ -497,7 +508,8 @@ int Client::Run() {
           PointerDown(0, item->x, item->y);
           PointerUp(0, item->x, item->y);
         } else {
-          engine::DebugLog::Warning("--click: nothing drawn is named " + action.text);
+          engine::DebugLog::Error("--click: nothing drawn is named " + action.text);
+          return 1;
         }
       }
       const long long due = (i + 1) * k / n - i * k / n;

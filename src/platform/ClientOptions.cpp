@@ -26,6 +26,7 @@ std::filesystem::path DefaultDataDir(const EnvLookup& env) {
 ParseResult ParseClientArgs(const std::vector<std::string>& args, const EnvLookup& env) {
   ClientOptions options;
   options.dataDir = DefaultDataDir(env);
+  bool framesGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
@@ -43,6 +44,7 @@ ParseResult ParseClientArgs(const std::vector<std::string>& args, const EnvLooku
       if (!v || !ParseCount(*v, 1000000, n) || n < 1)
         return {{}, "--frames needs a count of 1 or more"};
       options.frames = static_cast<int>(n);
+      framesGiven = true;
     } else if (a == "--press-anvil") {
       const std::string* v = value();
       if (!v || !ParseCount(*v, 1000000, n)) return {{}, "--press-anvil needs a count"};
@@ -67,9 +69,10 @@ ParseResult ParseClientArgs(const std::vector<std::string>& args, const EnvLooku
       return {{}, "unknown argument " + a};
     }
   }
-  if ((options.pressAnvil > 0 || !options.clicks.empty() || !options.typing.empty()) &&
+  if ((framesGiven || options.pressAnvil > 0 || !options.clicks.empty() ||
+       !options.typing.empty()) &&
       !options.screenshot) {
-    return {{}, "--press-anvil, --click and --type work with --screenshot"};
+    return {{}, "--frames, --press-anvil, --click and --type work with --screenshot"};
   }
   const int modes =
       (options.screenshot ? 1 : 0) + (options.exportSave ? 1 : 0) + (options.importSave ? 1 : 0);
@@ -85,6 +88,16 @@ bool EnsureDataDir(const std::filesystem::path& dir) {
     return false;
   }
   return true;
+}
+
+std::string MissingAssets(const std::filesystem::path& assets) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(assets, ec)) return "no assets folder at " + assets.string();
+  const auto settings = assets / "settings.toml";
+  if (!std::filesystem::is_regular_file(settings, ec)) {
+    return "no settings file at " + settings.string();
+  }
+  return {};
 }
 
 std::string ClientUsage() {

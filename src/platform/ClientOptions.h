@@ -47,6 +47,10 @@ ParseResult ParseClientArgs(const std::vector<std::string>& args, const EnvLooku
 // Creates the data directory when missing. False (and a log line) on failure.
 bool EnsureDataDir(const std::filesystem::path& dir);
 
+// What keeps the game from starting in `assets` (no folder, no settings
+// file), naming the path; empty when both are there.
+std::string MissingAssets(const std::filesystem::path& assets);
+
 std::string ClientUsage();
 
 }  // namespace platform

@@ -82,6 +82,14 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const PointerLook& point
 void Renderer::DrawSprite(const DrawItem& item, const engine::Sprite& sprite, engine::Color color,
                           bool preserveAspect, float fill, const Look& look) {
   const SpriteCache::Entry* e = sprites_.Get(sprite, item.w, item.h);
+  if (!e && sprite.missing) {
+    // A magenta box with a dark rim: plainly not part of the game's art.
+    const LocalRect box{0.f, look.pressDrop, item.w, item.h};
+    const SDL_Color magenta = ToSdl({1.f, 0.f, 1.f, 1.f}, look.alpha);
+    FillRoundedRect(renderer_, item, box, 0.f, magenta, magenta);
+    StrokeRoundedRect(renderer_, item, box, 0.f, std::max(1.f, 3.f * item.unitScale),
+                      ToSdl({0.1f, 0.f, 0.1f, 1.f}, look.alpha));
+  }
   if (!e) return;
   LocalRect rect{0.f, look.pressDrop, item.w, item.h};
   if (preserveAspect && item.h > 0.f) {

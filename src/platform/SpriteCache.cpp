@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -14,7 +15,28 @@
 namespace platform {
 namespace {
 
-constexpr int kMaxRaster = 2048;
+constexpr int kMaxRaster = 4096;  // pixels a side, however large the picture says it is
+// Larger sprite files are refused: the decoder takes minutes over a huge SVG.
+constexpr std::uintmax_t kMaxFileBytes = 2u << 20;
+
+// The size to rasterise at for a picture drawn w x h: a multiple of 16,
+// within 16 and the largest raster on each side.
+int RasterSide(float drawn) {
+  const float side = std::isfinite(drawn) ? std::clamp(drawn, 0.f, float(kMaxRaster)) : 0.f;
+  return std::clamp((static_cast<int>(std::ceil(side)) + 15) / 16 * 16, 16, kMaxRaster);
+}
+
+bool AllTransparent(const SDL_Surface& surface) {
+  if (!surface.format->Amask || surface.format->BytesPerPixel != 4) return false;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                      y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      if (row[x] & surface.format->Amask) return false;
+    }
+  }
+  return true;
+}
 
 // The index-th number of attribute `name` in a start tag (viewBox holds
 // four), 0 when absent or not a number.
@@ -74,10 +96,20 @@ SpriteCache::~SpriteCache() {
 
 const SpriteCache::Entry* SpriteCache::Get(const engine::Sprite& sprite, float drawWidth,
                                            float drawHeight) {
+  if (sprite.missing) return nullptr;  // already reported by the resource store
   Source& src = sources_[sprite.path];
   if (src.failed) return nullptr;
   if (src.bytes.empty()) {
     const auto file = resources_.SpriteFile(sprite);
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!ec && size > kMaxFileBytes) {
+      engine::DebugLog::Warning("sprite " + file.string() + " is too large (" +
+                                std::to_string(size) + " bytes, at most " +
+                                std::to_string(kMaxFileBytes) + ")");
+      src.failed = true;
+      return nullptr;
+    }
     std::ifstream in(file, std::ios::binary);
     std::ostringstream buffer;
     buffer << in.rdbuf();
@@ -95,21 +127,28 @@ const SpriteCache::Entry* SpriteCache::Get(const engine::Sprite& sprite, float d
       return nullptr;
     }
   }
-  // A picture already at the largest raster is not redone however big it is drawn.
-  const bool sharpEnough =
-      drawWidth <= src.entry.width * 1.25f && drawHeight <= src.entry.height * 1.25f;
-  if (src.entry.texture && (!src.svg || sharpEnough || src.entry.width >= kMaxRaster ||
-                            src.entry.height >= kMaxRaster)) {
-    return &src.entry;
-  }
+  // Redone only when drawn noticeably larger than last rasterised; a
+  // picture at the largest raster is never redone.
+  const int wantW = RasterSide(drawWidth);
+  const int wantH = RasterSide(drawHeight);
+  const bool sharpEnough = wantW <= src.rasterW * 1.25f && wantH <= src.rasterH * 1.25f;
+  if (src.entry.texture && (!src.svg || sharpEnough)) return &src.entry;
   SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
   SDL_Surface* surface = nullptr;
   if (src.svg) {
-    // Rasterise by width; the height follows the picture's own proportions.
-    int want = static_cast<int>(std::ceil(std::max(drawWidth, drawHeight * src.entry.aspect)));
-    want = std::clamp((want + 15) / 16 * 16, 16, kMaxRaster);
-    surface = IMG_LoadSizedSVG_RW(rw, want, 0);
+    // Fitted into the drawn box whatever size the file declares, so a
+    // picture claiming to be 100000 px tall cannot ask for gigabytes.
+    const int w = std::max(wantW, src.rasterW);
+    const int h = std::max(wantH, src.rasterH);
+    surface = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
+    if (surface) {
+      src.rasterW = w;
+      src.rasterH = h;
+      if (!src.entry.texture && AllTransparent(*surface)) {
+        engine::DebugLog::Warning("sprite " + sprite.path + " draws nothing");
+      }
+    }
   } else {
     surface = IMG_Load_RW(rw, 1);
   }

@@ -11,7 +11,8 @@
 namespace platform {
 
 // Textures of the scene's sprites. SVGs are rasterised at the size they are
-// drawn and again only when drawn noticeably larger, so they stay sharp.
+// drawn (at most 4096 px a side) and again only when drawn noticeably
+// larger, so they stay sharp. Files above 2 MB are refused.
 class SpriteCache {
  public:
   struct Entry {
@@ -34,6 +35,8 @@ class SpriteCache {
     std::string bytes;
     bool svg = false;
     bool failed = false;
+    int rasterW = 0;  // the box an SVG was last rasterised into
+    int rasterH = 0;
     Entry entry;
   };
 

@@ -24,7 +24,10 @@ TEST(ResourcesTest, AMissingPictureIsReportedOnceAndSheetsKeepFileNameOrder) {
   engine::DebugLog::ClearHistory();
   engine::Resources resources(root);
 
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(resources.Load("UI/gone.svg"), nullptr);
+  const engine::Sprite* gone = resources.Load("UI/gone.svg");
+  ASSERT_NE(gone, nullptr);
+  EXPECT_TRUE(gone->missing);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(resources.Load("UI/gone.svg"), gone);
   EXPECT_EQ(engine::DebugLog::History().size(), 1u);
 
   const auto& sheet = resources.LoadAll("Sprites/Sheet/");

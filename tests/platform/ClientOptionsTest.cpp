@@ -56,6 +56,7 @@ TEST(ClientOptionsTest, ParsesTheCommandLine) {
       {"--frames", "ten"},
       {"--screenshot", "a.png", "--press-anvil", "-1"},
       {"--press-anvil", "3"},
+      {"--frames", "30"},
       {"--click", "OrdersButton"},
       {"--screenshot", "a.png", "--click"},
       {"--bogus"},
@@ -66,6 +67,30 @@ TEST(ClientOptionsTest, ParsesTheCommandLine) {
     const auto parsed = platform::ParseClientArgs(args, env);
     EXPECT_FALSE(parsed.options) << args.front();
     EXPECT_FALSE(parsed.error.empty()) << args.front();
+  }
+}
+
+TEST(ClientOptionsTest, MissingAssetsNameThePathThatIsMissing) {
+  const auto base = std::filesystem::path(TAPFORGE_TEST_TMP) / "assets_check";
+  std::filesystem::remove_all(base);
+  std::filesystem::create_directories(base / "no_settings");
+  std::filesystem::create_directories(base / "whole");
+  std::ofstream(base / "whole" / "settings.toml") << "";
+  const struct {
+    std::filesystem::path assets;
+    std::string named;  // empty: nothing missing
+  } cases[] = {
+      {base / "gone", (base / "gone").string()},
+      {base / "no_settings", (base / "no_settings" / "settings.toml").string()},
+      {base / "whole", ""},
+  };
+  for (const auto& k : cases) {
+    const std::string why = platform::MissingAssets(k.assets);
+    if (k.named.empty()) {
+      EXPECT_EQ(why, "") << k.assets;
+    } else {
+      EXPECT_NE(why.find(k.named), std::string::npos) << why;
+    }
   }
 }
 

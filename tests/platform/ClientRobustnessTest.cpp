@@ -101,6 +101,16 @@ struct BrokenSprites : ClientRobustnessTest {
     static constexpr char kBinary[] = "\x89PNG\r\n\x1a\n\0\0\xff\xfe";
     Write("garbage.svg", std::string(kBinary, sizeof kBinary - 1));
     Write("garbage.png", "not a picture at all");
+    // Hostile but well formed: a huge declared size, a file past the size
+    // limit, and garbage that decodes to no shape at all.
+    Write("tall.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='1' height='100000'>"
+          "<rect width='1' height='100000' fill='#fff'/></svg>");
+    Write("huge.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'><!--" +
+                          std::string(2u << 20, 'x') + "--></svg>");
+    Write("blank.svg",
+          "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
+          "@@ not #shapes %% <<<>>> </svg>");
   }
   void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(root / "Sprites" / name, std::ios::binary) << bytes;
@@ -128,6 +138,30 @@ TEST_F(BrokenSprites, DrawAsNothingAndAreLoggedOnce) {
   EXPECT_EQ(Logged("gone.svg"), 1);
 }
 
+TEST_F(BrokenSprites, HostilePicturesAreCappedRefusedOrReported) {
+  engine::Resources resources(root);
+  SoftwareTarget target(64, 64);
+  platform::SpriteCache cache(target.sdl, resources);
+  engine::DebugLog::ClearHistory();
+  // Rasterised into the box it is drawn in, never at its declared size.
+  const platform::SpriteCache::Entry* tall = cache.Get(*resources.Load("tall.svg"), 80.f, 40.f);
+  ASSERT_NE(tall, nullptr);
+  EXPECT_LE(tall->width, 96);
+  EXPECT_LE(tall->height, 48);
+  tall = cache.Get(*resources.Load("tall.svg"), 1e6f, 1e9f);
+  ASSERT_NE(tall, nullptr);
+  EXPECT_LE(tall->width, 4096);
+  EXPECT_LE(tall->height, 4096);
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(cache.Get(*resources.Load("huge.svg"), 80.f, 40.f), nullptr);
+    cache.Get(*resources.Load("blank.svg"), 80.f, 40.f);
+  }
+  EXPECT_EQ(Logged("huge.svg"), 1);
+  EXPECT_EQ(Logged("too large"), 1);
+  EXPECT_EQ(Logged("blank.svg"), 1);
+  EXPECT_EQ(Logged("blank.svg draws nothing"), 1);
+}
+
 TEST_F(BrokenSprites, PicturesDrawnHugeAreRasterisedOnce) {
   engine::Resources resources(root);
   SoftwareTarget target(64, 64);
@@ -139,6 +173,32 @@ TEST_F(BrokenSprites, PicturesDrawnHugeAreRasterisedOnce) {
   // Drawn past the largest raster again: the texture is reused, not redone.
   for (int frame = 0; frame < 3; ++frame)
     EXPECT_EQ(cache.Get(good, 6000.f, 3000.f)->texture, first);
+}
+
+TEST_F(ClientRobustnessTest, AMissingPictureIsDrawnAsAPlaceholder) {
+  SoftwareTarget target(720, 1280);
+  platform::Renderer renderer(target.sdl, resources(), kFonts);
+  auto magenta = [&] {
+    int n = 0;
+    for (int y = 0; y < target.surface->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(
+          static_cast<const Uint8*>(target.surface->pixels) + y * target.surface->pitch);
+      for (int x = 0; x < target.surface->w; ++x) n += (row[x] & 0xffffff) == 0xff00ff;
+    }
+    return n;
+  };
+  target.Clear();
+  renderer.Draw(platform::BuildDrawList(scene()), {});
+  EXPECT_EQ(magenta(), 0);
+  const engine::Sprite* gone = resources().Load("UI/no-such-anvil.svg");
+  ASSERT_NE(gone, nullptr);
+  engine::GameObject& anvil = Obj("Anvil");
+  if (anvil.image()) anvil.image()->sprite = gone;
+  if (anvil.spriteRenderer()) anvil.spriteRenderer()->sprite = gone;
+  target.Clear();
+  renderer.Draw(platform::BuildDrawList(scene()), {});
+  EXPECT_GT(magenta(), 1000);
+  EXPECT_EQ(Logged("no-such-anvil.svg"), 1);
 }
 
 TEST_F(ClientRobustnessTest, WithoutAFontLabelsAreSkippedWithOneClearMessage) {

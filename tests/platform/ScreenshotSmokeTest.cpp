@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -55,6 +59,54 @@ struct ScreenshotSmokeTest : WorkshopFixture {
   }
   static inline fs::path dir;
 };
+
+// The client's flags and signals, each test in a folder of its own (ctest
+// runs the tests of a suite side by side).
+struct ClientFlagsTest : ::testing::Test {
+  void SetUp() override {
+    dir = fs::path(TAPFORGE_TEST_TMP) / "client_flags" /
+          ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  // Runs the client with `args` (and `wrap` in front of it, inside the X
+  // display); returns its exit status, the log in `log`.
+  int Client(const std::string& args, const std::string& name, std::string& log,
+             const std::string& wrap = "") {
+    std::string cmd = "ASAN_OPTIONS=detect_leaks=0 ";
+    if (std::getenv("DISPLAY") == nullptr) cmd += "xvfb-run -a ";
+    const fs::path logFile = dir / (name + ".log");
+    cmd += wrap + " '" + TAPFORGE_CLIENT_BINARY + "' " + args + " --data-dir '" +
+           (dir / "data").string() + "' > '" + logFile.string() + "' 2>&1";
+    const int status = std::system(cmd.c_str());
+    std::ifstream in(logFile);
+    log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  fs::path dir;
+};
+
+TEST_F(ClientFlagsTest, AClickOnNothingDrawnEndsTheRunWithItsName) {
+  // Unknown, and hidden until the orders panel opens.
+  for (const std::string name : {"NoSuchObject", "LevelsSwordGenerator.AcceptButton"}) {
+    std::string log;
+    const int status = Client(
+        "--frames 5 --click " + name + " --screenshot '" + (dir / "click.png").string() + "'",
+        "click", log);
+    EXPECT_NE(status, 0) << name;
+    EXPECT_NE(log.find("nothing drawn is named " + name), std::string::npos) << log;
+  }
+}
+
+TEST_F(ClientFlagsTest, SigtermEndsAScreenshotRun) {
+  std::string log;
+  // A million frames would take many minutes; TERM after 3 s, KILL 30 s later.
+  const int status = Client("--frames 1000000 --screenshot '" + (dir / "term.png").string() + "'",
+                            "term", log, "timeout --preserve-status -k 30 3");
+  EXPECT_NE(status, 128 + SIGKILL) << "the client ignored SIGTERM\n" << log;
+  // 1: the quit event ended the loop; 128 + SIGTERM: it came before SDL started.
+  EXPECT_TRUE(status == 1 || status == 128 + SIGTERM) << status << "\n" << log;
+}
 
 TEST_F(ScreenshotSmokeTest, PressingTheAnvilChangesTheMoneyShown) {
   const fs::path dataDir = dir / "data" / "tapforge";

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/DebugLog.h"
 #include "engine/NumberText.h"
@@ -56,8 +57,11 @@ std::string ArrayToText::TextInArrays(double value, int slot) {
     // general form rounded to three significant digits (1.23E+62).
     while (c < kTopLevel && R(value / Power(c)) >= 1000) ++c;
     if (c == kTopLevel && R(value / Power(c)) >= 1000) {
-      const double rounded = std::isfinite(value) ? std::stod(fmt::format("{:.2e}", value)) : value;
-      return engine::GeneralDouble(rounded);
+      // Near the top of the double range the rounding itself overflows
+      // (1.80E+308): the value is then written as it is.
+      const double rounded =
+          std::isfinite(value) ? std::strtod(fmt::format("{:.2e}", value).c_str(), nullptr) : value;
+      return engine::GeneralDouble(std::isfinite(rounded) ? rounded : value);
     }
     return result;
   }

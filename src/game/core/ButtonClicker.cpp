@@ -1,5 +1,6 @@
 #include "game/core/ButtonClicker.h"
 
+#include "game/core/Amounts.h"
 #include "game/core/ArrayToText.h"
 #include "game/core/ClicksPerSecond.h"
 #include "game/core/Destroy.h"
@@ -28,9 +29,9 @@ void ButtonClicker::Start() {
 }
 
 void ButtonClicker::OnPress() {
-  APScript->DeltaAnvilPoints += APScript->PlusAnvilPoints;
-  APScript->TotalAnvilPoints += APScript->PlusAnvilPoints;
-  TotalClicks += PlusTotalClicks * BadMoney;
+  amounts::Add(APScript->DeltaAnvilPoints, APScript->PlusAnvilPoints);
+  amounts::Add(APScript->TotalAnvilPoints, APScript->PlusAnvilPoints);
+  amounts::Add(TotalClicks, PlusTotalClicks * BadMoney);
   TotalHumanClicks += 1;
   KarmaScript->TotalKarmaPlus();
   if (CPS1->CPSBool) FloatTotalClicks += 1;
@@ -61,7 +62,7 @@ void ButtonClicker::Update(float dt) {
   if (Counter < SecondsToCPS) {
     Counter += dt;
   } else {
-    TotalClicks += UpgradedCPS;
+    amounts::Add(TotalClicks, UpgradedCPS);
     Counter = 0;
   }
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/NumberText.h"
+#include "game/core/Amounts.h"
 #include "game/core/ArrayToText.h"
 
 namespace game {
@@ -29,7 +30,7 @@ void KarmaScript::TotalKarmaPlus() {
   engine::Random& random = scene().random();
   const float p = random.Range(0.1f, 100.f);
   if (PlusKarma < p) return;
-  TotalKarma += UpgradedKarma;
+  amounts::Add(TotalKarma, UpgradedKarma);
   const std::string text = fmt::format("+{0} Karma", ArrayToText::TextInArrays(UpgradedKarma, 63));
   const float X = random.Range(-100.f, 100.f);
   const float Y = random.Range(350.f, 400.f);

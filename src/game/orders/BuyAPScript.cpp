@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/NumberText.h"
+#include "game/core/Amounts.h"
 #include "game/core/ArrayToText.h"
 #include "game/core/ButtonClicker.h"
 #include "game/orders/AnvilPointsScript.h"
@@ -89,8 +90,8 @@ void BuyAPScript::SetTimerToBuy(float ReqMoney, float IdleBuyTimer, float DoAnvi
 void BuyAPScript::SetToZero() {
   SetText(RemainTime, "00:00:00:00");
   if (TimerSet) {
-    AnvilPointsScript->TotalAnvilPoints += static_cast<double>(DoAnvilPoints1);
-    AnvilPointsScript->DeltaAnvilPoints += static_cast<double>(DoAnvilPoints1);
+    amounts::Add(AnvilPointsScript->TotalAnvilPoints, static_cast<double>(DoAnvilPoints1));
+    amounts::Add(AnvilPointsScript->DeltaAnvilPoints, static_cast<double>(DoAnvilPoints1));
   }
   DoAnvilPoints1 = 0.f;
   ReqMoney1 = BasePrice();

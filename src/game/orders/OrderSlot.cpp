@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/core/Amounts.h"
 #include "game/core/ArrayToText.h"
 #include "game/core/ButtonClicker.h"
 #include "game/orders/AnvilPointsScript.h"
@@ -206,7 +207,7 @@ void OrderSlot::StartWork() {
 }
 
 void OrderSlot::Mathing() {
-  ButtonClicker->TotalClicks += MoneyToGet;
+  amounts::Add(ButtonClicker->TotalClicks, MoneyToGet);
   PlayerRating() += 1;
   if (!BuyAPScript->TimerSet) BuyAPScript->SetToZero();
   isGenerated = false;

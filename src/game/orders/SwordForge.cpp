@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Random.h"
+#include "game/core/Amounts.h"
 
 namespace game::sword {
 namespace {
@@ -16,7 +17,7 @@ constexpr FixedValue kFixedValues[] = {{10000, 150}, {25000, 200}, {30000, 300},
 
 double PartMultiplier(int part, int rating) {
   const double base = part + 1;
-  return static_cast<double>(static_cast<float>(std::pow(base, rating) * base));
+  return amounts::SingleWhereFinite(std::pow(base, rating) * base);
 }
 
 }  // namespace
@@ -47,9 +48,11 @@ std::vector<double> SwordSpecs(int PlayerRating1, int Sword1Cur1, int Sword2Cur1
                                double BadKarmaBonus1) {
   const int r = PlayerRating1;
   const double ratingFactor = std::pow(2.0, r + 1) * (r + 1);
-  const float karma = static_cast<float>(BadKarmaBonus1 / std::pow(2.0, r + 1)) + 1.f;
-  return {static_cast<double>(static_cast<float>(ratingFactor)), PartMultiplier(Sword1Cur1, r),
-          PartMultiplier(Sword2Cur1, r), PartMultiplier(Sword3Cur1, r), static_cast<double>(karma)};
+  // Single precision while it holds the value, the double past it.
+  const double karma = amounts::SingleWhereFinite(
+      amounts::SingleWhereFinite(BadKarmaBonus1 / std::pow(2.0, r + 1)) + 1.0);
+  return {amounts::SingleWhereFinite(ratingFactor), PartMultiplier(Sword1Cur1, r),
+          PartMultiplier(Sword2Cur1, r), PartMultiplier(Sword3Cur1, r), karma};
 }
 
 OrderValue ValueOf(int rating, const std::vector<double>& spec, bool apTimesNextRating) {
@@ -60,11 +63,13 @@ OrderValue ValueOf(int rating, const std::vector<double>& spec, bool apTimesNext
   const double f = static_cast<double>(static_cast<float>(r + 1) * 20.f);
   OrderValue v;
   // The bad-karma multiplier is subtracted (plus one) after the product.
-  v.MoneyToGet = SpecAt(spec, 0) * f * SpecAt(spec, 1) * SpecAt(spec, 2) * SpecAt(spec, 3) -
-                 (SpecAt(spec, 4) + 1);
+  v.MoneyToGet = amounts::Finite(
+      amounts::Finite(SpecAt(spec, 0) * f * SpecAt(spec, 1) * SpecAt(spec, 2) * SpecAt(spec, 3)) -
+      (SpecAt(spec, 4) + 1));
   const double d = static_cast<double>(static_cast<float>(r + 1) * 100.f);
   const double pi = static_cast<double>(3.14f);
-  v.APToGet = apTimesNextRating ? v.MoneyToGet / d * pi * (r + 1) : v.MoneyToGet / d * pi * r + 1;
+  v.APToGet = amounts::Finite(apTimesNextRating ? v.MoneyToGet / d * pi * (r + 1)
+                                                : v.MoneyToGet / d * pi * r + 1);
   return v;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
 
 #include "engine/Random.h"
@@ -109,6 +111,38 @@ TEST(OrderValue, WorkedExampleAtRatingFourWithAndWithoutBadKarma) {
   }
 }
 
+// From rating 45 the top part's multiplier (7 to the rating plus one) leaves
+// the float range, from rating 364 the double range.
+struct HighRatingCase {
+  int rating;
+  double topPart;
+};
+const HighRatingCase kHighRatings[] = {
+    {44, static_cast<double>(static_cast<float>(std::pow(7.0, 45)))},  // single precision kept
+    {45, std::pow(7.0, 45) * 7},
+    {127, std::pow(7.0, 127) * 7},
+    {200, std::pow(7.0, 200) * 7},
+    {1000, std::numeric_limits<double>::max()},
+};
+
+TEST(OrderValue, HighRatingsStayFiniteAndKeepSinglePrecisionWhileItHolds) {
+  for (const auto& k : kHighRatings) {
+    SCOPED_TRACE(k.rating);
+    const auto spec = SwordSpecs(k.rating, 6, 5, 6, 1e6);
+    EXPECT_EQ(spec[1], k.topPart);
+    EXPECT_EQ(spec[3], k.topPart);
+    for (double m : spec) {
+      EXPECT_TRUE(std::isfinite(m)) << m;
+      EXPECT_GT(m, 0) << m;
+    }
+    for (bool slotOne : {true, false}) {
+      const auto v = ValueOf(k.rating, spec, slotOne);
+      EXPECT_TRUE(std::isfinite(v.MoneyToGet) && v.MoneyToGet > 0) << v.MoneyToGet;
+      EXPECT_TRUE(std::isfinite(v.APToGet) && v.APToGet > 0) << v.APToGet;
+    }
+  }
+}
+
 // The slots value their orders when opened, at the rating of that moment.
 struct OrderValueInScene : testing_support::WorkshopFixture {};
 
@@ -137,6 +171,38 @@ TEST_F(OrderValueInScene, EachSlotValuesItsSwordAtTheCurrentRating) {
   EXPECT_EQ(Text("LevelsSwordGenerator.BadSpec"), "- 1x from Bad Karma");
   EXPECT_EQ(Text("LevelsSwordGenerator.GoodSpec"),
             "+ 160x from rating \n+ 243x from Hilt \n+ 243x from Guard \n+ 243x from Blade");
+}
+
+TEST_F(OrderValueInScene, AnOrderAtAHugeRatingPaysTheLargestFiniteMoneyAndNoMore) {
+  Build();
+  Step();
+  c().LevelsSwordGenerator->PlayerRating = 1000;
+  c().LevelsSwordGenerator->SwordSpec = SwordSpecs(1000, 6, 6, 6, 0);
+  ASSERT_TRUE(scene().Call("LevelsSwordGenerator.PressOnOrder"));
+  for (const char* label : {"LevelsSwordGenerator.TotalMoney", "LevelsSwordGenerator.APTxt",
+                            "LevelsSwordGenerator.GoodSpec", "LevelsSwordGenerator.BadSpec"}) {
+    const std::string text = Text(label);
+    EXPECT_EQ(text.find("nf"), std::string::npos) << label << ": " << text;
+    EXPECT_EQ(text.find("NaN"), std::string::npos) << label << ": " << text;
+  }
+  constexpr double kMax = std::numeric_limits<double>::max();
+  for (int handIn = 0; handIn < 2; ++handIn)
+    ASSERT_TRUE(scene().Call("LevelsSwordGenerator.Mathing"));
+  EXPECT_EQ(c().ButtonClicker->TotalClicks, kMax);
+  // Every other sum saturates the same way.
+  c().AnvilPointsScript->TotalAnvilPoints = kMax;
+  c().AnvilPointsScript->DeltaAnvilPoints = kMax;
+  c().AnvilPointsScript->PlusAnvilPoints = kMax;
+  c().KarmaScript->TotalKarma = kMax;
+  c().KarmaScript->PlusKarma = 100;  // every press wins karma
+  c().KarmaScript->UpgradedKarma = std::numeric_limits<float>::max();
+  c().ButtonClicker->UpgradedCPS = kMax;
+  Press();
+  Step(settings().SecondsToCPS + 0.1f, 3);
+  EXPECT_EQ(c().ButtonClicker->TotalClicks, kMax);
+  EXPECT_EQ(c().AnvilPointsScript->TotalAnvilPoints, kMax);
+  EXPECT_EQ(c().AnvilPointsScript->DeltaAnvilPoints, kMax);
+  EXPECT_EQ(c().KarmaScript->TotalKarma, kMax);
 }
 
 }  // namespace
