@@ -36,8 +36,7 @@ const Invariant kNonNegative[] = {
     {"THumanC", true},
     {"ReqMoney", true},
     {"DoAP", true},
-    // Holds once GiveMEMONEY checks the balance (it spends an emerald it may not have).
-    {"TotalEmeralds", false},
+    {"TotalEmeralds", true},
 };
 
 // Numbers a player would never type, and some they would.

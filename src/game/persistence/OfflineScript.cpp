@@ -1,5 +1,7 @@
 #include "game/persistence/OfflineScript.h"
 
+#include "game/core/Amounts.h"
+
 #include <fmt/format.h>
 
 #include <cstdint>
@@ -18,10 +20,10 @@ constexpr double kTicksPerSecond = 1e7;
 constexpr double kUnixEpochSeconds = 62135596800.0;  // 0001-01-01 to 1970-01-01
 
 void AddPayout(WorkshopComponents& c, double money, double karma, double ap) {
-  c.ButtonClicker->TotalClicks += 2 * money;
-  c.KarmaScript->TotalKarma += 2 * karma;
-  c.AnvilPointsScript->TotalAnvilPoints += 2 * ap;
-  c.AnvilPointsScript->DeltaAnvilPoints += 2 * ap;
+  amounts::Add(c.ButtonClicker->TotalClicks, 2 * money);
+  amounts::Add(c.KarmaScript->TotalKarma, 2 * karma);
+  amounts::Add(c.AnvilPointsScript->TotalAnvilPoints, 2 * ap);
+  amounts::Add(c.AnvilPointsScript->DeltaAnvilPoints, 2 * ap);
 }
 
 }  // namespace
@@ -152,11 +154,11 @@ void OfflineScript::LoadOfflineProduction() {
     const float per = idleTime / s;  // single precision, as the karma timer counts
     TempaKarma = engine::RoundHalfEven(static_cast<double>(per), 1) *
                  static_cast<double>(karma.UpgradedKarma);
-    karma.TotalKarma += TempaKarma;
+    amounts::Add(karma.TotalKarma, TempaKarma);
   }
   ButtonClicker& bc = *c_->ButtonClicker;
   TempaCPS = engine::RoundHalfEven(bc.UpgradedCPS * static_cast<double>(idleTime), 1);
-  bc.TotalClicks += TempaCPS;
+  amounts::Add(bc.TotalClicks, TempaCPS);
 
   if (idleTime > kBoxAfterSeconds && !c_->NastrokiaPers->FirstStart) {
     Invoke("StartOfflineBox", 0.01f);

@@ -1,5 +1,7 @@
 #include "game/premium/DnUpgTimeWarps.h"
 
+#include "game/core/Amounts.h"
+
 #include "engine/Animation.h"
 #include "engine/NumberText.h"
 #include "game/core/ArrayToText.h"
@@ -68,11 +70,11 @@ void DnUpgTimeWarps::Mathematic(float Time) {
     const double k = engine::RoundHalfEven(static_cast<double>(periods), 1) *
                      static_cast<double>(KarmaScript->UpgradedKarma);
     TempaKarma = k;
-    KarmaScript->TotalKarma += k;
+    amounts::Add(KarmaScript->TotalKarma, k);
   }
   const double m = engine::RoundHalfEven(ButtonClicker->UpgradedCPS * static_cast<double>(Time), 1);
   TempaCPS = m;
-  ButtonClicker->TotalClicks += m;
+  amounts::Add(ButtonClicker->TotalClicks, m);
 
   // Repeated so each slot settles on its power of 1000 at once.
   for (int i = 0; i < 10; ++i) {

@@ -1,5 +1,7 @@
 #include "game/premium/Passwords.h"
 
+#include "game/core/Amounts.h"
+
 #include "game/core/KarmaScript.h"
 #include "game/orders/AnvilPointsScript.h"
 #include "game/premium/DonatScript.h"
@@ -30,7 +32,7 @@ void Passwords::Grant(Code code) {
   switch (code) {
     case Developer:
       if (ResetButton) ResetButton->SetActive(true);
-      KarmaScript->TotalKarma += 100;
+      amounts::Add(KarmaScript->TotalKarma, 100);
       return;
     case Gift:
       DonatScript->TotalEmeralds += 1;
@@ -41,7 +43,7 @@ void Passwords::Grant(Code code) {
       DonatScript->TotalEmeralds += 10;
       return;
     case AP:
-      AnvilPointsScript->TotalAnvilPoints += 10000;
+      amounts::Add(AnvilPointsScript->TotalAnvilPoints, 10000);
       DonatScript->TotalEmeralds += 10;
       return;
     case kCodes:
