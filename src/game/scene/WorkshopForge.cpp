@@ -176,7 +176,6 @@ void Workshop::BuildForgePanel(const ScreenObjects& screen) {
     part.StartAPToBuy = p.price;
     pages.cards.push_back(&card);
   }
-  pages.cards.push_back(&BuildEmeraldHammerCard(list));
   pages.Show(0);
   BuildExchange(forge);
   WireForgeWorld(screen);

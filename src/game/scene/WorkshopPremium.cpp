@@ -85,6 +85,7 @@ void Workshop::BuildEmeraldPanel(const ScreenObjects& screen) {
   // The emerald hammer card is built into this slot by its own builder.
   engine::GameObject& hammerSlot = s.CreateObject("EmeraldHammerSlot", &panel);
   build::Place(hammerSlot, {0.f, -150.f, 680.f, 150.f});
+  BuildEmeraldHammerCard(hammerSlot);
   BuildCodeEntry(panel);
   build::ButtonObject(s, "EmeraldPanelCloseButton", &panel, {0.f, kStripY, 210.f, 80.f}, "CLOSE",
                       "UI.CloseTopPanel", palette::kButton);

@@ -8,9 +8,15 @@ namespace {
 using testing_support::ShopFixture;
 
 struct DnUpgGHamTest : ShopFixture {
+  // The AP hammers are sold on the hammer panel, the emerald hammer with the emerald offers.
+  void BuyOn(const std::string& panel, const std::string& button) {
+    ASSERT_TRUE(scene().Call(panel + ".Open"));
+    Buy(button);
+  }
   void SetUp() override {
     ShopFixture::SetUp();
-    Open("HamPanel");
+    Open("EmeraldPanel");  // the emerald hammer is sold with the emerald offers
+    c().Achivements->Achivement.fill(true);  // no achievement pays into the wallet here
     g().APToBuy = 100.f;
     c().Button8->SaleOnEverything = 0.5f;
   }
@@ -27,7 +33,8 @@ TEST_F(DnUpgGHamTest, BuyingTakesTheDiscountAndMultipliesAfterAddingOne) {
   } cases[] = {{0, 100}, {1, 200}};
   for (const auto& k : cases) {
     Build();
-    ASSERT_TRUE(scene().Call("HamPanel.Open"));
+    ASSERT_TRUE(scene().Call("EmeraldPanel.Open"));
+    c().Achivements->Achivement.fill(true);
     g().APToBuy = 100.f;
     c().Button8->SaleOnEverything = 0.5f;
     perPress() = k.perPress;
@@ -51,10 +58,10 @@ TEST_F(DnUpgGHamTest, BuyingTakesTheDiscountAndMultipliesAfterAddingOne) {
 TEST_F(DnUpgGHamTest, EquipIsShownOnceBoughtAndOnlyItDrawsTheEmeraldHammer) {
   emeralds() = 1000;
   c().AnvilPointsScript->TotalAnvilPoints = 1e20;
-  Buy("Ham2.HamButton");
+  BuyOn("HamPanel", "Ham2.HamButton");
   Step();
   EXPECT_FALSE(g().EquipBut->ActiveInHierarchy());
-  Buy("DnUpgGHam.HamButton");
+  BuyOn("EmeraldPanel", "DnUpgGHam.HamButton");
   EXPECT_EQ(c().Ham1->SpriteRenderInt, 2);  // buying leaves the drawn hammer
   Step();
   ASSERT_TRUE(Interactable("DnUpgGHam.EquipBut"));
@@ -63,9 +70,9 @@ TEST_F(DnUpgGHamTest, EquipIsShownOnceBoughtAndOnlyItDrawsTheEmeraldHammer) {
   Step();
   EXPECT_EQ(Obj("Ham1.HamSprite").spriteRenderer()->sprite, c().Ham1->Hamsprites.at(9));
   // A hammer bought after equipping replaces it; equipping again brings it back.
-  Buy("Ham1.HamButton");
+  BuyOn("HamPanel", "Ham1.HamButton");
   EXPECT_EQ(c().Ham1->SpriteRenderInt, 1);
-  Buy("DnUpgGHam.EquipBut");
+  BuyOn("EmeraldPanel", "DnUpgGHam.EquipBut");
   EXPECT_EQ(c().Ham1->SpriteRenderInt, 9);
 }
 
