@@ -22,6 +22,8 @@ void ButtonClicker::RegisterOperations() {
 void ButtonClicker::Awake() {
   CPS1 = gameObject().GetComponent<ClicksPerSecond>();
   Animator = objAnim ? objAnim->animator() : nullptr;
+  // The frame's step sets it; a click queued before the first frame finds it off.
+  if (PlusButton) PlusButton->AddButton().interactable = false;
 }
 
 void ButtonClicker::Start() {

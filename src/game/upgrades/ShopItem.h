@@ -58,6 +58,10 @@ class ShopItem : public engine::Component {
   // Live or dim: by default the buy button on the item's own object.
   virtual void SetLive(bool interactable, bool dimmed);
 
+  // Until the first step decides, the card takes no click (clicks may be
+  // queued before the first frame).
+  void Awake() override { SetLive(false, false); }
+
  private:
   bool finished_ = false;
 };

@@ -151,6 +151,8 @@ TEST_F(ButtonClickerTest, GiveMoneyForAnEmeraldScalesWithRating) {
   EXPECT_EQ(c().DonatScript->TotalEmeralds, 1);
   c().LevelsSwordGenerator->PlayerRating = 7;
   bc().TotalClicks = 0;
+  Step();  // the button shows what the wallet holds now
+  bc().TotalClicks = 0;
   Click("ButtonClicker.PlusButton");
   Step();
   EXPECT_EQ(bc().TotalClicks, 64000);

@@ -13,8 +13,10 @@ class ShopFixture : public WorkshopFixture {
     Build();
     ASSERT_TRUE(scene().Call(panel + ".Open"));
   }
-  // A click on a card's button, seen by the next frame.
+  // A click on a card's button, after a frame in which the cards saw what the
+  // test set (a card takes a click only in the state its last step left).
   void Buy(const std::string& button) {
+    Step();
     Click(button);
     Step();
   }
