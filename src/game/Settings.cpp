@@ -18,6 +18,55 @@ void Read(const toml::table& table, std::string_view path, float& target) {
   }
 }
 
+void Read(const toml::table& table, std::string_view path, bool& target) {
+  const auto node = table.at_path(path);
+  if (!node) return;
+  if (auto v = node.value<bool>()) {
+    target = *v;
+  } else {
+    engine::DebugLog::Warning("settings: " + std::string(path) + " is not true or false");
+  }
+}
+
+void Read(const toml::table& table, std::string_view path, std::string& target) {
+  const auto node = table.at_path(path);
+  if (!node) return;
+  if (auto v = node.value<std::string>()) {
+    target = *v;
+  } else {
+    engine::DebugLog::Warning("settings: " + std::string(path) + " is not a text");
+  }
+}
+
+void Read(const toml::table& table, std::string_view path, std::vector<std::string>& target) {
+  const auto node = table.at_path(path);
+  if (!node) return;
+  const toml::array* list = node.as_array();
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; list && i < list->size(); ++i) {
+    if (auto v = list->get(i)->value<std::string>()) texts.push_back(*v);
+  }
+  if (!list || texts.size() != list->size()) {
+    engine::DebugLog::Warning("settings: " + std::string(path) + " is not a list of texts");
+    return;
+  }
+  target = std::move(texts);
+}
+
+void Read(const toml::table& table, std::string_view path,
+          std::map<std::string, std::string>& target) {
+  const auto node = table.at_path(path);
+  if (!node) return;
+  const toml::table* entries = node.as_table();
+  if (!entries) {
+    engine::DebugLog::Warning("settings: " + std::string(path) + " is not a table");
+    return;
+  }
+  for (const auto& [key, value] : *entries) {
+    if (auto v = value.value<std::string>()) target[std::string(key.str())] = *v;
+  }
+}
+
 }  // namespace
 
 Settings Settings::Load(const std::filesystem::path& file) {
@@ -27,6 +76,14 @@ Settings Settings::Load(const std::filesystem::path& file) {
     Read(table, "anvil.SecondsToCPS", s.SecondsToCPS);
     Read(table, "anvil.RateWindowSeconds", s.RateWindowSeconds);
     Read(table, "particles.DestroyTime", s.ParticleDestroyTime);
+    Read(table, "ads.GooglePlay_ID", s.GooglePlay_ID);
+    Read(table, "ads.FillRate", s.AdFillRate);
+    Read(table, "ads.VideoSeconds", s.AdVideoSeconds);
+    Read(table, "ads.SkipAfterSeconds", s.AdSkipAfterSeconds);
+    Read(table, "store.C_PRODUCTS", s.C_PRODUCTS);
+    Read(table, "store.NC_PRODUCTS", s.NC_PRODUCTS);
+    Read(table, "store.prices", s.Prices);
+    Read(table, "store.FailButton", s.StoreFailButton);
   } catch (const toml::parse_error& e) {
     engine::DebugLog::Error("settings: cannot read " + file.string() + ": " +
                             std::string(e.description()) + "; using built-in values");

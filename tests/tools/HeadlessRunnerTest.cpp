@@ -106,7 +106,8 @@ TEST(HeadlessRunner, HelpPrintsEveryCommandsUsage) {
   }
   EXPECT_EQ(names, (std::vector<std::string>{"step", "press", "click", "call", "type", "text",
                                              "interactable", "list", "state", "clock", "restart",
-                                             "pref", "export", "import", "quit", "help"}));
+                                             "pref", "export", "import", "quit", "ad", "store",
+                                             "help"}));
 }
 
 TEST(HeadlessRunner, TypeSubmitsEverythingAfterTheObjectName) {

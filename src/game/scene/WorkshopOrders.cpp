@@ -174,7 +174,7 @@ void Workshop::BuildExchange(engine::GameObject& panel) {
               palette::kAP);
   ex.buttons = {
       build::ButtonObject(s, "BuyAPScript.buttons[0]", &panel, {-170.f, -570.f, 310.f, 76.f},
-                          "-30 MIN FREE", "BuyAPScript.Min30Shit", palette::kButtonAlt, 26.f)
+                          "-30 MIN FREE", "OfflineScript.ShowRewardedVideo2", palette::kButtonAlt, 26.f)
           .button(),
       build::ButtonObject(s, "BuyAPScript.buttons[1]", &panel, {170.f, -570.f, 310.f, 76.f},
                           "-30 MIN: 1 EMERALD", "BuyAPScript.EmeraldSkipTimer", palette::kEmerald,
