@@ -83,6 +83,7 @@ Settings Settings::Load(const std::filesystem::path& file) {
     Read(table, "store.C_PRODUCTS", s.C_PRODUCTS);
     Read(table, "store.NC_PRODUCTS", s.NC_PRODUCTS);
     Read(table, "store.prices", s.Prices);
+    Read(table, "store.titles", s.StoreTitles);
     Read(table, "store.FailButton", s.StoreFailButton);
   } catch (const toml::parse_error& e) {
     engine::DebugLog::Error("settings: cannot read " + file.string() + ": " +

@@ -25,6 +25,7 @@ struct Settings {
   std::vector<std::string> C_PRODUCTS;
   std::vector<std::string> NC_PRODUCTS;
   std::map<std::string, std::string> Prices;  // product identifier -> price text
+  std::map<std::string, std::string> StoreTitles;  // what the store's dialog calls a product
   bool StoreFailButton = false;
 
   static Settings Load(const std::filesystem::path& file);

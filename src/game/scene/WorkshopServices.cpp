@@ -49,28 +49,29 @@ void Workshop::BuildServices(const ScreenObjects& screen) {
   engine::GameObject& tv =
       build::ButtonObject(s, "AdToBonus.TVButton", screen.mainCanvas, {-262.f, 450.f, 168.f, 84.f},
                           "", "OfflineScript.ShowRewardedVideo1", palette::kButtonAlt);
-  build::Panel(s, "AdToBonus.TVIcon", &tv, {-52.f, 6.f, 52.f, 52.f}, kWhite, "UI/tv.svg");
+  // The icon is a button of its own: a picture over a button takes its clicks.
+  engine::GameObject& icon = s.CreateObject("AdToBonus.TVIcon", &tv);
+  build::MakeButton(icon, nullptr, {-52.f, 6.f, 52.f, 52.f}, kWhite, "UI/tv.svg");
+  s.Bind(icon, "OfflineScript.ShowRewardedVideo1");
   build::Text(s, "AdToBonus.TVCaption", &tv, {26.f, 18.f, 110.f, 30.f}, "x2", 28.f, palette::kGold,
               engine::TextAlign::Center, true);
   build::Text(s, TF_FIELD(bonus, TimerImage), &tv, Rect{20.f, -22.f, 124.f, 28.f}, "00:00:00:00",
               18.f);
 
   // Until the emerald panel takes the packs: their own panel, from the header's left.
-  engine::GameObject& open =
-      build::ButtonObject(s, "EmeraldPacks.OpenButton", screen.mainCanvas,
-                          {-318.f, 592.f, 56.f, 56.f}, "", "EmeraldPacks.Open", palette::kCard);
-  build::Panel(s, "EmeraldPacks.OpenIcon", &open, {0.f, 0.f, 40.f, 40.f}, kWhite,
-               "UI/emerald_pack.svg");
+  engine::GameObject& open = s.CreateObject("EmeraldPacks.OpenButton", screen.mainCanvas);
+  build::MakeButton(open, nullptr, {-318.f, 592.f, 52.f, 52.f}, kWhite, "UI/emerald_pack.svg");
+  s.Bind(open, "EmeraldPacks.Open");
   engine::GameObject& panel = build::Canvas(s, "EmeraldPacks", 35);
   build::Panel(s, "EmeraldPacks.Backdrop", &panel, build::kFullCanvas, palette::kDark);
   engine::GameObject& card =
-      build::Panel(s, "EmeraldPacks.Card", &panel, {0.f, 0.f, 600.f, 760.f}, palette::kPanel);
+      build::Panel(s, "EmeraldPacks.Card", &panel, {0.f, 0.f, 600.f, 800.f}, palette::kPanel);
   build::Text(s, "EmeraldPacks.Title", &card, {0.f, 320.f, 540.f, 56.f}, "EMERALDS", 42.f,
               palette::kEmerald, engine::TextAlign::Center, true);
   engine::GameObject& packs = s.CreateObject("EmeraldPacks.List", &card);
   build::Place(packs, {0.f, -10.f, 540.f, 560.f});
   BuildEmeraldPacks(packs);
-  build::ButtonObject(s, "EmeraldPacks.CloseButton", &card, {0.f, -320.f, 240.f, 72.f}, "CLOSE",
+  build::ButtonObject(s, "EmeraldPacks.CloseButton", &card, {0.f, -350.f, 240.f, 72.f}, "CLOSE",
                       "EmeraldPacks.Close", palette::kMuted, 28.f);
   panel.SetActive(false);
   s.RegisterOperation("EmeraldPacks.Open", [&panel] { panel.SetActive(true); });
