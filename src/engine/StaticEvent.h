@@ -24,7 +24,8 @@ class StaticEvent {
     return token;
   }
   void Unsubscribe(Token token) {
-    Update([&](List& list) { std::erase_if(list, [&](const auto& e) { return e.first == token; }); });
+    Update(
+        [&](List& list) { std::erase_if(list, [&](const auto& e) { return e.first == token; }); });
   }
   bool HasSubscribers() const {
     const auto list = list_.load();

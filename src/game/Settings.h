@@ -24,7 +24,7 @@ struct Settings {
   // prices the (simulated) store asks, and a FAIL choice in its dialog.
   std::vector<std::string> C_PRODUCTS;
   std::vector<std::string> NC_PRODUCTS;
-  std::map<std::string, std::string> Prices;  // product identifier -> price text
+  std::map<std::string, std::string> Prices;       // product identifier -> price text
   std::map<std::string, std::string> StoreTitles;  // what the store's dialog calls a product
   bool StoreFailButton = false;
 

@@ -22,10 +22,10 @@
 #include "platform/Renderer.h"
 #include "platform/SceneLayout.h"
 #include "platform/ServiceOverlays.h"
-#include "platform/services/SimulatedAdService.h"
-#include "platform/services/SimulatedStore.h"
 #include "platform/SystemClock.h"
 #include "platform/Viewport.h"
+#include "platform/services/SimulatedAdService.h"
+#include "platform/services/SimulatedStore.h"
 
 namespace platform {
 namespace {

@@ -52,9 +52,9 @@ void ServiceOverlays::BuildVideo(engine::Scene& s) {
               36.f, palette::kGold, engine::TextAlign::Center, true);
   build::Text(s, "AdVideo.Tagline", &card, {0.f, -165.f, 560.f, 34.f},
               "Hammers, anvils and sparks: all day, every day.", 22.f, palette::kText);
-  placement_ = build::Text(s, "AdVideo.Placement", &card, {0.f, -340.f, 560.f, 26.f}, "", 18.f,
-                           kHint)
-                   .label();
+  placement_ =
+      build::Text(s, "AdVideo.Placement", &card, {0.f, -340.f, 560.f, 26.f}, "", 18.f, kHint)
+          .label();
   build::Panel(s, "AdVideo.Track", &card, {0.f, -260.f, 520.f, 22.f}, palette::kDark);
   engine::GameObject& bar =
       build::Panel(s, "AdVideo.Progress", &card, {0.f, -260.f, 520.f, 22.f}, palette::kGold);

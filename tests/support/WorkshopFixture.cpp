@@ -17,8 +17,8 @@ void WorkshopFixture::TearDown() {
 
 void WorkshopFixture::Build(std::uint64_t seed, bool begin) {
   host_.reset();
-  host_ =
-      std::make_unique<game::GameHost>(engine::Services{.prefs = &prefs_, .clock = &clock_, .ads = &ads_, .store = &store_}, seed);
+  host_ = std::make_unique<game::GameHost>(
+      engine::Services{.prefs = &prefs_, .clock = &clock_, .ads = &ads_, .store = &store_}, seed);
   if (begin) host_->Begin();
 }
 

@@ -45,10 +45,11 @@ class WorkshopFixture : public ::testing::Test {
   engine::ManualClock clock_;
   platform::SimulatedAdService ads_;
   platform::StoreLedger ledger_;
-  platform::SimulatedStore store_{ledger_, {{"emeralds_purchase1", "$0.99"},
-                                            {"emeralds_purchase2", "$4.99"},
-                                            {"emeralds_purchase3", "$9.99"},
-                                            {"emeralds_purchase4", "$19.99"}}};
+  platform::SimulatedStore store_{ledger_,
+                                  {{"emeralds_purchase1", "$0.99"},
+                                   {"emeralds_purchase2", "$4.99"},
+                                   {"emeralds_purchase3", "$9.99"},
+                                   {"emeralds_purchase4", "$19.99"}}};
   std::unique_ptr<game::GameHost> host_;
 };
 

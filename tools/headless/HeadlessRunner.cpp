@@ -245,8 +245,7 @@ bool HeadlessRunner::Store(const Line& l) {
       }
     }
   }
-  return Fail(l.err,
-              "usage: store next buy|cancel|fail / store pending / store crash-after-grant");
+  return Fail(l.err, "usage: store next buy|cancel|fail / store pending / store crash-after-grant");
 }
 
 bool HeadlessRunner::Type(const Line& l) {

@@ -80,7 +80,6 @@ class Workshop {
   void BuildEmeraldPacks(engine::GameObject& parent);
 
  private:
-
   engine::GameObject& Host(const std::string& name, engine::GameObject* parent = nullptr);
 
   Settings settings_;

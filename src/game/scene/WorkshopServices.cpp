@@ -107,7 +107,8 @@ void Workshop::BuildEmeraldPacks(engine::GameObject& parent) {
       buy.AddButton().interactable = false;
     }
   }
-  build::Text(s, "EmeraldPacks.Hint", &parent, {0.f, -parent.transform.size.y / 2.f - 10.f, w, 26.f},
+  build::Text(s, "EmeraldPacks.Hint", &parent,
+              {0.f, -parent.transform.size.y / 2.f - 10.f, w, 26.f},
               "Paid through the store; emeralds arrive when it confirms.", 18.f, kHint);
 }
 

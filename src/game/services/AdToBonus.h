@@ -19,7 +19,7 @@ class AdToBonus : public engine::Component {
   game::AnvilPointsScript* AnvilPointsScript = nullptr;
   double Timer = 0;  // seconds as shown; moves only on the one-second ticks
   engine::Label* TimerImage = nullptr;
-  double TimeAll = 0;  // seconds of bonus left
+  double TimeAll = 0;   // seconds of bonus left
   float Counter = 0.f;  // seconds gathered towards the next tick
   bool isSet = false;
 

@@ -155,8 +155,9 @@ void PuechaseDollares::OnSuccessNC(const engine::PurchaseEvent& purchase) {
 
 void PuechaseDollares::OnFailedP(const engine::Product& product, engine::PurchaseFailure reason) {
   if (PurchaseFailed.HasSubscribers()) PurchaseFailed.Raise(product, reason);
-  engine::DebugLog::Info(fmt::format("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}",
-                                     product.storeSpecificId, engine::Name(reason)));
+  engine::DebugLog::Info(
+      fmt::format("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}",
+                  product.storeSpecificId, engine::Name(reason)));
 }
 
 }  // namespace game

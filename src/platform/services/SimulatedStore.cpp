@@ -32,8 +32,8 @@ void SimulatedStore::RemoveListener(engine::StoreListener& listener) {
 }
 
 std::optional<engine::Product> SimulatedStore::FindProduct(const std::string& id) const {
-  const auto it = std::find_if(products_.begin(), products_.end(),
-                               [&](const auto& p) { return p.id == id; });
+  const auto it =
+      std::find_if(products_.begin(), products_.end(), [&](const auto& p) { return p.id == id; });
   if (it == products_.end()) return std::nullopt;
   engine::Product product;
   product.definitionId = id;
@@ -41,8 +41,8 @@ std::optional<engine::Product> SimulatedStore::FindProduct(const std::string& id
   product.kind = it->kind;
   product.availableToPurchase = prices_.count(id) != 0;
   const auto pending = ledger_.Pending();
-  product.hasReceipt = std::any_of(pending.begin(), pending.end(),
-                                   [&](const auto& t) { return t.product == id; });
+  product.hasReceipt =
+      std::any_of(pending.begin(), pending.end(), [&](const auto& t) { return t.product == id; });
   return product;
 }
 

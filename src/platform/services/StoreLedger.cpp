@@ -25,7 +25,8 @@ class Statement {
   Statement& operator=(const Statement&) = delete;
   explicit operator bool() const { return stmt_ != nullptr; }
   void Bind(int at, const std::string& text) {
-    if (stmt_) sqlite3_bind_text(stmt_, at, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    if (stmt_)
+      sqlite3_bind_text(stmt_, at, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
   }
   bool Row() { return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW; }
   bool Done() { return stmt_ && sqlite3_step(stmt_) == SQLITE_DONE; }

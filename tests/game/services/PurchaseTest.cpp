@@ -49,13 +49,13 @@ TEST_F(PurchaseTest, EachPackGrantsItsEmeraldsOnceSavedThenCompleted) {
     Step(1.f / 60.f, 3);
     total += packs[i].emeralds;
     EXPECT_EQ(emeralds(), total);
-    EXPECT_TRUE(Logged(std::string("Purchasing product asychronously: '") + packs[i].product + "'"));
+    EXPECT_TRUE(
+        Logged(std::string("Purchasing product asychronously: '") + packs[i].product + "'"));
     EXPECT_TRUE(Logged(std::string(packs[i].product) + " Buyed!"));
     scene().Call("EmeraldPacks.Close");
   }
   // Saved, with the paid transactions, and every transaction closed.
-  EXPECT_EQ(prefs_.GetString("PurchasesGranted", ""),
-            "tx-000001\ntx-000002\ntx-000003\ntx-000004");
+  EXPECT_EQ(prefs_.GetString("PurchasesGranted", ""), "tx-000001\ntx-000002\ntx-000003\ntx-000004");
   EXPECT_TRUE(ledger_.Pending().empty());
   EXPECT_EQ(ledger_.Find("tx-000004")->state, State::Completed);
 }
@@ -113,9 +113,9 @@ TEST_F(PurchaseTest, UnknownProductsAndIndexesOutsideTheListAreRefused) {
   EXPECT_TRUE(Logged(
       "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
       "purchase"));
-  EXPECT_TRUE(Logged(
-      "OnPurchaseFailed: FAIL. Product: 'sim.emeralds_purchase9', PurchaseFailureReason: "
-      "ProductUnavailable"));
+  EXPECT_TRUE(
+      Logged("OnPurchaseFailed: FAIL. Product: 'sim.emeralds_purchase9', PurchaseFailureReason: "
+             "ProductUnavailable"));
   for (int index : {-1, 5}) {
     SCOPED_TRACE(index);
     Buy(index);
