@@ -18,23 +18,15 @@ void Read(const toml::table& table, std::string_view path, float& target) {
   }
 }
 
-void Read(const toml::table& table, std::string_view path, bool& target) {
+// A true/false or a text setting; anything else keeps the built-in value.
+template <class T>
+void Read(const toml::table& table, std::string_view path, T& target) {
   const auto node = table.at_path(path);
   if (!node) return;
-  if (auto v = node.value<bool>()) {
+  if (auto v = node.value<T>()) {
     target = *v;
   } else {
-    engine::DebugLog::Warning("settings: " + std::string(path) + " is not true or false");
-  }
-}
-
-void Read(const toml::table& table, std::string_view path, std::string& target) {
-  const auto node = table.at_path(path);
-  if (!node) return;
-  if (auto v = node.value<std::string>()) {
-    target = *v;
-  } else {
-    engine::DebugLog::Warning("settings: " + std::string(path) + " is not a text");
+    engine::DebugLog::Warning("settings: " + std::string(path) + " has the wrong kind of value");
   }
 }
 

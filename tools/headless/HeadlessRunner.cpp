@@ -5,6 +5,7 @@
 #include <cmath>
 #include <csignal>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -67,6 +68,15 @@ bool ParseFrames(const std::string& text, long& frames) {
   }
   frames = static_cast<long>(value);
   return true;
+}
+
+// The value named by `word` in a table of (name, value) rows.
+template <class T, std::size_t N>
+std::optional<T> Pick(const std::string& word, const std::pair<const char*, T> (&rows)[N]) {
+  for (const auto& [name, value] : rows) {
+    if (word == name) return value;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -208,17 +218,13 @@ bool HeadlessRunner::Ad(const Line& l) {
     ads_.SetReady(w[2], w[3] == "yes");
     return true;
   }
-  if (w[1] == "next" && w.size() == 3) {
-    const std::pair<const char*, engine::AdResult> outcomes[] = {
-        {"finished", engine::AdResult::Finished},
-        {"skipped", engine::AdResult::Skipped},
-        {"failed", engine::AdResult::Failed}};
-    for (const auto& [name, result] : outcomes) {
-      if (w[2] == name) {
-        ads_.SetNextOutcome(result);
-        return true;
-      }
-    }
+  static constexpr std::pair<const char*, engine::AdResult> kOutcomes[] = {
+      {"finished", engine::AdResult::Finished},
+      {"skipped", engine::AdResult::Skipped},
+      {"failed", engine::AdResult::Failed}};
+  if (const auto result = Pick(w.back(), kOutcomes); result && w[1] == "next" && w.size() == 3) {
+    ads_.SetNextOutcome(*result);
+    return true;
   }
   return Fail(l.err, "usage: ad ready PLACEMENT yes|no / ad next finished|skipped|failed");
 }
@@ -235,15 +241,11 @@ bool HeadlessRunner::Store(const Line& l) {
     store_.CrashBeforeNextCompletion([] { std::raise(SIGKILL); });
     return true;
   }
-  if (w[1] == "next" && w.size() == 3) {
-    const std::pair<const char*, Answer> answers[] = {
-        {"buy", Answer::Buy}, {"cancel", Answer::Cancel}, {"fail", Answer::Fail}};
-    for (const auto& [name, answer] : answers) {
-      if (w[2] == name) {
-        store_.SetNextAnswer(answer);
-        return true;
-      }
-    }
+  static constexpr std::pair<const char*, Answer> kAnswers[] = {
+      {"buy", Answer::Buy}, {"cancel", Answer::Cancel}, {"fail", Answer::Fail}};
+  if (const auto answer = Pick(w.back(), kAnswers); answer && w[1] == "next" && w.size() == 3) {
+    store_.SetNextAnswer(*answer);
+    return true;
   }
   return Fail(l.err, "usage: store next buy|cancel|fail / store pending / store crash-after-grant");
 }

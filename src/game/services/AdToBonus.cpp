@@ -35,20 +35,20 @@ void AdToBonus::Update(float dt) {
   }
 }
 
+void AdToBonus::Scale(float factor) {
+  ButtonClicker->UpgradedCPS *= factor;
+  ButtonClicker->PlusTotalClicks *= factor;
+  KarmaScript->PlusKarma *= factor;
+  KarmaScript->UpgradedKarma *= factor;  // single precision
+  AnvilPointsScript->PlusAnvilPoints *= factor;
+}
+
 void AdToBonus::SetMultiply() {
-  ButtonClicker->UpgradedCPS *= 2;
-  ButtonClicker->PlusTotalClicks *= 2;
-  KarmaScript->PlusKarma *= 2;
-  KarmaScript->UpgradedKarma *= 2.f;
-  AnvilPointsScript->PlusAnvilPoints *= 2;
+  Scale(2.f);
 }
 
 void AdToBonus::UnSetMultiply() {
-  ButtonClicker->UpgradedCPS *= 0.5;
-  ButtonClicker->PlusTotalClicks *= 0.5;
-  KarmaScript->PlusKarma *= 0.5;
-  KarmaScript->UpgradedKarma *= 0.5f;
-  AnvilPointsScript->PlusAnvilPoints *= 0.5;
+  Scale(0.5f);
 }
 
 void AdToBonus::GetTime() {

@@ -37,6 +37,9 @@ class AdToBonus : public engine::Component {
   void RegisterOperations() override;
 
  private:
+  // The five income values times `factor` (2 and 0.5 are exact in both precisions).
+  void Scale(float factor);
+
   double _TimePerAd = 14400;
 };
 
