@@ -104,8 +104,9 @@ void OfflineScript::Save() {
       store.SetString(row.key, text);
     }
   }
-  // In the same commit as the emeralds they paid.
-  store.SetString(kGrantedKey, JoinLines(c_->PuechaseDollares->GrantedTransactions));
+  // In the same commit as the emeralds they paid; no entry before the first.
+  const auto& granted = c_->PuechaseDollares->GrantedTransactions;
+  if (!granted.empty()) store.SetString(kGrantedKey, JoinLines(granted));
 }
 
 void OfflineScript::ReadRow(const SaveKey& row) {
