@@ -34,6 +34,8 @@ class Component {
   // scene can bind buttons to it, delayed calls can find it and the headless
   // runner can call it.
   void Operation(std::string_view name, std::function<void()> fn);
+  // The same for an operation taking one whole number.
+  void ArgOperation(std::string_view name, std::function<void(int)> fn);
   // Calls this component's own operation `name` once, `seconds` later.
   void Invoke(std::string_view name, float seconds);
 

@@ -108,6 +108,10 @@ void Component::Operation(std::string_view name, std::function<void()> fn) {
   scene().RegisterOperation(std::string(TypeName()) + "." + std::string(name), std::move(fn));
 }
 
+void Component::ArgOperation(std::string_view name, std::function<void(int)> fn) {
+  scene().RegisterArgOperation(std::string(TypeName()) + "." + std::string(name), std::move(fn));
+}
+
 void Component::Invoke(std::string_view name, float seconds) {
   scene().InvokeOperation(std::string(TypeName()) + "." + std::string(name), seconds);
 }

@@ -57,13 +57,25 @@ bool Scene::Call(const std::string& name) {
   return true;
 }
 
+void Scene::RegisterArgOperation(const std::string& name, std::function<void(int)> fn) {
+  argOperations_[name] = std::move(fn);
+}
+
+bool Scene::Call(const std::string& name, int argument) {
+  auto it = argOperations_.find(name);
+  if (it == argOperations_.end()) return false;
+  it->second(argument);
+  return true;
+}
+
 bool Scene::HasOperation(const std::string& name) const {
-  return operations_.count(name) != 0;
+  return operations_.count(name) != 0 || argOperations_.count(name) != 0;
 }
 
 std::vector<std::string> Scene::OperationNames() const {
   std::vector<std::string> names;
   for (const auto& [name, fn] : operations_) names.push_back(name);
+  for (const auto& [name, fn] : argOperations_) names.push_back(name + " N");
   return names;
 }
 
@@ -72,6 +84,16 @@ void Scene::Bind(GameObject& buttonObject, const std::string& operation) {
   button.operation = operation;
   button.onClick = [this, operation] {
     if (!Call(operation)) DebugLog::Warning("button bound to unknown operation " + operation);
+  };
+}
+
+void Scene::Bind(GameObject& buttonObject, const std::string& operation, int argument) {
+  Button& button = buttonObject.AddButton();
+  button.operation = operation + " " + std::to_string(argument);
+  button.onClick = [this, operation, argument] {
+    if (!Call(operation, argument)) {
+      DebugLog::Warning("button bound to unknown operation " + operation);
+    }
   };
 }
 
@@ -98,6 +120,7 @@ void Scene::QueueSubmit(GameObject& object, std::string text) {
   input_.push_back({InputEvent::Kind::Submit, Handle(object), std::move(text)});
 }
 void Scene::QueueCallback(std::function<void()> fn) {
+  std::lock_guard lock(callbacksMutex_);
   callbacks_.push_back(std::move(fn));
 }
 
@@ -223,8 +246,11 @@ void Scene::Frame(float dt) {
   time_ += dt;
   ++frameCount_;
 
-  auto callbacks = std::move(callbacks_);
-  callbacks_.clear();
+  std::vector<std::function<void()>> callbacks;
+  {
+    std::lock_guard lock(callbacksMutex_);
+    callbacks.swap(callbacks_);
+  }
   for (auto& fn : callbacks) fn();
 
   DeliverInput();

@@ -4,12 +4,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "engine/AdService.h"
 #include "engine/DeviceClock.h"
 #include "engine/GameObject.h"
 #include "engine/PrefsStore.h"
+#include "engine/PurchaseService.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scheduler.h"
@@ -22,6 +25,8 @@ struct Services {
   Resources* resources = nullptr;
   PrefsStore* prefs = nullptr;
   DeviceClock* clock = nullptr;
+  AdService* ads = nullptr;
+  PurchaseService* store = nullptr;
 };
 
 // One scene: its objects in scene order, the components in scene order, the
@@ -51,10 +56,14 @@ class Scene {
   // --- operations
   void RegisterOperation(const std::string& name, std::function<void()> fn);
   bool Call(const std::string& name);  // false when unknown
+  // An operation taking one whole number (a product index, say).
+  void RegisterArgOperation(const std::string& name, std::function<void(int)> fn);
+  bool Call(const std::string& name, int argument);  // false when unknown
   bool HasOperation(const std::string& name) const;
   std::vector<std::string> OperationNames() const;
   // Binds a button to an operation by name (the operation may be registered later).
   void Bind(GameObject& buttonObject, const std::string& operation);
+  void Bind(GameObject& buttonObject, const std::string& operation, int argument);
 
   // --- time and scheduling
   double time() const { return time_; }
@@ -67,7 +76,8 @@ class Scene {
   void QueueRelease(GameObject& object);
   void QueueClick(GameObject& object);
   void QueueSubmit(GameObject& object, std::string text);
-  // Service callbacks, delivered in step 1 on the main thread.
+  // Service callbacks, delivered in step 1 on the main thread. Safe to call
+  // from any thread.
   void QueueCallback(std::function<void()> fn);
   // Whether a button click on this object would be taken now.
   static bool Clickable(const GameObject& object);
@@ -103,8 +113,10 @@ class Scene {
   std::vector<Component*> components_;
   std::vector<Component*> unstarted_;
   std::map<std::string, std::function<void()>> operations_;
+  std::map<std::string, std::function<void(int)>> argOperations_;
   std::vector<InputEvent> input_;
   AudioSource* clickSound_ = nullptr;
+  std::mutex callbacksMutex_;
   std::vector<std::function<void()>> callbacks_;
   std::vector<std::pair<double, std::weak_ptr<GameObject>>> destroyQueue_;
   double time_ = 0.0;

@@ -21,8 +21,11 @@
 #include "platform/PrefsStoreFactory.h"
 #include "platform/Renderer.h"
 #include "platform/SceneLayout.h"
+#include "platform/ServiceOverlays.h"
 #include "platform/SystemClock.h"
 #include "platform/Viewport.h"
+#include "platform/services/SimulatedAdService.h"
+#include "platform/services/SimulatedStore.h"
 
 namespace platform {
 namespace {
@@ -105,7 +108,12 @@ class Client {
   std::unique_ptr<SqlitePrefsStore> prefs_;
   engine::GameObject* banner_ = nullptr;  // shown while the store cannot be written
   SystemClock clock_;
+  // The simulated services outlive the scene that listens to them.
+  std::unique_ptr<SimulatedAdService> ads_;
+  std::unique_ptr<StoreLedger> ledger_;
+  std::unique_ptr<SimulatedStore> store_;
   std::unique_ptr<game::GameHost> host_;
+  std::unique_ptr<ServiceOverlays> overlays_;
   game::Workshop* workshop_ = nullptr;  // the host's
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<AudioMixer> audio_;
@@ -122,6 +130,7 @@ class Client {
 Client::~Client() {
   renderer_.reset();
   audio_.reset();
+  overlays_.reset();
   host_.reset();
   if (canvas_) SDL_DestroyTexture(canvas_);
   if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -195,9 +204,17 @@ void Client::StartGame() {
   if (seed == 0) {
     seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }
+  const game::Settings settings =
+      game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml");
+  ads_ = std::make_unique<SimulatedAdService>(settings.AdFillRate, seed);
+  ledger_ = std::make_unique<StoreLedger>(options_.dataDir / "store.sqlite3");
+  store_ = std::make_unique<SimulatedStore>(*ledger_, settings.Prices);
   host_ = std::make_unique<game::GameHost>(
-      engine::Services{.prefs = prefs_.get(), .clock = &clock_}, seed);
+      engine::Services{
+          .prefs = prefs_.get(), .clock = &clock_, .ads = ads_.get(), .store = store_.get()},
+      seed);
   workshop_ = &host_->workshop();
+  overlays_ = std::make_unique<ServiceOverlays>(workshop_->scene(), *ads_, *store_, settings);
   renderer_ = std::make_unique<Renderer>(sdl_, host_->resources(), kFontDir);
   audio_ = std::make_unique<AudioMixer>(game::Settings::DefaultAssetsDir() / "Sounds");
   audio_->Open();
@@ -520,6 +537,7 @@ int Client::Run() {
         }
       }
       host_->Frame(kFixedStep);
+      overlays_->Update(kFixedStep);
       audio_->Sync(scene);
       DrawFrame();
     }
@@ -536,6 +554,7 @@ int Client::Run() {
     const float dt = std::min(kMaxFrameSeconds, static_cast<float>((now - last) / frequency));
     last = now;
     host_->Frame(dt);
+    overlays_->Update(dt);
     audio_->Sync(scene);
     banner_->SetActive(!prefs_->healthy());
     if (auto field = focused_.lock();

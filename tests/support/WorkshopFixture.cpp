@@ -7,6 +7,8 @@ namespace testing_support {
 void WorkshopFixture::SetUp() {
   engine::DebugLog::SetSink(nullptr);
   engine::DebugLog::ClearHistory();
+  ads_.SetDefaultOutcome(engine::AdResult::Finished);
+  store_.SetDefaultAnswer(platform::SimulatedStore::Answer::Buy);
 }
 
 void WorkshopFixture::TearDown() {
@@ -15,8 +17,8 @@ void WorkshopFixture::TearDown() {
 
 void WorkshopFixture::Build(std::uint64_t seed, bool begin) {
   host_.reset();
-  host_ =
-      std::make_unique<game::GameHost>(engine::Services{.prefs = &prefs_, .clock = &clock_}, seed);
+  host_ = std::make_unique<game::GameHost>(
+      engine::Services{.prefs = &prefs_, .clock = &clock_, .ads = &ads_, .store = &store_}, seed);
   if (begin) host_->Begin();
 }
 

@@ -9,11 +9,16 @@
 #include "engine/PrefsStore.h"
 #include "game/AllComponents.h"
 #include "game/host/GameHost.h"
+#include "platform/services/SimulatedAdService.h"
+#include "platform/services/SimulatedStore.h"
+#include "platform/services/StoreLedger.h"
 
 namespace testing_support {
 
 // The real Workshop scene, headless: in-memory prefs, a manual clock, seeded
-// random numbers and frames stepped by hand.
+// random numbers, frames stepped by hand, and the simulated advertising and
+// purchasing services (videos watched to the end, purchases bought at once,
+// the ledger in memory), which outlive a Build as a platform would.
 class WorkshopFixture : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -38,6 +43,13 @@ class WorkshopFixture : public ::testing::Test {
 
   engine::MemoryPrefsStore prefs_;
   engine::ManualClock clock_;
+  platform::SimulatedAdService ads_;
+  platform::StoreLedger ledger_;
+  platform::SimulatedStore store_{ledger_,
+                                  {{"emeralds_purchase1", "$0.99"},
+                                   {"emeralds_purchase2", "$4.99"},
+                                   {"emeralds_purchase3", "$9.99"},
+                                   {"emeralds_purchase4", "$19.99"}}};
   std::unique_ptr<game::GameHost> host_;
 };
 

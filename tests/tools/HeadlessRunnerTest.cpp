@@ -104,9 +104,10 @@ TEST(HeadlessRunner, HelpPrintsEveryCommandsUsage) {
     Feed(fresh, names.back() + "\n", &unknown);
     EXPECT_EQ(unknown.find("unknown command"), std::string::npos) << line;
   }
-  EXPECT_EQ(names, (std::vector<std::string>{"step", "press", "click", "call", "type", "text",
-                                             "interactable", "list", "state", "clock", "restart",
-                                             "pref", "export", "import", "quit", "help"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"step", "press", "click", "call", "type", "text",
+                                      "interactable", "list", "state", "clock", "restart", "pref",
+                                      "export", "import", "quit", "ad", "store", "help"}));
 }
 
 TEST(HeadlessRunner, TypeSubmitsEverythingAfterTheObjectName) {

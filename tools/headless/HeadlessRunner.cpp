@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -68,13 +70,28 @@ bool ParseFrames(const std::string& text, long& frames) {
   return true;
 }
 
+// The value named by `word` in a table of (name, value) rows.
+template <class T, std::size_t N>
+std::optional<T> Pick(const std::string& word, const std::pair<const char*, T> (&rows)[N]) {
+  for (const auto& [name, value] : rows) {
+    if (word == name) return value;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(std::uint64_t seed, engine::PrefsStore* store,
                                std::filesystem::path dataDir)
     : prefs_(store ? store : &memory_),
       dataDir_(std::move(dataDir)),
-      host_({.prefs = prefs_, .clock = &clock_}, seed) {
+      settings_(game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml")),
+      ads_(settings_.AdFillRate, seed),
+      ledger_(dataDir_.empty() ? std::filesystem::path() : dataDir_ / "store.sqlite3"),
+      store_(ledger_, settings_.Prices),
+      host_({.prefs = prefs_, .clock = &clock_, .ads = &ads_, .store = &store_}, seed) {
+  ads_.SetDefaultOutcome(engine::AdResult::Finished);
+  store_.SetDefaultAnswer(platform::SimulatedStore::Answer::Buy);
   host_.Begin();
 }
 
@@ -85,7 +102,8 @@ std::span<const HeadlessRunner::Command> HeadlessRunner::Commands() {
       {"press", 1, 1, "press OBJECT", "press the collider of a scene object",
        &HeadlessRunner::Press},
       {"click", 1, 1, "click OBJECT", "click the button on a scene object", &HeadlessRunner::Click},
-      {"call", 1, 1, "call OPERATION", "call a bound operation by name", &HeadlessRunner::Call},
+      {"call", 1, 2, "call OPERATION [N]",
+       "call a bound operation by name (N: its whole-number argument)", &HeadlessRunner::Call},
       {"type", 1, kAnyCount, "type OBJECT TEXT...", "set an input field's text and submit it",
        &HeadlessRunner::Type},
       {"text", 1, 1, "text OBJECT", "print a label's text on one line", &HeadlessRunner::Text},
@@ -108,6 +126,13 @@ std::span<const HeadlessRunner::Command> HeadlessRunner::Commands() {
        &HeadlessRunner::Import},
       {"quit", 0, 0, "quit", "save and stop reading commands (a clean quit)",
        &HeadlessRunner::Quit},
+      {"ad", 2, 3, "ad ready PLACEMENT yes|no / ad next finished|skipped|failed",
+       "set a placement's readiness / how the next video ends (default: watched to the end)",
+       &HeadlessRunner::Ad},
+      {"store", 1, 2, "store next buy|cancel|fail / store pending / store crash-after-grant",
+       "answer the next purchase (default: buy) / list unfinished transactions / end the "
+       "process after the next grant is saved, before it is completed",
+       &HeadlessRunner::Store},
       {"help", 0, 0, "help", "print this list", &HeadlessRunner::Help},
   };
   return kCommands;
@@ -173,8 +198,56 @@ bool HeadlessRunner::Click(const Line& l) {
 }
 
 bool HeadlessRunner::Call(const Line& l) {
-  if (!host_.scene().Call(l.words[1])) return Fail(l.err, "no operation named " + l.words[1]);
+  if (l.words.size() == 2) {
+    if (!host_.scene().Call(l.words[1])) return Fail(l.err, "no operation named " + l.words[1]);
+    return true;
+  }
+  double n = 0;
+  if (!ParseNumber(l.words[2], n) || n != std::floor(n) || std::fabs(n) > 1e9) {
+    return Fail(l.err, "call: N must be a whole number, not " + l.words[2]);
+  }
+  if (!host_.scene().Call(l.words[1], static_cast<int>(n))) {
+    return Fail(l.err, "no operation taking a number named " + l.words[1]);
+  }
   return true;
+}
+
+bool HeadlessRunner::Ad(const Line& l) {
+  const auto& w = l.words;
+  if (w[1] == "ready" && w.size() == 4 && (w[3] == "yes" || w[3] == "no")) {
+    ads_.SetReady(w[2], w[3] == "yes");
+    return true;
+  }
+  static constexpr std::pair<const char*, engine::AdResult> kOutcomes[] = {
+      {"finished", engine::AdResult::Finished},
+      {"skipped", engine::AdResult::Skipped},
+      {"failed", engine::AdResult::Failed}};
+  if (const auto result = Pick(w.back(), kOutcomes); result && w[1] == "next" && w.size() == 3) {
+    ads_.SetNextOutcome(*result);
+    return true;
+  }
+  return Fail(l.err, "usage: ad ready PLACEMENT yes|no / ad next finished|skipped|failed");
+}
+
+bool HeadlessRunner::Store(const Line& l) {
+  using Answer = platform::SimulatedStore::Answer;
+  const auto& w = l.words;
+  if (w[1] == "pending" && w.size() == 2) {
+    for (const auto& t : ledger_.Pending()) l.out << t.id << " " << t.product << "\n";
+    return true;
+  }
+  if (w[1] == "crash-after-grant" && w.size() == 2) {
+    // As a crash would: nothing saved after the grant, nothing completed.
+    store_.CrashBeforeNextCompletion([] { std::raise(SIGKILL); });
+    return true;
+  }
+  static constexpr std::pair<const char*, Answer> kAnswers[] = {
+      {"buy", Answer::Buy}, {"cancel", Answer::Cancel}, {"fail", Answer::Fail}};
+  if (const auto answer = Pick(w.back(), kAnswers); answer && w[1] == "next" && w.size() == 3) {
+    store_.SetNextAnswer(*answer);
+    return true;
+  }
+  return Fail(l.err, "usage: store next buy|cancel|fail / store pending / store crash-after-grant");
 }
 
 bool HeadlessRunner::Type(const Line& l) {

@@ -12,12 +12,17 @@
 #include "engine/DeviceClock.h"
 #include "engine/PrefsStore.h"
 #include "game/host/GameHost.h"
+#include "platform/services/SimulatedAdService.h"
+#include "platform/services/SimulatedStore.h"
+#include "platform/services/StoreLedger.h"
 
 namespace tools {
 
 // Runs the real Workshop scene without a window, driven by one command per
 // line. Time is the sum of the stepped frames; the device clock moves only on
 // "clock". Errors are one line on the error stream and make exitCode() 1.
+// Videos are watched to the end and purchases bought at once unless "ad next"
+// or "store next" say otherwise; the store's ledger is DIR/store.sqlite3.
 class HeadlessRunner {
  public:
   // Limits of one command, so a slip of the finger cannot hang a test run:
@@ -82,11 +87,17 @@ class HeadlessRunner {
   bool Import(const Line& l);
   bool Quit(const Line& l);
   bool Help(const Line& l);
+  bool Ad(const Line& l);
+  bool Store(const Line& l);
 
   engine::MemoryPrefsStore memory_;
   engine::PrefsStore* prefs_;
   std::filesystem::path dataDir_;
   engine::ManualClock clock_;
+  game::Settings settings_;
+  platform::SimulatedAdService ads_;
+  platform::StoreLedger ledger_;
+  platform::SimulatedStore store_;
   game::GameHost host_;
   bool failed_ = false;
 };

@@ -15,6 +15,8 @@ GameHost::GameHost(engine::Services platform, std::uint64_t seed)
     throw std::invalid_argument("GameHost: the platform must bring a prefs store and a clock");
   }
   services_.resources = resources_.get();
+  if (!services_.ads) services_.ads = &noAds_;
+  if (!services_.store) services_.store = &noStore_;
   Restart();
 }
 

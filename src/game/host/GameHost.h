@@ -18,7 +18,8 @@ namespace game {
 class GameHost {
  public:
   // `platform` must carry a prefs store and a clock, which outlive the host;
-  // its resources are the host's own and are set here. Builds the scene
+  // its resources are the host's own and are set here. Without an advertising
+  // or purchasing service the host stands in one that has nothing to offer. Builds the scene
   // without running its start steps.
   explicit GameHost(engine::Services platform, std::uint64_t seed = 1);
   ~GameHost();
@@ -43,6 +44,8 @@ class GameHost {
   // Declared before the scene: sprites handed to the scene live as long as it.
   std::unique_ptr<engine::Resources> resources_;
   Settings settings_;
+  engine::NullAdService noAds_;
+  engine::NullPurchaseService noStore_;
   engine::Services services_;
   std::uint64_t seed_;
   std::unique_ptr<game::Workshop> workshop_;

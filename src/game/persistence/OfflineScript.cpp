@@ -19,6 +19,23 @@ using TextForms::Form;
 constexpr double kTicksPerSecond = 1e7;
 constexpr double kUnixEpochSeconds = 62135596800.0;  // 0001-01-01 to 1970-01-01
 
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    if (end > from) lines.push_back(text.substr(from, end - from));
+    from = end + 1;
+  }
+  return lines;
+}
+
 void AddPayout(WorkshopComponents& c, double money, double karma, double ap) {
   amounts::Add(c.ButtonClicker->TotalClicks, 2 * money);
   amounts::Add(c.KarmaScript->TotalKarma, 2 * karma);
@@ -42,6 +59,20 @@ void OfflineScript::RegisterOperations() {
   Operation("StopOfflineBox", [this] { StopOfflineBox(); });
   Operation("StopOfflineBox_X2", [this] { StopOfflineBox_X2(); });
   Operation("ShowButtons", [this] { ShowButtons(); });
+  Operation("ShowRewardedVideo", [this] { ShowRewardedVideo(); });
+  Operation("ShowRewardedVideo1", [this] { ShowRewardedVideo1(); });
+  Operation("ShowRewardedVideo2", [this] { ShowRewardedVideo2(); });
+}
+
+OfflineScript::~OfflineScript() {
+  if (ads_) ads_->RemoveListener(*this);
+}
+
+void OfflineScript::Start() {
+  ads_ = scene().services().ads;
+  if (!ads_) return;
+  ads_->AddListener(*this);
+  ads_->Initialize(GooglePlay_ID, false);
 }
 
 void OfflineScript::Update(float dt) {
@@ -75,6 +106,9 @@ void OfflineScript::Save() {
       store.SetString(row.key, text);
     }
   }
+  // In the same commit as the emeralds they paid; no entry before the first.
+  const auto& granted = c_->PuechaseDollares->GrantedTransactions;
+  if (!granted.empty()) store.SetString(kGrantedKey, JoinLines(granted));
 }
 
 void OfflineScript::ReadRow(const SaveKey& row) {
@@ -94,6 +128,8 @@ void OfflineScript::ReadRow(const SaveKey& row) {
 void OfflineScript::Load() {
   c_->Achivements->GobletCheck();
   for (const SaveKey* row : LoadSequence(keys_)) ReadRow(*row);
+  c_->PuechaseDollares->GrantedTransactions =
+      SplitLines(scene().services().prefs->GetString(kGrantedKey, ""));
   Invoke("PlayerStats", 0.1f);
   LoadOfflineProduction();
 }
@@ -193,11 +229,12 @@ void OfflineScript::StopOfflineBox() {
 }
 
 void OfflineScript::StopOfflineBox_X2() {
-  if (NoAds || !ShowAdvert) {
+  if (NoAds) {
     for (int i = 0; i < 2; ++i) AddPayout(*c_, TempaCPS, TempaKarma, TempAnvilPoints);
     return;
   }
-  ShowAdvert(myPlacementId);
+  // No readiness check: the status line tells the player how it went.
+  if (ads_) ads_->Show(myPlacementId);
   if (X1) X1->interactable = false;
   if (X2) X2->interactable = false;
   if (TheoryError) TheoryError->text = "Please Wait...";
@@ -208,6 +245,76 @@ void OfflineScript::ShowButtons() {
   if (X1) X1->interactable = true;
   if (X2) X2->interactable = true;
   if (TheoryError) TheoryError->text = "ERROR. Please try again...";
+}
+
+}  // namespace game
+
+namespace game {
+
+void OfflineScript::ShowIfReady(const std::string& placement) {
+  if (ads_ && ads_->IsReady(placement)) ads_->Show(placement);
+}
+
+void OfflineScript::ShowRewardedVideo() {
+  ShowIfReady(myPlacementId);
+}
+
+void OfflineScript::ShowRewardedVideo1() {
+  if (NoAds) {
+    c_->AdToBonus->Grant();
+    return;
+  }
+  ShowIfReady("rewardedVideo1");
+}
+
+void OfflineScript::ShowRewardedVideo2() {
+  if (NoAds) {
+    SpeedUpExchange();
+    return;
+  }
+  ShowIfReady("rewardedVideo2");
+}
+
+void OfflineScript::SpeedUpExchange() {
+  BuyAPScript& ex = *c_->BuyAPScript;
+  if (!ex.TimerSet) return;
+  const float left = ex.IdleBuyTimer1 - 1800.f;
+  ex.IdleBuyTimer1 = left <= 0.f ? 0.f : left;
+}
+
+void OfflineScript::OnAdReady(const std::string&) {}
+void OfflineScript::OnAdStarted(const std::string&) {}
+void OfflineScript::OnAdError(const std::string&) {}
+
+void OfflineScript::OnAdFinished(const std::string& placement, engine::AdResult result) {
+  // The rewards change what the frame steps change: only on the main thread.
+  scene().QueueCallback([this, placement, result] { HandleAdFinished(placement, result); });
+}
+
+void OfflineScript::HandleAdFinished(const std::string& placement, engine::AdResult result) {
+  if (result == engine::AdResult::Skipped) {
+    if (TheoryError) TheoryError->text = "Skip";
+    return;
+  }
+  if (result != engine::AdResult::Finished) return;
+  if (placement == "rewardedVideo") {
+    engine::DebugLog::Info("Nice.Thanks");
+    AddPayout(*c_, TempaCPS, TempaKarma, TempAnvilPoints);
+    if (NotWatchVideoAd) {
+      NotWatchVideoAd = false;
+      if (ads_) ads_->Show("video");
+      SetBoxShown(false);
+    }
+  } else if (placement == "rewardedVideo1") {
+    engine::DebugLog::Info("Nice.TwiceTheSparksForFourHours");
+    c_->AdToBonus->Grant();
+  } else if (placement == "rewardedVideo2") {
+    engine::DebugLog::Info("Nice.ThanksYou<3");
+    SpeedUpExchange();
+  } else if (placement == "video") {
+    engine::DebugLog::Info("Nice.ImSorry U should skip it");
+    AddPayout(*c_, TempaCPS, TempaKarma, TempAnvilPoints);
+  }
 }
 
 }  // namespace game

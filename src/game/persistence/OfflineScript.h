@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AdService.h"
 #include "game/core/GameComponent.h"
 #include "game/persistence/SaveKeys.h"
 
@@ -16,7 +17,9 @@ struct WorkshopComponents;
 // it back, a new game resets everything and saves. It also pays out what was
 // produced while the game was closed, through the offline box. The values it
 // writes are not kept in copies of their own: nothing would read them.
-class OfflineScript : public engine::Component {
+// It is the game's one contact with the advertising service; the service's
+// callbacks are handed to the main thread and handled in the next frame.
+class OfflineScript : public engine::Component, public engine::AdListener {
   TF_COMPONENT(OfflineScript)
  public:
   // Every component, fixed when the scene is built; the save table is built on it.
@@ -46,13 +49,15 @@ class OfflineScript : public engine::Component {
   bool OfflineProgressCheck = false;  // a complete save with a time stamp exists
   bool NotWatchVideoAd = false;
   bool NoAds = false;  // saved as "noads"
-  // Shows an advertising placement. Empty until an advertising service is
-  // wired; until then the x2 pays as with the no-ads reward.
-  std::function<void(const std::string&)> ShowAdvert;
 
+  // The prefs entry of the paid purchase transactions (not a save key: a new
+  // game keeps it).
+  static constexpr const char* kGrantedKey = "PurchasesGranted";
   static constexpr float kAutosaveSeconds = 5.f;
   static constexpr float kBoxAfterSeconds = 30.f;
 
+  ~OfflineScript() override;
+  void Start() override;
   void Update(float dt) override;
 
   void Save();
@@ -64,6 +69,14 @@ class OfflineScript : public engine::Component {
   void StopOfflineBox();
   void StopOfflineBox_X2();
   void ShowButtons();
+  void ShowRewardedVideo();
+  void ShowRewardedVideo1();
+  void ShowRewardedVideo2();
+
+  void OnAdReady(const std::string& placement) override;
+  void OnAdStarted(const std::string& placement) override;
+  void OnAdError(const std::string& message) override;
+  void OnAdFinished(const std::string& placement, engine::AdResult result) override;
 
   const std::vector<SaveKey>& keys() const { return keys_; }
 
@@ -73,8 +86,12 @@ class OfflineScript : public engine::Component {
  private:
   void ReadRow(const SaveKey& row);
   void SetBoxShown(bool shown);
+  void HandleAdFinished(const std::string& placement, engine::AdResult result);
+  void SpeedUpExchange();
+  void ShowIfReady(const std::string& placement);
 
   WorkshopComponents* c_ = nullptr;
+  engine::AdService* ads_ = nullptr;  // kept: the scene is gone when this goes
   std::vector<SaveKey> keys_;
 };
 

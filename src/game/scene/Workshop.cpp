@@ -20,6 +20,7 @@ Workshop::Workshop(engine::Services services, Settings settings, std::uint64_t s
   BuildRewards(screen);
   WireCore(screen);
   BuildOfflineBox(screen);
+  BuildServices(screen);
 }
 
 engine::GameObject& Workshop::object(const std::string& name) {

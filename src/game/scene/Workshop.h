@@ -87,7 +87,13 @@ class Workshop {
   void BuildAchievementBanner();
   void BuildTrophies(const ScreenObjects& screen);
   void BuildOfflineBox(const ScreenObjects& screen);
+  void BuildServices(const ScreenObjects& screen);
 
+ public:
+  // The four emerald packs, laid out to fill `parent` (the emerald panel's).
+  void BuildEmeraldPacks(engine::GameObject& parent);
+
+ private:
   engine::GameObject& Host(const std::string& name, engine::GameObject* parent = nullptr);
 
   Settings settings_;

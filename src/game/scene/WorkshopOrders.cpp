@@ -173,14 +173,14 @@ void Workshop::BuildExchange(engine::GameObject& panel) {
               30.f);
   build::Text(s, TF_FIELD(ex, RemainAP), &panel, Rect{160.f, -486.f, 300.f, 40.f}, "", 30.f,
               palette::kAP);
-  ex.buttons = {
-      build::ButtonObject(s, "BuyAPScript.buttons[0]", &panel, {-170.f, -570.f, 310.f, 76.f},
-                          "-30 MIN FREE", "BuyAPScript.Min30Shit", palette::kButtonAlt, 26.f)
-          .button(),
-      build::ButtonObject(s, "BuyAPScript.buttons[1]", &panel, {170.f, -570.f, 310.f, 76.f},
-                          "-30 MIN: 1 EMERALD", "BuyAPScript.EmeraldSkipTimer", palette::kEmerald,
-                          24.f)
-          .button()};
+  ex.buttons = {build::ButtonObject(s, "BuyAPScript.buttons[0]", &panel,
+                                    {-170.f, -570.f, 310.f, 76.f}, "-30 MIN FREE",
+                                    "OfflineScript.ShowRewardedVideo2", palette::kButtonAlt, 26.f)
+                    .button(),
+                build::ButtonObject(s, "BuyAPScript.buttons[1]", &panel,
+                                    {170.f, -570.f, 310.f, 76.f}, "-30 MIN: 1 EMERALD",
+                                    "BuyAPScript.EmeraldSkipTimer", palette::kEmerald, 24.f)
+                    .button()};
   ex.DonatScript = c_.DonatScript;
   ex.Clicker = c_.ButtonClicker;
   ex.AnvilPointsScript = c_.AnvilPointsScript;

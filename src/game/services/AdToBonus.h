@@ -4,13 +4,43 @@
 
 namespace game {
 
-// The x2 bonus timer.
+class ButtonClicker;
+class KarmaScript;
+class AnvilPointsScript;
+
+// The x2 bonus: four hours of doubled income per rewarded video. The five
+// income values are doubled in place while it runs (and saved doubled), so an
+// upgrade bought meanwhile is halved with them at the end.
 class AdToBonus : public engine::Component {
   TF_COMPONENT(AdToBonus)
  public:
+  game::ButtonClicker* ButtonClicker = nullptr;
+  game::KarmaScript* KarmaScript = nullptr;
+  game::AnvilPointsScript* AnvilPointsScript = nullptr;
+  double Timer = 0;  // seconds as shown; moves only on the one-second ticks
+  engine::Label* TimerImage = nullptr;
+  double TimeAll = 0;   // seconds of bonus left
+  float Counter = 0.f;  // seconds gathered towards the next tick
   bool isSet = false;
-  engine::Label* TimerImage = nullptr;  // the bonus time left
-  double TimeAll = 0;                   // seconds of bonus left
+
+  void Start() override;
+  void Update(float dt) override;
+
+  void SetMultiply();
+  void UnSetMultiply();
+  // One bonus period without a video.
+  void GetTime();
+  // One bonus period: the time, and the doubling if it was not running.
+  void Grant();
+
+ protected:
+  void RegisterOperations() override;
+
+ private:
+  // The five income values times `factor` (2 and 0.5 are exact in both precisions).
+  void Scale(float factor);
+
+  double _TimePerAd = 14400;
 };
 
 }  // namespace game

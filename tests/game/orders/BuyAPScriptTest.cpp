@@ -134,8 +134,9 @@ TEST_F(BuyAPScriptTest, AnExchangeAtZeroIsPaidOnTheNextTickToBalanceAndOrder) {
     Run(k.secondsLeft);
     Step();
     if (k.cut) {
+      // A video watched to the end; its reward lands at the next frame's start.
       Click("BuyAPScript.buttons[0]");
-      Step(0.1f);
+      Step(0.1f, 2);
       EXPECT_EQ(ex().IdleBuyTimer1, 0.f);
       EXPECT_TRUE(ex().TimerSet);
     }

@@ -165,6 +165,7 @@ TEST_F(OfflineScriptTest, X2PaysFourTimesEachPressWithoutAdverts) {
   c().ButtonClicker->UpgradedCPS = 1;
   SaveAndComeBack(100);
   c().ButtonClicker->UpgradedCPS = 0;  // only the box pays from here
+  off().NoAds = true;
   const double before = money();
   Step(0.05f, 3);
   Click("OfflineScript.X2");
@@ -174,12 +175,12 @@ TEST_F(OfflineScriptTest, X2PaysFourTimesEachPressWithoutAdverts) {
   Step();
   EXPECT_DOUBLE_EQ(money(), before + 8 * 100);
 
-  // With an advertising service: wait, then the buttons come back.
-  std::vector<std::string> shown;
-  off().ShowAdvert = [&](const std::string& p) { shown.push_back(p); };
+  // With advertisements: wait, then the buttons come back.
+  off().NoAds = false;
+  ads_.SetDefaultOutcome(std::nullopt);  // the video stays on
   Click("OfflineScript.X2");
   Step();
-  EXPECT_EQ(shown, std::vector<std::string>{"rewardedVideo"});
+  EXPECT_EQ(ads_.showing(), "rewardedVideo");
   EXPECT_FALSE(Interactable("OfflineScript.X1"));
   EXPECT_EQ(Text("OfflineScript.TheoryError"), "Please Wait...");
   Step(0.5f, 5);

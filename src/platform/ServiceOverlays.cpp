@@ -1,0 +1,136 @@
+#include "platform/ServiceOverlays.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/scene/SceneBuilder.h"
+
+namespace platform {
+namespace {
+
+namespace build = game::build;
+namespace palette = game::build::palette;
+using Answer = SimulatedStore::Answer;
+
+constexpr engine::Color kBlack{0.02f, 0.02f, 0.03f, 0.96f};
+constexpr engine::Color kScreen{0.12f, 0.24f, 0.33f, 1.f};
+constexpr engine::Color kWhite{1.f, 1.f, 1.f, 1.f};
+constexpr engine::Color kHint{0.85f, 0.78f, 0.68f, 1.f};
+
+}  // namespace
+
+ServiceOverlays::ServiceOverlays(engine::Scene& scene, SimulatedAdService& ads,
+                                 SimulatedStore& store, const game::Settings& settings)
+    : ads_(ads),
+      store_(store),
+      videoSeconds_(std::max(settings.AdVideoSeconds, 1.f)),
+      skipAfter_(std::clamp(settings.AdSkipAfterSeconds, 0.f, settings.AdVideoSeconds)),
+      titles_(settings.StoreTitles) {
+  BuildVideo(scene);
+  BuildDialog(scene);
+  if (settings.StoreFailButton) {
+    build::ButtonObject(scene, "StoreDialog.Fail", scene.Find("StoreDialog.Card"),
+                        {0.f, -250.f, 200.f, 60.f}, "FAIL", "StoreDialog.Fail", palette::kMuted,
+                        24.f);
+  }
+}
+
+void ServiceOverlays::BuildVideo(engine::Scene& s) {
+  engine::GameObject& canvas = build::Canvas(s, "AdVideo", 95);
+  build::Panel(s, "AdVideo.Backdrop", &canvas, build::kFullCanvas, kBlack);
+  build::Text(s, "AdVideo.Sponsor", &canvas, {0.f, 560.f, 600.f, 40.f}, "SPONSORED VIDEO", 28.f,
+              kHint, engine::TextAlign::Center, true);
+  engine::GameObject& card =
+      build::Panel(s, "AdVideo.Card", &canvas, {0.f, 60.f, 620.f, 760.f}, kScreen);
+  glow_ = &build::Panel(s, "AdVideo.Glow", &card, {0.f, 120.f, 360.f, 360.f},
+                        {1.f, 0.72f, 0.3f, 0.25f});
+  glow_->image()->cornerRadius = 180.f;
+  art_ = &build::Panel(s, "AdVideo.Art", &card, {0.f, 120.f, 240.f, 240.f}, kWhite, "UI/tv.svg");
+  build::Text(s, "AdVideo.Headline", &card, {0.f, -110.f, 560.f, 56.f}, "THE FORGE NEVER SLEEPS",
+              36.f, palette::kGold, engine::TextAlign::Center, true);
+  build::Text(s, "AdVideo.Tagline", &card, {0.f, -165.f, 560.f, 34.f},
+              "Hammers, anvils and sparks: all day, every day.", 22.f, palette::kText);
+  placement_ =
+      build::Text(s, "AdVideo.Placement", &card, {0.f, -340.f, 560.f, 26.f}, "", 18.f, kHint)
+          .label();
+  build::Panel(s, "AdVideo.Track", &card, {0.f, -260.f, 520.f, 22.f}, palette::kDark);
+  engine::GameObject& bar =
+      build::Panel(s, "AdVideo.Progress", &card, {0.f, -260.f, 520.f, 22.f}, palette::kGold);
+  progress_ = bar.image();
+  progress_->fillMethod = engine::FillMethod::Horizontal;
+  countdown_ = build::Text(s, "AdVideo.Countdown", &card, {0.f, -300.f, 560.f, 34.f}, "", 26.f,
+                           palette::kText)
+                   .label();
+  close_ = &build::ButtonObject(s, "AdVideo.Close", &canvas, {0.f, -440.f, 280.f, 84.f}, "SKIP",
+                                "AdVideo.Close", palette::kButton, 32.f);
+  closeCaption_ = close_->children().front()->label();
+  s.RegisterOperation("AdVideo.Close", [this] { CloseVideo(); });
+  video_ = &canvas;
+  video_->SetActive(false);
+}
+
+void ServiceOverlays::BuildDialog(engine::Scene& s) {
+  engine::GameObject& canvas = build::Canvas(s, "StoreDialog", 96);
+  build::Panel(s, "StoreDialog.Backdrop", &canvas, build::kFullCanvas, palette::kDark);
+  engine::GameObject& card =
+      build::Panel(s, "StoreDialog.Card", &canvas, {0.f, 0.f, 560.f, 620.f}, palette::kPanel);
+  build::Text(s, "StoreDialog.Title", &card, {0.f, 250.f, 500.f, 48.f}, "CONFIRM PURCHASE", 36.f,
+              palette::kGold, engine::TextAlign::Center, true);
+  build::Panel(s, "StoreDialog.Icon", &card, {0.f, 130.f, 140.f, 140.f}, kWhite,
+               "UI/emerald_pack.svg");
+  pack_ = build::Text(s, "StoreDialog.Pack", &card, {0.f, 20.f, 500.f, 56.f}, "", 44.f,
+                      palette::kEmerald, engine::TextAlign::Center, true)
+              .label();
+  price_ = build::Text(s, "StoreDialog.Price", &card, {0.f, -40.f, 500.f, 44.f}, "", 36.f,
+                       palette::kText, engine::TextAlign::Center, true)
+               .label();
+  build::Text(s, "StoreDialog.Note", &card, {0.f, -90.f, 500.f, 26.f},
+              "Simulated store: no money is charged.", 18.f, kHint);
+  build::ButtonObject(s, "StoreDialog.Buy", &card, {120.f, -170.f, 200.f, 76.f}, "BUY",
+                      "StoreDialog.Buy", palette::kEmerald, 30.f);
+  build::ButtonObject(s, "StoreDialog.Cancel", &card, {-120.f, -170.f, 200.f, 76.f}, "CANCEL",
+                      "StoreDialog.Cancel", palette::kButtonAlt, 30.f);
+  s.RegisterOperation("StoreDialog.Buy", [this] { store_.AnswerRequest(Answer::Buy); });
+  s.RegisterOperation("StoreDialog.Cancel", [this] { store_.AnswerRequest(Answer::Cancel); });
+  s.RegisterOperation("StoreDialog.Fail", [this] { store_.AnswerRequest(Answer::Fail); });
+  dialog_ = &canvas;
+  dialog_->SetActive(false);
+}
+
+void ServiceOverlays::CloseVideo() {
+  if (!ads_.showing()) return;
+  // Closed before the end is a skip; the reward is only for the whole video.
+  ads_.EndShow(elapsed_ >= videoSeconds_ ? engine::AdResult::Finished : engine::AdResult::Skipped);
+}
+
+void ServiceOverlays::Update(float dt) {
+  const bool showing = ads_.showing().has_value();
+  if (showing && !videoOn_) elapsed_ = 0.f;
+  videoOn_ = showing;
+  video_->SetActive(showing);
+  if (showing) {
+    elapsed_ += dt;
+    const float t = std::min(elapsed_, videoSeconds_);
+    progress_->fillAmount = t / videoSeconds_;
+    const float beat = std::sin(elapsed_ * 5.f);
+    art_->transform.position.y = 120.f + 14.f * beat;
+    art_->transform.rotation = 6.f * std::sin(elapsed_ * 2.5f);
+    glow_->transform.scale = {1.f + 0.08f * beat, 1.f + 0.08f * beat};
+    const int left = static_cast<int>(std::ceil(videoSeconds_ - t));
+    countdown_->text = left > 0 ? fmt::format("Reward in {0} s", left) : "Reward earned!";
+    placement_->text = *ads_.showing();
+    close_->SetActive(elapsed_ >= skipAfter_);
+    closeCaption_->text = left > 0 ? "SKIP" : "CLOSE";
+  }
+  const auto& request = store_.request();
+  dialog_->SetActive(request.has_value());
+  if (request) {
+    const auto title = titles_.find(request->definitionId);
+    pack_->text = title != titles_.end() ? title->second : request->definitionId;
+    price_->text = store_.Price(request->definitionId);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/Scene.h"
+#include "game/Settings.h"
+#include "platform/services/SimulatedAdService.h"
+#include "platform/services/SimulatedStore.h"
+
+namespace platform {
+
+// The faces of the simulated services in the desktop client: a full-screen
+// "video" while an advert is shown (a short animated card, a countdown, a
+// close button after a few seconds) and the store's purchase dialog (pack,
+// price, BUY / CANCEL, and FAIL when the debug setting asks for it). Built
+// into the scene over everything; Update follows the services' state.
+class ServiceOverlays {
+ public:
+  ServiceOverlays(engine::Scene& scene, SimulatedAdService& ads, SimulatedStore& store,
+                  const game::Settings& settings);
+  void Update(float dt);
+
+ private:
+  void BuildVideo(engine::Scene& s);
+  void BuildDialog(engine::Scene& s);
+  void CloseVideo();
+
+  SimulatedAdService& ads_;
+  SimulatedStore& store_;
+  float videoSeconds_;
+  float skipAfter_;
+  std::map<std::string, std::string> titles_;
+  float elapsed_ = 0.f;
+  bool videoOn_ = false;
+  engine::GameObject* video_ = nullptr;
+  engine::GameObject* art_ = nullptr;
+  engine::GameObject* glow_ = nullptr;
+  engine::Image* progress_ = nullptr;
+  engine::Label* countdown_ = nullptr;
+  engine::Label* placement_ = nullptr;
+  engine::GameObject* close_ = nullptr;
+  engine::Label* closeCaption_ = nullptr;
+  engine::GameObject* dialog_ = nullptr;
+  engine::Label* pack_ = nullptr;
+  engine::Label* price_ = nullptr;
+};
+
+}  // namespace platform

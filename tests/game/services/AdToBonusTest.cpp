@@ -1,0 +1,237 @@
+#include <optional>
+#include <string>
+
+#include "engine/DebugLog.h"
+#include "support/WorkshopFixture.h"
+
+namespace {
+
+using engine::AdResult;
+
+class AdToBonusTest : public testing_support::WorkshopFixture {
+ protected:
+  void SetUp() override {
+    WorkshopFixture::SetUp();
+    Build();
+    Step();  // the services' start callbacks
+  }
+  game::AdToBonus& bonus() { return *c().AdToBonus; }
+  game::OfflineScript& off() { return *c().OfflineScript; }
+  game::BuyAPScript& ex() { return *c().BuyAPScript; }
+  double& money() { return c().ButtonClicker->TotalClicks; }
+  // The click lands in one frame, the service's answer at the next one's start.
+  void Watch(const std::string& button) {
+    Click(button);
+    Step(1.f / 60.f, 2);
+  }
+  void StartExchange(float secondsLeft) {
+    ex().TimerSet = true;
+    ex().IdleBuyTimer1 = secondsLeft;
+    ex().DoAnvilPoints1 = 1000;
+  }
+  bool Logged(const std::string& line) {
+    for (const auto& l : engine::DebugLog::History())
+      if (l.ends_with(": " + line)) return true;
+    return false;
+  }
+};
+
+TEST_F(AdToBonusTest, TwoVideosDoubleOnceAndAddFourHoursEach) {
+  auto& bc = *c().ButtonClicker;
+  auto& karma = *c().KarmaScript;
+  auto& ap = *c().AnvilPointsScript;
+  bc.UpgradedCPS = 3;
+  bc.PlusTotalClicks = 5;
+  karma.PlusKarma = 1.5;
+  karma.UpgradedKarma = 0.75f;
+  ap.PlusAnvilPoints = 2;
+  Watch("AdToBonus.TVButton");
+  EXPECT_TRUE(Logged("Nice.TwiceTheSparksForFourHours"));
+  EXPECT_TRUE(bonus().isSet);
+  EXPECT_EQ(bonus().TimeAll, 14400);
+  EXPECT_EQ(bc.UpgradedCPS, 6);
+  EXPECT_EQ(bc.PlusTotalClicks, 10);
+  EXPECT_EQ(karma.PlusKarma, 3);
+  EXPECT_EQ(karma.UpgradedKarma, 1.5f);
+  EXPECT_EQ(ap.PlusAnvilPoints, 4);
+
+  Step(0.5f, 9);  // a tick each time a whole second has gathered: 3 ticks
+  EXPECT_EQ(bonus().TimeAll, 14400 - 3);
+  Step(0.5f);  // the label shows the last tick from the next frame on
+  EXPECT_EQ(Text("AdToBonus.TimerImage"), "00:03:59:57");
+  Watch("AdToBonus.TVIcon");  // the icon is the same button
+  EXPECT_EQ(bonus().TimeAll, 2 * 14400 - 3);
+  EXPECT_EQ(bc.UpgradedCPS, 6);
+  EXPECT_EQ(ap.PlusAnvilPoints, 4);
+}
+
+// The bonus ends on the first frame that finds no time left, whoever cut it,
+// and halves what an upgrade added meanwhile too.
+TEST_F(AdToBonusTest, TheEndHalvesInPlaceOnTheNextFrame) {
+  const struct {
+    const char* name;
+    bool byAbsence;  // a day away (the offline computation) or the countdown
+  } cases[] = {{"countdown", false}, {"a day away", true}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    Build();
+    Step();
+    auto& bc = *c().ButtonClicker;
+    bc.UpgradedCPS = 10;
+    bonus().GetTime();
+    EXPECT_EQ(bc.UpgradedCPS, 20);
+    bc.UpgradedCPS += 4;  // an upgrade worth +4 bought during the bonus
+    if (k.byAbsence) {
+      c().NastrokiaPers->FirstStart = false;
+      off().Save();
+      clock_.Advance(86400);
+      Build();
+      EXPECT_EQ(bonus().TimeAll, 0);
+      EXPECT_TRUE(bonus().isSet);
+    } else {
+      bonus().TimeAll = 1;
+      Step(0.6f, 3);  // a tick once a whole second has gathered
+    }
+    Step();
+    EXPECT_FALSE(bonus().isSet);
+    EXPECT_EQ(c().ButtonClicker->UpgradedCPS, 12);
+    Step();
+    EXPECT_EQ(Text("AdToBonus.TimerImage"), "00:00:00:00");
+    EXPECT_EQ(c().ButtonClicker->UpgradedCPS, 12);
+  }
+}
+
+TEST_F(AdToBonusTest, TheFreeExchangeButtonCutsHalfAnHourThroughAVideo) {
+  const struct {
+    const char* name;
+    bool noAds;
+    std::optional<float> exchange;  // seconds left, none: no exchange running
+    std::optional<float> after;     // none: unchanged
+  } cases[] = {
+      {"1000 s left", false, 1000.f, 0.f},
+      {"an hour left", false, 3600.f, 1800.f},
+      {"no exchange", false, std::nullopt, std::nullopt},
+      {"no-ads reward, no exchange", true, std::nullopt, std::nullopt},
+      {"no-ads reward, 1000 s left", true, 1000.f, 0.f},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    Build();
+    Step();
+    off().NoAds = k.noAds;
+    if (k.exchange) StartExchange(*k.exchange);
+    ads_.SetDefaultOutcome(k.noAds ? std::nullopt : std::optional(AdResult::Finished));
+    const float before = ex().IdleBuyTimer1;
+    // Called, not clicked: without an exchange the button is off.
+    off().ShowRewardedVideo2();
+    EXPECT_FALSE(ads_.showing());  // a video ended at once, or none was shown
+    Step(1.f / 60.f);
+    EXPECT_EQ(ex().IdleBuyTimer1, k.after.value_or(before));
+    EXPECT_EQ(ex().TimerSet, k.exchange.has_value());
+    ads_.SetDefaultOutcome(AdResult::Finished);
+  }
+  // Through the exchange's button on the hammer panel; a timer at 0 pays on the next tick.
+  Build();
+  Step();
+  StartExchange(1000.f);
+  Click("OpenHamButton");
+  Step();
+  Watch("BuyAPScript.buttons[0]");
+  EXPECT_EQ(ex().IdleBuyTimer1, 0.f);
+  Step(0.5f, 4);
+  EXPECT_FALSE(ex().TimerSet);
+  EXPECT_EQ(c().AnvilPointsScript->TotalAnvilPoints, 1000);
+}
+
+TEST_F(AdToBonusTest, TheNoAdsRewardGrantsWithoutAVideo) {
+  off().NoAds = true;
+  ads_.SetDefaultOutcome(std::nullopt);  // a shown video would stay on
+  Click("AdToBonus.TVButton");
+  Step();
+  EXPECT_FALSE(ads_.showing());
+  EXPECT_TRUE(bonus().isSet);
+  EXPECT_EQ(bonus().TimeAll, 14400);
+}
+
+// Only a video watched to the end pays; a skip says so on the box's line.
+TEST_F(AdToBonusTest, SkippedFailedAndUnreadyVideosNeverPay) {
+  const struct {
+    const char* name;
+    std::optional<AdResult> outcome;  // none: the placement is not ready
+    const char* statusLine;
+  } cases[] = {
+      {"skipped", AdResult::Skipped, "Skip"},
+      {"failed", AdResult::Failed, ""},
+      {"not ready", std::nullopt, ""},
+  };
+  for (const auto& k : cases) {
+    for (const char* placement : {"rewardedVideo1", "rewardedVideo2"}) {
+      SCOPED_TRACE(std::string(k.name) + " " + placement);
+      Build();
+      Step();
+      StartExchange(3600.f);
+      ads_.SetReady(placement, k.outcome.has_value());
+      if (k.outcome) ads_.SetNextOutcome(*k.outcome);
+      scene().Call(std::string("OfflineScript.ShowRewardedVideo") + placement[13]);
+      Step(1.f / 60.f, 2);
+      EXPECT_FALSE(bonus().isSet);
+      EXPECT_EQ(bonus().TimeAll, 0);
+      EXPECT_EQ(ex().IdleBuyTimer1, 3600.f);
+      EXPECT_EQ(Text("OfflineScript.TheoryError"), k.statusLine);
+    }
+  }
+}
+
+class OfflineBoxAdTest : public AdToBonusTest {
+ protected:
+  // A box for 100 s away at 1 money a second; nothing else pays afterwards.
+  void SetUp() override {
+    AdToBonusTest::SetUp();
+    c().ButtonClicker->UpgradedCPS = 1;
+    c().NastrokiaPers->FirstStart = false;
+    off().Save();
+    clock_.Advance(100);
+    Build();
+    c().ButtonClicker->UpgradedCPS = 0;
+    Step(0.05f, 3);
+    ASSERT_TRUE(Obj("OfflineScript.BoxObj").activeSelf());
+  }
+};
+
+TEST_F(OfflineBoxAdTest, X2VideoPaysTwiceTheAmountsEachTime) {
+  const double before = money();
+  Watch("OfflineScript.X2");
+  EXPECT_TRUE(Logged("Nice.Thanks"));
+  EXPECT_DOUBLE_EQ(money(), before + 2 * 100);
+  // The box stays, its buttons come back after 2 s, and a second video pays again.
+  EXPECT_TRUE(Obj("OfflineScript.BoxObj").activeSelf());
+  EXPECT_FALSE(Interactable("OfflineScript.X2"));
+  Step(0.5f, 5);
+  EXPECT_TRUE(Interactable("OfflineScript.X1"));
+  EXPECT_EQ(Text("OfflineScript.TheoryError"), "ERROR. Please try again...");
+  Watch("OfflineScript.X2");
+  EXPECT_DOUBLE_EQ(money(), before + 4 * 100);
+
+  // Skipped: "Skip", then the 2 s line, which stays.
+  ads_.SetNextOutcome(AdResult::Skipped);
+  Step(0.5f, 5);
+  Watch("OfflineScript.X2");
+  EXPECT_EQ(Text("OfflineScript.TheoryError"), "Skip");
+  Step(0.5f, 5);
+  EXPECT_EQ(Text("OfflineScript.TheoryError"), "ERROR. Please try again...");
+  EXPECT_DOUBLE_EQ(money(), before + 4 * 100);
+}
+
+TEST_F(OfflineBoxAdTest, TheFollowUpVideoClosesTheBoxAndPaysOnceMore) {
+  const double before = money();
+  off().NotWatchVideoAd = true;
+  Watch("OfflineScript.X2");  // "rewardedVideo", then "video" at once
+  EXPECT_FALSE(off().NotWatchVideoAd);
+  EXPECT_FALSE(Obj("OfflineScript.BoxObj").activeSelf());
+  EXPECT_TRUE(Obj("MainCanvas").activeSelf());
+  Step();
+  EXPECT_TRUE(Logged("Nice.ImSorry U should skip it"));
+  EXPECT_DOUBLE_EQ(money(), before + 4 * 100);
+}
+
+}  // namespace
