@@ -87,6 +87,12 @@ void Workshop::BuildEmeraldPanel(const ScreenObjects& screen) {
   build::Place(hammerSlot, {0.f, -150.f, 680.f, 150.f});
   BuildEmeraldHammerCard(hammerSlot);
   BuildCodeEntry(panel);
+  // Emerald packs bought through the store.
+  build::Text(s, "EmeraldPacks.Title", &panel, {0.f, -384.f, 460.f, 30.f}, "BUY EMERALDS", 24.f,
+              palette::kText, engine::TextAlign::Center, true);
+  engine::GameObject& packs = s.CreateObject("EmeraldPacks.List", &panel);
+  build::Place(packs, {0.f, -470.f, 680.f, 130.f});
+  BuildEmeraldPacks(packs);
   build::ButtonObject(s, "EmeraldPanelCloseButton", &panel, {0.f, kStripY, 210.f, 80.f}, "CLOSE",
                       "UI.CloseTopPanel", palette::kButton);
   BuildTimeWarpResult(panel);

@@ -44,7 +44,7 @@ TEST_F(PurchaseTest, EachPackGrantsItsEmeraldsOnceSavedThenCompleted) {
     Click("EmeraldPacks.Pack" + std::to_string(i + 1) + ".Buy");  // the panel is closed
     Step();
     EXPECT_EQ(emeralds(), total);
-    scene().Call("EmeraldPacks.Open");
+    scene().Call("EmeraldPanel.Open");
     Click("EmeraldPacks.Pack" + std::to_string(i + 1) + ".Buy");
     Step(1.f / 60.f, 3);
     total += packs[i].emeralds;
@@ -52,7 +52,7 @@ TEST_F(PurchaseTest, EachPackGrantsItsEmeraldsOnceSavedThenCompleted) {
     EXPECT_TRUE(
         Logged(std::string("Purchasing product asychronously: '") + packs[i].product + "'"));
     EXPECT_TRUE(Logged(std::string(packs[i].product) + " Buyed!"));
-    scene().Call("EmeraldPacks.Close");
+    scene().Call("UI.CloseTopPanel");
   }
   // Saved, with the paid transactions, and every transaction closed.
   EXPECT_EQ(prefs_.GetString("PurchasesGranted", ""), "tx-000001\ntx-000002\ntx-000003\ntx-000004");
