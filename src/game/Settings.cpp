@@ -1,9 +1,11 @@
 #include "game/Settings.h"
 
+#include <fmt/format.h>
 #include <toml++/toml.h>
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "engine/DebugLog.h"
 
@@ -22,12 +24,32 @@ std::optional<T> Value(const toml::table& table, std::string_view path, const ch
   return std::nullopt;
 }
 
-void Read(const toml::table& table, std::string_view path, float& target) {
-  if (auto v = Value<double>(table, path, "a number")) target = static_cast<float>(*v);
+std::string Shown(double v) {
+  return fmt::format("{}", v);
 }
 
-void Read(const toml::table& table, std::string_view path, double& target) {
-  if (auto v = Value<double>(table, path, "a number")) target = *v;
+// A number within [lo, hi]; NaN and infinities are outside every range. The
+// check is made on the double, before a float field could round or overflow.
+void Read(const toml::table& table, const NumberSetting& row) {
+  const double builtIn =
+      std::visit([](auto* field) { return static_cast<double>(*field); }, row.field);
+  const std::string range = "[" + Shown(row.lo) + ", " + Shown(row.hi) + "]";
+  const auto node = table.at_path(row.key);
+  const std::optional<double> v = node ? node.value<double>() : std::nullopt;
+  std::string problem;
+  if (!node) {
+    problem = "is missing (range " + range + ")";
+  } else if (!v) {
+    problem = "is not a number (range " + range + ")";
+  } else if (!(*v >= row.lo && *v <= row.hi)) {
+    problem = "= " + Shown(*v) + " is outside " + range;
+  } else {
+    std::visit(
+        [&](auto* field) { *field = static_cast<std::remove_pointer_t<decltype(field)>>(*v); },
+        row.field);
+    return;
+  }
+  engine::DebugLog::Warning("settings: " + row.key + " " + problem + "; using " + Shown(builtIn));
 }
 
 void Read(const toml::table& table, std::string_view path, std::string& target) {
@@ -80,30 +102,40 @@ void Read(const toml::table& table, std::string_view path,
 
 }  // namespace
 
+std::vector<NumberSetting> Settings::Numbers(Settings& s) {
+  // Prices stay well inside the float range, so a discount or a growth step
+  // cannot overflow them on the first purchases.
+  constexpr double kMaxPrice = 1e30;
+  std::vector<NumberSetting> rows = {
+      {"anvil.SecondsToCPS", 0.01, 3600, &s.SecondsToCPS},
+      {"anvil.RateWindowSeconds", 0.1, 60, &s.RateWindowSeconds},
+      {"particles.DestroyTime", 0.05, 10, &s.ParticleDestroyTime},
+  };
+  for (std::size_t i = 0; i < s.DnUpgEmeralds.size(); ++i) {
+    rows.push_back({"emeralds.DnUpg" + std::to_string(i + 1), 0, 1e6, &s.DnUpgEmeralds[i]});
+  }
+  for (std::size_t i = 0; i < s.HammerAPToBuy.size(); ++i) {
+    rows.push_back({"forge.Ham" + std::to_string(i + 1), 1, kMaxPrice, &s.HammerAPToBuy[i]});
+  }
+  rows.push_back({"forge.WAIST", 1, kMaxPrice, &s.WaistAPToBuy});
+  rows.push_back({"forge.BASE", 1, kMaxPrice, &s.BaseAPToBuy});
+  rows.push_back({"forge.HORN", 1, kMaxPrice, &s.HornAPToBuy});
+  rows.push_back({"forge.HEEL", 1, kMaxPrice, &s.HeelAPToBuy});
+  rows.push_back({"forge.DnUpgGHam", 0, 1e6, &s.EmeraldHammerPrice});
+  rows.push_back({"ads.FillRate", 0, 1, &s.AdFillRate});
+  rows.push_back({"ads.VideoSeconds", 1, 120, &s.AdVideoSeconds});
+  rows.push_back({"ads.SkipAfterSeconds", 0, 120, &s.AdSkipAfterSeconds});
+  return rows;
+}
+
 Settings Settings::Load(const std::filesystem::path& file) {
   Settings s;
   try {
     const toml::table table = toml::parse_file(file.string());
-    Read(table, "anvil.SecondsToCPS", s.SecondsToCPS);
-    Read(table, "anvil.RateWindowSeconds", s.RateWindowSeconds);
-    Read(table, "particles.DestroyTime", s.ParticleDestroyTime);
-    for (std::size_t i = 0; i < s.DnUpgEmeralds.size(); ++i) {
-      Read(table, "emeralds.DnUpg" + std::to_string(i + 1), s.DnUpgEmeralds[i]);
-    }
+    for (const NumberSetting& row : Numbers(s)) Read(table, row);
     static_assert(std::size(kCodeKeys) == std::tuple_size_v<decltype(s.Codes)>);
     for (std::size_t i = 0; i < s.Codes.size(); ++i) Read(table, kCodeKeys[i], s.Codes[i]);
-    for (std::size_t i = 0; i < s.HammerAPToBuy.size(); ++i) {
-      Read(table, "forge.Ham" + std::to_string(i + 1), s.HammerAPToBuy[i]);
-    }
-    Read(table, "forge.WAIST", s.WaistAPToBuy);
-    Read(table, "forge.BASE", s.BaseAPToBuy);
-    Read(table, "forge.HORN", s.HornAPToBuy);
-    Read(table, "forge.HEEL", s.HeelAPToBuy);
-    Read(table, "forge.DnUpgGHam", s.EmeraldHammerPrice);
     Read(table, "ads.GooglePlay_ID", s.GooglePlay_ID);
-    Read(table, "ads.FillRate", s.AdFillRate);
-    Read(table, "ads.VideoSeconds", s.AdVideoSeconds);
-    Read(table, "ads.SkipAfterSeconds", s.AdSkipAfterSeconds);
     Read(table, "store.C_PRODUCTS", s.C_PRODUCTS);
     Read(table, "store.NC_PRODUCTS", s.NC_PRODUCTS);
     Read(table, "store.prices", s.Prices);

@@ -4,9 +4,21 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace game {
+
+struct Settings;
+
+// A number of the settings file with its valid range; a value outside it, of
+// another kind, or missing leaves the built-in value, with one log line.
+struct NumberSetting {
+  std::string key;  // "section.Name"
+  double lo;
+  double hi;
+  std::variant<float*, double*> field;
+};
 
 // Scene values and deployment settings, read from assets/settings.toml. A
 // missing or damaged file is logged and the built-in values are used.
@@ -44,6 +56,8 @@ struct Settings {
   bool StoreFailButton = false;
 
   static Settings Load(const std::filesystem::path& file);
+  // Every number of the file, with its range, pointing into `s`.
+  static std::vector<NumberSetting> Numbers(Settings& s);
   static std::filesystem::path DefaultAssetsDir();
 };
 
