@@ -11,6 +11,7 @@
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/ShopFrame.h"
 #include "game/scene/Workshop.h"
+#include "game/ui/CardFeedback.h"
 #include "game/ui/CardPager.h"
 #include "game/ui/ShopCardLook.h"
 
@@ -64,6 +65,11 @@ ForgeCard DressForgeCard(engine::Scene& s, engine::GameObject& card, const std::
                          engine::TextAlign::Left, true);
   build::Text(s, prefix + ".Hint", &card, {textX, -22.f, textW, 28.f}, hint, build::kSmallText,
               palette::kHint, engine::TextAlign::Left);
+  CardFeedback& feedback = card.AddComponent<CardFeedback>();
+  feedback.item = &item;
+  feedback.level = build::Text(s, prefix + ".Level", &card, {textX, -48.f, textW, 28.f}, "",
+                               build::kSmallText, palette::kGold, engine::TextAlign::Left, true)
+                       .label();
   ShopCardLook& look = card.AddComponent<ShopCardLook>();
   look.item = &item;
   look.buyText = "BUY";

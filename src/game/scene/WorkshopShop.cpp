@@ -13,6 +13,7 @@
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/ShopFrame.h"
 #include "game/scene/Workshop.h"
+#include "game/ui/CardFeedback.h"
 #include "game/ui/CardPager.h"
 #include "game/ui/ShopCardLook.h"
 #include "game/upgrades/ShopItem.h"
@@ -79,6 +80,11 @@ CardLabels DressCard(engine::Scene& s, engine::GameObject& card, const CardText&
   labels.description = build::Text(s, p + ".DescriptionText", &card, {-110.f, -40.f, 420.f, 92.f},
                                    "", 26.f, palette::kText, engine::TextAlign::Left)
                            .label();
+  CardFeedback& feedback = card.AddComponent<CardFeedback>();
+  feedback.item = item;
+  feedback.level = build::Text(s, p + ".Level", &card, {-110.f, -74.f, 420.f, 28.f}, "",
+                               build::kSmallText, palette::kGold, engine::TextAlign::Left, true)
+                       .label();
   ShopCardLook& look = card.AddComponent<ShopCardLook>();
   look.item = item;
   look.buyText = "BUY";
