@@ -60,16 +60,22 @@ engine::GameObject& Caption(engine::Scene& s, const std::string& name, engine::G
 void Workshop::BuildOrdersOnMainScreen(const ScreenObjects& screen, OrderObjects& o) {
   engine::Scene& s = *scene_;
   AnvilPointsScript& ap = *c_.AnvilPointsScript;
-  build::ButtonObject(s, "OrdersButton", screen.mainCanvas, build::MainStripButton(3), "ORDERS",
-                      "LevelsMenu.OpenOrders");
+  engine::GameObject& ordersButton =
+      build::ButtonObject(s, "OrdersButton", screen.mainCanvas, build::MainStripButton(3), "ORDERS",
+                          "LevelsMenu.OpenOrders");
   build::Panel(s, "OrderBarTrack", screen.mainCanvas, {-100.f, 380.f, 432.f, 46.f}, palette::kDark);
   build::Panel(s, TF_FIELD(ap, PrecentImg), screen.mainCanvas, Rect{-100.f, 380.f, 420.f, 34.f},
                AnvilPointsScript::kIdleColor);
   ap.PrecentImg->fillMethod = engine::FillMethod::Horizontal;
   ap.PrecentImg->cornerRadius = 8.f;
+  // No order is no fault: a calm grey over the fill while there is none.
+  engine::GameObject& barCover = build::Panel(s, "OrderBarIdle", screen.mainCanvas,
+                                              {-100.f, 380.f, 420.f, 34.f}, palette::kMuted);
+  barCover.image()->cornerRadius = 8.f;
   build::Text(s, TF_FIELD(ap, ReqAP), screen.mainCanvas, Rect{-100.f, 380.f, 420.f, 34.f},
               "NO ORDERS", 24.f, palette::kText, engine::TextAlign::Center, true);
   ap.ReqAP->outline = true;
+  BuildOrderCues(screen, ordersButton, barCover);
 
   engine::GameObject& anvilSword = s.CreateObject("AnvilSword");
   anvilSword.transform.position = {2.f, -19.6f, 0.f};  // on the anvil face
