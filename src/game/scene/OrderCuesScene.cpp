@@ -21,7 +21,9 @@ constexpr engine::Color kCoinEnd{0.95f, 0.62f, 0.12f, 0.f};
 void Workshop::BuildOrderCues(const ScreenObjects& screen, engine::GameObject& ordersButton,
                               engine::GameObject& barCover) {
   engine::Scene& s = *scene_;
-  OrderCues& cues = screen.mainCanvas->AddComponent<OrderCues>();
+  // On an object of its own: it keeps watching while the orders panel hides
+  // the main canvas.
+  OrderCues& cues = s.CreateObject("OrderCues").AddComponent<OrderCues>();
   cues.AP = c_.AnvilPointsScript;
   cues.Exchange = c_.BuyAPScript;
   cues.Rating = c_.LevelsSwordGenerator;
@@ -65,6 +67,7 @@ void Workshop::BuildOrderCues(const ScreenObjects& screen, engine::GameObject& o
   cues.CelebrationTitle = &title;
   party.SetActive(false);
   cues.Celebration = &party;
+  cues.Camera = screen.camera;
 }
 
 }  // namespace game

@@ -46,6 +46,10 @@ void OrderCues::StepCelebration(float dt) {
   if (!Celebration) return;
   Celebration->SetActive(celebrating());
   if (!celebrating()) return;
+  if (Camera) {
+    Celebration->transform.position.x = Camera->transform.position.x;
+    Celebration->transform.position.y = Camera->transform.position.y;
+  }
   const float u = celebrationAge_ / kCelebrationSeconds;
   // Springs in, holds, fades out over the last third.
   const float grow =

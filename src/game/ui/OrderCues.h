@@ -26,6 +26,7 @@ class OrderCues : public engine::Component {
   engine::GameObject* NoOrdersCover = nullptr;  // over the bar while there is no order
   engine::Label* Countdown = nullptr;
   engine::GameObject* Celebration = nullptr;       // shown for kCelebrationSeconds
+  const engine::GameObject* Camera = nullptr;      // the celebration stands where it looks
   engine::GameObject* CelebrationTitle = nullptr;  // carries a label
   engine::ParticleSystem* Coins = nullptr;
 
