@@ -9,7 +9,6 @@
 namespace game {
 namespace {
 
-using build::Rect;
 namespace palette = build::palette;
 
 constexpr engine::Color kBadge{0.86f, 0.2f, 0.14f, 1.f};
