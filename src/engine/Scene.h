@@ -83,6 +83,7 @@ class Scene {
   static bool Clickable(const GameObject& object);
   // The sound of a click taken by a button, chosen by the game (may be null).
   void SetClickSound(AudioSource* sound) { clickSound_ = sound; }
+  const AudioSource* clickSound() const { return clickSound_; }
   static bool Pressable(const GameObject& object);
 
   // --- run

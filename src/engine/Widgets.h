@@ -42,6 +42,8 @@ struct Button {
   bool greyWhenDisabled = true;
   // A key that clicks the button while it is drawn and clickable ('h', '+'); 0 none.
   char hotkey = 0;
+  // Held down, the client clicks it again and again, faster and faster.
+  bool repeatWhileHeld = false;
 };
 
 enum class FillMethod { None, Horizontal };

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/DebugLog.h"
 #include "platform/Synth.h"
@@ -13,6 +14,16 @@ namespace {
 
 constexpr int kLoopChannels = 4;
 constexpr int kChannels = 20;
+// What the voices may reach together, short of full scale.
+constexpr float kHeadroom = 0.92f;
+
+// The largest sample of a loaded clip, 0..1 (the mixer's 16-bit format).
+float PeakOf(const Mix_Chunk& chunk) {
+  const auto* samples = reinterpret_cast<const Sint16*>(chunk.abuf);
+  int top = 0;
+  for (Uint32 i = 0; i < chunk.alen / 2; ++i) top = std::max(top, std::abs(int{samples[i]}));
+  return static_cast<float>(top) / 32768.f;
+}
 
 int Volume(const engine::AudioSource& s) {
   if (s.mute) return 0;
@@ -44,6 +55,7 @@ bool AudioMixer::Open() {
     return false;
   }
   Mix_AllocateChannels(kChannels);
+  voices_.assign(kChannels, {});
   Mix_ReserveChannels(kLoopChannels);
   open_ = true;
   return true;
@@ -66,6 +78,7 @@ Mix_Chunk* AudioMixer::Clip(const std::string& name) {
     }
   }
   if (!chunk) engine::DebugLog::Warning("no sound for clip " + name);
+  if (chunk) peaks_[chunk] = PeakOf(*chunk);
   clips_[name] = chunk;
   return chunk;
 }
@@ -74,7 +87,10 @@ int AudioMixer::PlayOnce(const std::string& clip, float volume) {
   Mix_Chunk* chunk = Clip(clip);
   if (!chunk || volume <= 0.f) return -1;
   const int channel = Mix_PlayChannel(-1, chunk, 0);
-  if (channel >= 0) Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+  if (channel >= 0) {
+    voices_[static_cast<std::size_t>(channel)] = {peaks_[chunk], volume, false};
+    Rebalance();
+  }
   return channel;
 }
 
@@ -109,7 +125,12 @@ void AudioMixer::Sync(const engine::Scene& scene) {
         Mix_HaltChannel(state.loopChannel);
         state.loopChannel = -1;
       }
-      if (state.loopChannel >= 0) Mix_Volume(state.loopChannel, Volume(*s));
+      if (state.loopChannel >= 0) {
+        Mix_Volume(state.loopChannel, Volume(*s));
+        const Mix_Chunk* playing = Mix_GetChunk(state.loopChannel);
+        voices_[static_cast<std::size_t>(state.loopChannel)] = {
+            playing ? peaks_[playing] : 0.f, static_cast<float>(Volume(*s)) / MIX_MAX_VOLUME, true};
+      }
     } else if (requested && active && !s->mute) {
       PlayOnce(s->clip, std::clamp(s->volume, 0.f, 1.f));
     }
@@ -122,6 +143,24 @@ void AudioMixer::Sync(const engine::Scene& scene) {
     } else {
       ++it;
     }
+  }
+  Rebalance();  // one-shots that ended give their share back
+}
+
+void AudioMixer::Rebalance() {
+  float loops = 0.f;
+  float shots = 0.f;
+  for (int channel = 0; channel < kChannels; ++channel) {
+    const Voice& v = voices_[static_cast<std::size_t>(channel)];
+    if (Mix_Playing(channel)) (v.loop ? loops : shots) += v.peak * v.volume;
+  }
+  const float budget = std::max(0.f, kHeadroom - loops);
+  const float gain = shots > budget ? budget / shots : 1.f;
+  for (int channel = kLoopChannels; channel < kChannels; ++channel) {
+    const Voice& v = voices_[static_cast<std::size_t>(channel)];
+    // Rounded down, so the voices together stay under the headroom.
+    if (Mix_Playing(channel))
+      Mix_Volume(channel, static_cast<int>(v.volume * gain * MIX_MAX_VOLUME));
   }
 }
 

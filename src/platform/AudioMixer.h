@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Scene.h"
@@ -15,6 +16,8 @@ namespace platform {
 // requests, loops and mute flags every frame. A clip is assets/Sounds/<clip>
 // (.wav/.ogg) when such a file exists, else one of the synthesised sounds.
 // Without an audio device everything is silently skipped (logged once).
+// The voices share a headroom: whenever their peaks together would pass it,
+// every one-shot is turned down alike, so a burst of clinks never clips.
 class AudioMixer {
  public:
   explicit AudioMixer(std::filesystem::path soundsDir);
@@ -37,10 +40,21 @@ class AudioMixer {
   Mix_Chunk* Clip(const std::string& name);
   int PlayOnce(const std::string& clip, float volume);
   int FreeLoopChannel() const;
+  // Sets every playing channel's volume from its source's volume and the
+  // shared gain of the one-shots.
+  void Rebalance();
+
+  struct Voice {
+    float peak = 0.f;    // the clip's peak, 0..1
+    float volume = 0.f;  // the source's volume, 0..1
+    bool loop = false;
+  };
 
   std::filesystem::path soundsDir_;
   bool open_ = false;
   std::map<std::string, Mix_Chunk*> clips_;
+  std::map<const Mix_Chunk*, float> peaks_;  // of each loaded clip, 0..1
+  std::vector<Voice> voices_;                // by channel
   std::map<const engine::AudioSource*, SourceState> sources_;
 };
 

@@ -14,15 +14,18 @@
 #include "engine/DebugLog.h"
 #include "game/AllComponents.h"
 #include "game/Settings.h"
+#include "game/core/ArrayToText.h"
 #include "game/host/GameHost.h"
 #include "game/persistence/SaveFile.h"
 #include "game/scene/SceneBuilder.h"
 #include "platform/AudioMixer.h"
+#include "platform/HoldRepeat.h"
 #include "platform/PrefsStoreFactory.h"
 #include "platform/Renderer.h"
 #include "platform/SceneLayout.h"
 #include "platform/ServiceOverlays.h"
 #include "platform/SystemClock.h"
+#include "platform/TapPops.h"
 #include "platform/Viewport.h"
 #include "platform/services/SimulatedAdService.h"
 #include "platform/services/SimulatedStore.h"
@@ -40,6 +43,8 @@ constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu";
 constexpr const char* kAnvil = "Anvil";
 // Escape is the game's way back.
 constexpr const char* kBackOperation = "UI.Back";
+// The big-number slot of the tap pops' money.
+constexpr int kTapPopSlot = 316;
 
 // SDL and its helper libraries, started and stopped in order.
 struct SdlSession {
@@ -68,6 +73,8 @@ struct SdlSession {
 struct Pointer {
   std::weak_ptr<engine::GameObject> button;
   std::weak_ptr<engine::GameObject> collider;
+  float held = 0.f;       // seconds the button has been held
+  bool repeated = false;  // a held repeat was clicked: letting go adds none
 };
 
 class Client {
@@ -87,6 +94,8 @@ class Client {
   void PointerUp(std::int64_t id, float x, float y);
   void Hover(float x, float y);
   void PressAnvil();
+  void PopMoney(float x, float y);
+  void RepeatHeld(float dt);
   void GoBack();
   void PressHotkey(SDL_Keycode key);
   // The input field that takes the keyboard, if any.
@@ -117,6 +126,7 @@ class Client {
   game::Workshop* workshop_ = nullptr;  // the host's
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<AudioMixer> audio_;
+  std::unique_ptr<TapPops> pops_;
   std::vector<DrawItem> items_;
   std::map<std::int64_t, Pointer> pointers_;
   std::weak_ptr<engine::GameObject> hovered_;
@@ -219,6 +229,7 @@ void Client::StartGame() {
   audio_ = std::make_unique<AudioMixer>(game::Settings::DefaultAssetsDir() / "Sounds");
   audio_->Open();
   BuildStoreBanner();
+  pops_ = std::make_unique<TapPops>(workshop_->scene());
   host_->Begin();
 }
 
@@ -273,6 +284,7 @@ void Client::PointerDown(std::int64_t id, float x, float y) {
   if (hit.kind == Hit::Kind::Press) {
     p.collider = scene.Handle(*hit.object);
     scene.QueuePress(*hit.object);
+    if (hit.object->name() == kAnvil) PopMoney(x, y);
   }
 }
 
@@ -283,7 +295,8 @@ void Client::PointerUp(std::int64_t id, float x, float y) {
   const Hit hit = HitTest(items_, x, y);
   // A click lands when the pointer is let go over the button it went down on.
   if (auto button = it->second.button.lock()) {
-    if (hit.kind == Hit::Kind::Click && hit.object == button.get()) scene.QueueClick(*button);
+    if (hit.kind == Hit::Kind::Click && hit.object == button.get() && !it->second.repeated)
+      scene.QueueClick(*button);
   }
   if (auto collider = it->second.collider.lock()) scene.QueueRelease(*collider);
   pointers_.erase(it);
@@ -301,6 +314,30 @@ void Client::PressAnvil() {
   if (!anvil || !engine::Scene::Pressable(*anvil)) return;
   scene.QueuePress(*anvil);
   scene.QueueRelease(*anvil);
+  if (const DrawItem* item = FindItem(items_, anvil)) PopMoney(item->x, item->y);
+}
+
+// What a tap earns, where it hit.
+void Client::PopMoney(float x, float y) {
+  const game::ButtonClicker& clicker = *workshop_->components().ButtonClicker;
+  pops_->Spawn(x, y,
+               "+" + game::ArrayToText::TextInArrays(clicker.PlusTotalClicks * clicker.BadMoney,
+                                                     kTapPopSlot));
+}
+
+// A repeating button held down is clicked again as its schedule falls due,
+// at most once a frame; the game still buys at most once a frame.
+void Client::RepeatHeld(float dt) {
+  for (auto& [id, p] : pointers_) {
+    auto button = p.button.lock();
+    if (!button || !button->button() || !button->button()->repeatWhileHeld) continue;
+    const float before = p.held;
+    p.held += dt;
+    if (HoldRepeatsDue(before, p.held) > 0 && engine::Scene::Clickable(*button)) {
+      workshop_->scene().QueueClick(*button);
+      p.repeated = true;
+    }
+  }
 }
 
 void Client::PressHotkey(SDL_Keycode key) {
@@ -538,6 +575,7 @@ int Client::Run() {
       }
       host_->Frame(kFixedStep);
       overlays_->Update(kFixedStep);
+      pops_->Update(kFixedStep);
       audio_->Sync(scene);
       DrawFrame();
     }
@@ -553,8 +591,10 @@ int Client::Run() {
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const float dt = std::min(kMaxFrameSeconds, static_cast<float>((now - last) / frequency));
     last = now;
+    RepeatHeld(dt);
     host_->Frame(dt);
     overlays_->Update(dt);
+    pops_->Update(dt);
     audio_->Sync(scene);
     banner_->SetActive(!prefs_->healthy());
     if (auto field = focused_.lock();

@@ -103,6 +103,15 @@ std::vector<float> Click(int rate) {
   return out;
 }
 
+// A purchase: two quick bell notes rising a fifth, bright like a coin.
+std::vector<float> Purchase(int rate) {
+  std::vector<float> out(static_cast<std::size_t>(0.4f * rate), 0.f);
+  AddTone(out, rate, 0.f, 0.3f, Midi(88), 0.8f, 14.f, {1.f, 0.4f, 0.15f}, false);
+  AddTone(out, rate, 0.07f, 0.33f, Midi(95), 1.f, 11.f, {1.f, 0.3f, 0.1f}, false);
+  Normalise(out, 0.5f);
+  return out;
+}
+
 void Put16(std::vector<unsigned char>& out, std::uint16_t v) {
   out.push_back(static_cast<unsigned char>(v & 0xff));
   out.push_back(static_cast<unsigned char>(v >> 8));
@@ -120,9 +129,15 @@ void PutTag(std::vector<unsigned char>& out, const char* tag) {
 }  // namespace
 
 std::vector<float> SynthesizeClip(const std::string& name, int rate) {
-  if (name == "music") return Music(rate);
-  if (name == "clink") return Clink(rate);
-  if (name == "button") return Click(rate);
+  struct Clip {
+    const char* name;
+    std::vector<float> (*make)(int rate);
+  };
+  static constexpr Clip kClips[] = {
+      {"music", Music}, {"clink", Clink}, {"button", Click}, {"purchase", Purchase}};
+  for (const Clip& clip : kClips) {
+    if (name == clip.name) return clip.make(rate);
+  }
   return {};
 }
 

@@ -8,7 +8,8 @@ namespace platform {
 inline constexpr int kSynthRate = 44100;
 
 // The game's sounds, made at start instead of shipped: "music" (a short
-// looping tune), "button" (a soft click) and "clink" (hammer on iron).
+// looping tune), "button" (a soft click), "clink" (hammer on iron) and
+// "purchase" (a coin-bright chime).
 // Mono samples in -1..1; empty for a name it does not know.
 std::vector<float> SynthesizeClip(const std::string& name, int rate = kSynthRate);
 

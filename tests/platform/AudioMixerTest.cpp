@@ -2,7 +2,13 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+
 #include "platform/AudioMixer.h"
+#include "platform/Synth.h"
 #include "support/WorkshopFixture.h"
 
 namespace {
@@ -82,6 +88,58 @@ TEST_F(AudioMixerTest, PlayRequestsOfASourceArePlayedOnceAndLoopsStopWithTheirOb
   Obj("MainCamera").SetActive(true);
   mixer->Sync(scene());
   EXPECT_EQ(Mix_Playing(0), 1);
+}
+
+// The loudest tenth of a second of a clip at a source's volume, as RMS in dB.
+double LoudestDb(const std::vector<float>& samples, float volume) {
+  const std::size_t window = platform::kSynthRate / 10;
+  double best = 0.0;
+  for (std::size_t at = 0; at + window <= samples.size(); at += window / 4) {
+    double sum = 0.0;
+    for (std::size_t i = at; i < at + window; ++i) sum += double{samples[i]} * samples[i];
+    best = std::max(best, sum / window);
+  }
+  return 10.0 * std::log10(best * volume * volume);
+}
+
+TEST_F(AudioMixerTest, TheClinkSitsWithinSixDecibelsOfTheMusic) {
+  const double music =
+      LoudestDb(platform::SynthesizeClip("music"), Obj("MainCamera").audioSource()->volume);
+  const double clink =
+      LoudestDb(platform::SynthesizeClip("clink"), Obj("Anvil").audioSource()->volume);
+  EXPECT_LE(clink - music, 6.0) << "clink " << clink << " dB, music " << music << " dB";
+}
+
+// What the mixer hands the device, after its own mixing of every channel.
+std::atomic<int> loudest{0};
+std::atomic<long> mixedSamples{0};
+void Listen(void*, Uint8* stream, int len) {
+  const auto* samples = reinterpret_cast<const Sint16*>(stream);
+  int top = 0;
+  for (int i = 0; i < len / 2; ++i) top = std::max(top, std::abs(int{samples[i]}));
+  if (top > loudest) loudest = top;
+  mixedSamples += len / 2;
+}
+
+TEST_F(AudioMixerTest, TenOverlappingClinksOverTheMusicNeverReachFullScale) {
+  ASSERT_EQ(Mix_Playing(0), 1);  // the music is on
+  for (int i = 0; i < 10; ++i) {
+    Press("Anvil");
+    Step();
+    mixer->Sync(scene());
+  }
+  ASSERT_EQ(OneShots(), 10);
+  loudest = 0;
+  mixedSamples = 0;
+  Mix_SetPostMix(Listen, nullptr);
+  // The dummy device plays in real time; the clinks ring for 0.7 s.
+  for (int i = 0; i < 100 && mixedSamples < platform::kSynthRate / 2; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  Mix_SetPostMix(nullptr, nullptr);
+  ASSERT_GE(mixedSamples, platform::kSynthRate / 2);
+  EXPECT_GT(loudest, 32768 / 4);  // the burst was heard
+  EXPECT_LT(loudest, 32767);
 }
 
 }  // namespace

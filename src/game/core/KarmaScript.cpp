@@ -5,6 +5,7 @@
 #include "engine/NumberText.h"
 #include "game/core/Amounts.h"
 #include "game/core/ArrayToText.h"
+#include "game/ui/FloatingTextDrift.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,8 @@ void KarmaScript::TotalKarmaPlus() {
   engine::GameObject& obj =
       CreateText(*Canvas1, -X, -Y, text, kFloatingTextSize, kFloatingTextColor);
   obj.label()->font = Sec;
+  obj.label()->outline = true;  // reads on the grey anvil
+  obj.AddComponent<FloatingTextDrift>().lead = &Placeholder;
   _TextObj = scene().Handle(obj);
   Placeholder = _TextObj;
 }

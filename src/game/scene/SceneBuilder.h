@@ -21,6 +21,9 @@ struct Rect {
 // The whole canvas.
 inline constexpr Rect kFullCanvas{0.f, 0.f, kCanvasWidth, kCanvasHeight};
 
+// The smallest caption: about 8 pt on a phone held at arm's length.
+inline constexpr float kSmallText = 22.f;
+
 // Palette of the workshop: warm wood, iron and ember tones.
 namespace palette {
 inline constexpr engine::Color kText{0.98f, 0.95f, 0.88f, 1.f};

@@ -74,6 +74,8 @@ class Workshop {
   void BuildResetDialog(engine::GameObject& panel);
   void BuildOrdersPanel(const ScreenObjects& screen);
   void BuildOrdersOnMainScreen(const ScreenObjects& screen, OrderObjects& o);
+  void BuildOrderCues(const ScreenObjects& screen, engine::GameObject& ordersButton,
+                      engine::GameObject& barCover);
   void BuildOrderList(OrderObjects& o);
   void BuildOrderDetails(OrderObjects& o);
   void BuildExchange(engine::GameObject& panel);

@@ -11,6 +11,7 @@
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/ShopFrame.h"
 #include "game/scene/Workshop.h"
+#include "game/ui/CardFeedback.h"
 #include "game/ui/CardPager.h"
 #include "game/ui/ShopCardLook.h"
 
@@ -62,8 +63,13 @@ ForgeCard DressForgeCard(engine::Scene& s, engine::GameObject& card, const std::
   const float textW = picture.empty() ? 450.f : 330.f;
   f.title = &build::Text(s, title, &card, {textX, 24.f, textW, 40.f}, "", 30.f, palette::kText,
                          engine::TextAlign::Left, true);
-  build::Text(s, prefix + ".Hint", &card, {textX, -22.f, textW, 28.f}, hint, 20.f, palette::kHint,
-              engine::TextAlign::Left);
+  build::Text(s, prefix + ".Hint", &card, {textX, -22.f, textW, 28.f}, hint, build::kSmallText,
+              palette::kHint, engine::TextAlign::Left);
+  CardFeedback& feedback = card.AddComponent<CardFeedback>();
+  feedback.item = &item;
+  feedback.level = build::Text(s, prefix + ".Level", &card, {textX, -48.f, textW, 28.f}, "",
+                               build::kSmallText, palette::kGold, engine::TextAlign::Left, true)
+                       .label();
   ShopCardLook& look = card.AddComponent<ShopCardLook>();
   look.item = &item;
   look.buyText = "BUY";
@@ -73,8 +79,8 @@ ForgeCard DressForgeCard(engine::Scene& s, engine::GameObject& card, const std::
                  .label();
   f.price = &build::Text(s, price, &card, {236.f, -6.f, 190.f, 44.f}, "", 30.f, priceColor,
                          engine::TextAlign::Center, true);
-  look.currency = build::Text(s, prefix + ".Currency", &card, {236.f, -42.f, 190.f, 24.f}, currency,
-                              18.f, palette::kHint)
+  look.currency = build::Text(s, prefix + ".Currency", &card, {236.f, -44.f, 190.f, 28.f}, currency,
+                              build::kSmallText, palette::kHint)
                       .label();
   return f;
 }

@@ -109,6 +109,7 @@ ScreenObjects Workshop::BuildWorld() {
   look.hitClip = "AnvilHit";
   look.clink = &anvil.AddAudioSource();
   look.clink->clip = "clink";
+  look.clink->volume = 0.7f;  // a little under the music, struck again and again
   look.effects = &clicks;
   anvil.collider()->onPressOperations = {"ButtonClicker.StartAnvilParticle"};
   screen.anvil = &anvil;

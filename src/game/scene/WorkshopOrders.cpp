@@ -60,16 +60,22 @@ engine::GameObject& Caption(engine::Scene& s, const std::string& name, engine::G
 void Workshop::BuildOrdersOnMainScreen(const ScreenObjects& screen, OrderObjects& o) {
   engine::Scene& s = *scene_;
   AnvilPointsScript& ap = *c_.AnvilPointsScript;
-  build::ButtonObject(s, "OrdersButton", screen.mainCanvas, build::MainStripButton(3), "ORDERS",
-                      "LevelsMenu.OpenOrders");
+  engine::GameObject& ordersButton =
+      build::ButtonObject(s, "OrdersButton", screen.mainCanvas, build::MainStripButton(3), "ORDERS",
+                          "LevelsMenu.OpenOrders");
   build::Panel(s, "OrderBarTrack", screen.mainCanvas, {-100.f, 380.f, 432.f, 46.f}, palette::kDark);
   build::Panel(s, TF_FIELD(ap, PrecentImg), screen.mainCanvas, Rect{-100.f, 380.f, 420.f, 34.f},
                AnvilPointsScript::kIdleColor);
   ap.PrecentImg->fillMethod = engine::FillMethod::Horizontal;
   ap.PrecentImg->cornerRadius = 8.f;
+  // No order is no fault: a calm grey over the fill while there is none.
+  engine::GameObject& barCover = build::Panel(s, "OrderBarIdle", screen.mainCanvas,
+                                              {-100.f, 380.f, 420.f, 34.f}, palette::kMuted);
+  barCover.image()->cornerRadius = 8.f;
   build::Text(s, TF_FIELD(ap, ReqAP), screen.mainCanvas, Rect{-100.f, 380.f, 420.f, 34.f},
               "NO ORDERS", 24.f, palette::kText, engine::TextAlign::Center, true);
   ap.ReqAP->outline = true;
+  BuildOrderCues(screen, ordersButton, barCover);
 
   engine::GameObject& anvilSword = s.CreateObject("AnvilSword");
   anvilSword.transform.position = {2.f, -19.6f, 0.f};  // on the anvil face
@@ -98,8 +104,8 @@ void Workshop::BuildOrderList(OrderObjects& o) {
     o.buttonSwords[i] = SwordImages(s, slot, "Sword", "Sprite", &b, {-100.f, 0.f, 42.f, 168.f});
     o.orderButtons[i] = &b;
   }
-  Caption(s, "OrdersNextTag", o.panel, {-185.f, 488.f, 300.f, 24.f}, "NEXT ORDER", 18.f,
-          palette::kGold);
+  Caption(s, "OrdersNextTag", o.panel, {-185.f, 488.f, 300.f, 24.f}, "NEXT ORDER",
+          build::kSmallText, palette::kGold);
 }
 
 // The details panel of the opened order, shared by the three slots; its
@@ -109,14 +115,14 @@ void Workshop::BuildOrderDetails(OrderObjects& o) {
   LevelsSwordGenerator& g1 = *c_.LevelsSwordGenerator;
   engine::GameObject& details =
       build::Panel(s, "OrderDetails", o.panel, {180.f, 180.f, 340.f, 580.f}, palette::kCard);
-  Caption(s, "OrderDetailsHint", &details, {0.f, 268.f, 320.f, 28.f},
-          "tap an order for its details", 18.f, {0.98f, 0.95f, 0.88f, 0.55f});
+  Caption(s, "OrderDetailsHint", &details, {0.f, 268.f, 330.f, 30.f},
+          "tap an order for its details", build::kSmallText, {0.98f, 0.95f, 0.88f, 0.55f});
   o.nullSword = SwordImages(s, "LevelsSwordGenerator", "NullSword", "", &details,
                             {-105.f, 125.f, 60.f, 240.f});
-  Caption(s, "OrderPaysCaption", &details, {55.f, 228.f, 220.f, 26.f}, "PAYS", 18.f);
+  Caption(s, "OrderPaysCaption", &details, {55.f, 228.f, 220.f, 26.f}, "PAYS", build::kSmallText);
   build::Text(s, TF_FIELD(g1, TotalMoney), &details, Rect{55.f, 196.f, 220.f, 46.f}, "", 32.f,
               palette::kGold, engine::TextAlign::Center, true);
-  Caption(s, "OrderWorkCaption", &details, {55.f, 150.f, 220.f, 26.f}, "NEEDS", 18.f);
+  Caption(s, "OrderWorkCaption", &details, {55.f, 150.f, 220.f, 26.f}, "NEEDS", build::kSmallText);
   build::Text(s, TF_FIELD(g1, APTxt), &details, Rect{55.f, 120.f, 220.f, 40.f}, "", 28.f,
               palette::kAP);
   build::Text(s, TF_FIELD(g1, GoodSpec), &details, Rect{0.f, -70.f, 320.f, 150.f}, "", 22.f,
@@ -151,8 +157,10 @@ void Workshop::BuildExchange(engine::GameObject& panel) {
   build::Text(s, TF_FIELD(*c_.AnvilPointsScript, TotalAPStore), &panel,
               Rect{275.f, -178.f, 150.f, 40.f}, "0 AP", 26.f, palette::kAP,
               engine::TextAlign::Left);
-  Caption(s, "ExchangePayCaption", &panel, {-150.f, -232.f, 240.f, 26.f}, "YOU PAY", 18.f);
-  Caption(s, "ExchangeGetCaption", &panel, {150.f, -232.f, 240.f, 26.f}, "YOU GET", 18.f);
+  Caption(s, "ExchangePayCaption", &panel, {-150.f, -232.f, 240.f, 26.f}, "YOU PAY",
+          build::kSmallText);
+  Caption(s, "ExchangeGetCaption", &panel, {150.f, -232.f, 240.f, 26.f}, "YOU GET",
+          build::kSmallText);
   build::Text(s, TF_FIELD(ex, ReqMoneyTxt), &panel, Rect{-150.f, -268.f, 220.f, 44.f}, "", 32.f,
               palette::kGold, engine::TextAlign::Center, true);
   Caption(s, "ExchangeArrow", &panel, {0.f, -268.f, 60.f, 44.f}, "\u2192", 32.f);
@@ -163,12 +171,15 @@ void Workshop::BuildExchange(engine::GameObject& panel) {
                       "\u2212", "BuyAPScript.SetMoneyDOWN", palette::kButtonAlt, 40.f);
   build::ButtonObject(s, TF_FIELD(ex, UpButton), &panel, Rect{305.f, -268.f, 70.f, 70.f}, "+",
                       "BuyAPScript.SetMoneyUP", palette::kButtonAlt, 40.f);
-  Caption(s, "ExchangeTimeCaption", &panel, {-95.f, -322.f, 250.f, 30.f}, "after waiting", 20.f);
+  Caption(s, "ExchangeTimeCaption", &panel, {-95.f, -322.f, 250.f, 30.f}, "after waiting",
+          build::kSmallText);
   build::Text(s, TF_FIELD(ex, ImageTime), &panel, Rect{95.f, -322.f, 220.f, 40.f}, "", 30.f);
   build::ButtonObject(s, TF_FIELD(ex, MoneyButton1), &panel, Rect{0.f, -390.f, 300.f, 76.f},
                       "EXCHANGE", "BuyAPScript.Set1");
-  Caption(s, "ExchangeRemainCaption", &panel, {-160.f, -452.f, 300.f, 26.f}, "time left", 18.f);
-  Caption(s, "ExchangeComingCaption", &panel, {160.f, -452.f, 300.f, 26.f}, "AP on the way", 18.f);
+  Caption(s, "ExchangeRemainCaption", &panel, {-160.f, -452.f, 300.f, 26.f}, "time left",
+          build::kSmallText);
+  Caption(s, "ExchangeComingCaption", &panel, {160.f, -452.f, 300.f, 26.f}, "AP on the way",
+          build::kSmallText);
   build::Text(s, TF_FIELD(ex, RemainTime), &panel, Rect{-160.f, -486.f, 300.f, 40.f}, "00:00:00:00",
               30.f);
   build::Text(s, TF_FIELD(ex, RemainAP), &panel, Rect{160.f, -486.f, 300.f, 40.f}, "", 30.f,

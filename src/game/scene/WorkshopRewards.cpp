@@ -86,7 +86,7 @@ void Workshop::BuildAchievementBanner() {
   build::Panel(s, "AchievementBanner.Trophy", &banner, {-228.f, 0.f, 120.f, 136.f},
                {1.f, 1.f, 1.f, 1.f}, "Trophies/17_final.svg");
   build::Text(s, "AchievementBanner.Caption", &banner, {60.f, 66.f, 420.f, 30.f},
-              "ACHIEVEMENT UNLOCKED", 20.f, kHint, engine::TextAlign::Center, true);
+              "ACHIEVEMENT UNLOCKED", build::kSmallText, kHint, engine::TextAlign::Center, true);
   build::Text(s, TF_FIELD(a, TaskText), &banner, Rect{60.f, 6.f, 440.f, 90.f}, "", 34.f,
               palette::kGold, engine::TextAlign::Center, true);
   build::Text(s, TF_FIELD(a, ResultText), &banner, Rect{60.f, -62.f, 440.f, 40.f}, "", 30.f,
@@ -117,16 +117,17 @@ void Workshop::BuildTrophies(const ScreenObjects& screen) {
         static_cast<std::size_t>(i) < sheet.size() ? sheet[static_cast<std::size_t>(i)] : nullptr;
     // A faint outline keeps the place of a trophy not yet earned.
     engine::GameObject& locked =
-        build::Panel(s, "TrophyLocked" + n, &cell, {0.f, 22.f, 84.f, 96.f}, kLocked);
+        build::Panel(s, "TrophyLocked" + n, &cell, {0.f, 34.f, 70.f, 80.f}, kLocked);
     locked.image()->sprite = sprite;
     engine::GameObject& goblet =
-        build::Panel(s, "Trophy" + n, &cell, {0.f, 22.f, 84.f, 96.f}, {1.f, 1.f, 1.f, 1.f});
+        build::Panel(s, "Trophy" + n, &cell, {0.f, 34.f, 70.f, 80.f}, {1.f, 1.f, 1.f, 1.f});
     goblet.image()->sprite = sprite;
     a.goblets.push_back(&goblet);
     const Achivements::Texts texts = Achivements::TextsOf(i + 1);
-    build::Text(s, "TrophyTitle" + n, &cell, {0.f, -44.f, 204.f, 28.f}, OneLine(texts.title), 20.f,
-                palette::kText, engine::TextAlign::Center, true);
-    build::Text(s, "TrophyReward" + n, &cell, {0.f, -68.f, 204.f, 24.f}, texts.result, 18.f, kHint);
+    build::Text(s, "TrophyTitle" + n, &cell, {0.f, -30.f, 204.f, 52.f}, OneLine(texts.title),
+                build::kSmallText, palette::kText, engine::TextAlign::Center, true);
+    build::Text(s, "TrophyReward" + n, &cell, {0.f, -70.f, 204.f, 26.f}, texts.result,
+                build::kSmallText, kHint);
   }
   build::ButtonObject(s, "TrophyPanelCloseButton", &panel, {0.f, -590.f, 210.f, 80.f}, "CLOSE",
                       "TrophyPanel.Close", palette::kButton);

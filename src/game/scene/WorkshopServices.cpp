@@ -51,12 +51,12 @@ void Workshop::BuildServices(const ScreenObjects& screen) {
                           "", "OfflineScript.ShowRewardedVideo1", palette::kButtonAlt);
   // The icon is a button of its own: a picture over a button takes its clicks.
   engine::GameObject& icon = s.CreateObject("AdToBonus.TVIcon", &tv);
-  build::MakeButton(icon, nullptr, {-52.f, 6.f, 52.f, 52.f}, kWhite, "UI/tv.svg");
+  build::MakeButton(icon, nullptr, {-52.f, 12.f, 44.f, 44.f}, kWhite, "UI/tv.svg");
   s.Bind(icon, "OfflineScript.ShowRewardedVideo1");
-  build::Text(s, "AdToBonus.TVCaption", &tv, {26.f, 18.f, 110.f, 30.f}, "x2", 28.f, palette::kGold,
+  build::Text(s, "AdToBonus.TVCaption", &tv, {26.f, 14.f, 110.f, 30.f}, "x2", 28.f, palette::kGold,
               engine::TextAlign::Center, true);
-  build::Text(s, TF_FIELD(bonus, TimerImage), &tv, Rect{20.f, -22.f, 124.f, 28.f}, "00:00:00:00",
-              18.f);
+  build::Text(s, TF_FIELD(bonus, TimerImage), &tv, Rect{0.f, -24.f, 160.f, 30.f}, "00:00:00:00",
+              build::kSmallText);
 }
 
 // Four tiles side by side, filling `parent`: amount, and a buy button with the

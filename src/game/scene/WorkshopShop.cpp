@@ -13,6 +13,7 @@
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/ShopFrame.h"
 #include "game/scene/Workshop.h"
+#include "game/ui/CardFeedback.h"
 #include "game/ui/CardPager.h"
 #include "game/ui/ShopCardLook.h"
 #include "game/upgrades/ShopItem.h"
@@ -73,12 +74,17 @@ CardLabels DressCard(engine::Scene& s, engine::GameObject& card, const CardText&
   const std::string p = text.prefix;
   build::Text(s, p + ".Title", &card, {-110.f, 62.f, 420.f, 44.f}, text.title, 32.f, palette::kText,
               engine::TextAlign::Left, true);
-  build::Text(s, p + ".Hint", &card, {-110.f, 28.f, 420.f, 28.f}, text.hint, 20.f, kHint,
-              engine::TextAlign::Left);
+  build::Text(s, p + ".Hint", &card, {-110.f, 28.f, 420.f, 28.f}, text.hint, build::kSmallText,
+              kHint, engine::TextAlign::Left);
   CardLabels labels;
   labels.description = build::Text(s, p + ".DescriptionText", &card, {-110.f, -40.f, 420.f, 92.f},
                                    "", 26.f, palette::kText, engine::TextAlign::Left)
                            .label();
+  CardFeedback& feedback = card.AddComponent<CardFeedback>();
+  feedback.item = item;
+  feedback.level = build::Text(s, p + ".Level", &card, {-110.f, -74.f, 420.f, 28.f}, "",
+                               build::kSmallText, palette::kGold, engine::TextAlign::Left, true)
+                       .label();
   ShopCardLook& look = card.AddComponent<ShopCardLook>();
   look.item = item;
   look.buyText = "BUY";
@@ -89,9 +95,9 @@ CardLabels DressCard(engine::Scene& s, engine::GameObject& card, const CardText&
   labels.money = build::Text(s, p + ".MoneyText", &card, {230.f, -2.f, 180.f, 52.f}, "", 34.f,
                              priceColor, engine::TextAlign::Center, true)
                      .label();
-  look.currency =
-      build::Text(s, p + ".Currency", &card, {230.f, -46.f, 180.f, 26.f}, currency, 20.f, kHint)
-          .label();
+  look.currency = build::Text(s, p + ".Currency", &card, {230.f, -46.f, 180.f, 28.f}, currency,
+                              build::kSmallText, kHint)
+                      .label();
   return labels;
 }
 
@@ -231,11 +237,11 @@ engine::GameObject& Workshop::BuildSacrificeSection(engine::GameObject& list) {
   build::Text(s, TF_FIELD(bk, TBadKarma), &card, Rect{200.f, 62.f, 240.f, 44.f}, "+0", 34.f,
               palette::kKarma, engine::TextAlign::Center, true);
   build::Text(s, "SacrificeSection.BadKarmaCaption", &card, {-245.f, 14.f, 150.f, 30.f},
-              "bad karma", 20.f, kHint, engine::TextAlign::Left);
+              "bad karma", build::kSmallText, kHint, engine::TextAlign::Left);
   build::Text(s, TF_FIELD(bk, BKText), &card, Rect{-85.f, 14.f, 170.f, 34.f}, "0", 28.f,
               palette::kKarma, engine::TextAlign::Left, true);
   build::Text(s, "SacrificeSection.BadMoneyCaption", &card, {95.f, 14.f, 170.f, 30.f},
-              "money per tap", 20.f, kHint, engine::TextAlign::Left);
+              "money per tap", build::kSmallText, kHint, engine::TextAlign::Left);
   build::Text(s, TF_FIELD(bk, BadMoneyTxt), &card, Rect{250.f, 14.f, 140.f, 34.f}, "1x", 28.f,
               palette::kGold, engine::TextAlign::Left, true);
   struct Amount {

@@ -11,6 +11,7 @@ void SetBuyable(engine::GameObject* button, bool interactable, bool dimmed) {
 }
 
 void ShopItem::Step(int& level, bool& pressed, double& wallet) {
+  owned_ = Levels() > 0 ? level - 1 : -1;
   switch (Where(level)) {
     case Place::Outside:
       return;
@@ -44,6 +45,8 @@ void ShopItem::Step(int& level, bool& pressed, double& wallet) {
   level += 1;
   wallet -= charge;
   pressed = false;
+  ++purchases_;
+  owned_ = Levels() > 0 ? level - 1 : -1;
   Apply(bought);
 }
 

@@ -24,6 +24,10 @@ class ShopItem : public engine::Component {
   // True once past the last level; by default from the frame in which the
   // step shows it, so the card's texts and this answer change together.
   virtual bool finished() const { return finished_; }
+  // For the card's looks: purchases made so far in this run, and the levels
+  // owned as of the last step (-1 for an item without levels).
+  int purchases() const { return purchases_; }
+  int owned() const { return owned_; }
 
  protected:
   enum class Place { OnSale, Finished, Outside };
@@ -64,6 +68,8 @@ class ShopItem : public engine::Component {
 
  private:
   bool finished_ = false;
+  int purchases_ = 0;
+  int owned_ = -1;
 };
 
 }  // namespace game

@@ -97,7 +97,7 @@ TEST_F(KarmaScriptTest, AlphaReachesZeroInThe101stFrame) {
   EXPECT_LE(text->label()->color.a, 0.f);
 }
 
-TEST_F(KarmaScriptTest, OlderTextFreezesWhenANewOneArrives) {
+TEST_F(KarmaScriptTest, OlderTextDriftsOnWhenANewOneArrives) {
   ks().PlusKarma = 100;
   Press();
   Step(0.5f);  // first text animated from t = 0.5
@@ -110,8 +110,8 @@ TEST_F(KarmaScriptTest, OlderTextFreezesWhenANewOneArrives) {
   std::weak_ptr<engine::GameObject> second = ks().Placeholder;
   EXPECT_NE(second.lock(), first);
   Step(0.5f);
-  EXPECT_FLOAT_EQ(first->transform.position.y, y);
-  EXPECT_FLOAT_EQ(first->label()->color.a, a);
+  EXPECT_GT(first->transform.position.y, y);
+  EXPECT_LT(first->label()->color.a, a);
   std::weak_ptr<engine::GameObject> firstHandle = first;
   first.reset();
   Step(0.5f);  // t = 2.5: the first is gone, the second lives on
@@ -119,6 +119,41 @@ TEST_F(KarmaScriptTest, OlderTextFreezesWhenANewOneArrives) {
   EXPECT_FALSE(second.expired());
   Step(0.5f, 2);  // t = 3.5
   EXPECT_TRUE(second.expired());
+}
+
+TEST_F(KarmaScriptTest, ManyWinsInOneFrameAllRiseFadeAndLeave) {
+  ks().PlusKarma = 100;
+  for (int i = 0; i < 12; ++i) Press();
+  Step();
+  ASSERT_EQ(FloatingTexts(), 12);
+  std::vector<std::pair<std::shared_ptr<engine::GameObject>, float>> texts;
+  for (const auto& o : scene().objects()) {
+    if (o->name() == "Text2") texts.emplace_back(o, o->transform.position.y);
+  }
+  Step(1.f / 60.f, 30);
+  for (const auto& [text, y] : texts) {
+    EXPECT_GT(text->transform.position.y, y);
+    EXPECT_LT(text->label()->color.a, 0.8f);
+    EXPECT_TRUE(text->label()->outline);
+  }
+  texts.clear();
+  Step(0.1f, 30);  // 3 s more
+  EXPECT_EQ(FloatingTexts(), 0);
+}
+
+TEST_F(KarmaScriptTest, ObjectCountStaysFlatOverALongRunOfWins) {
+  ks().PlusKarma = 100;
+  auto run = [&](int frames) {
+    std::size_t most = 0;
+    for (int i = 0; i < frames; ++i) {
+      for (int p = 0; p < 3; ++p) Press();
+      Step();
+      most = std::max(most, scene().objects().size());
+    }
+    return most;
+  };
+  const std::size_t settled = run(300);  // past the 2 s life of the first texts
+  EXPECT_LE(run(3000), settled + 3);
 }
 
 }  // namespace
