@@ -17,9 +17,11 @@ Workshop::Workshop(engine::Services services, Settings settings, std::uint64_t s
   BuildForgePanel(screen);
   BuildEmeraldPanel(screen);
   BuildOrdersPanel(screen);
+  BuildSetupScreen(screen);
   BuildRewards(screen);
   WireCore(screen);
   BuildOfflineBox(screen);
+  BuildLevelUnlocks();
 }
 
 engine::GameObject& Workshop::object(const std::string& name) {
@@ -51,7 +53,6 @@ void Workshop::WireCore(const ScreenObjects& screen) {
   bc.LevelsSwordGenerator = c_.LevelsSwordGenerator;
   bc.KarmaScript = c_.KarmaScript;
   bc.OfflineScript = c_.OfflineScript;
-  c_.NastrokiaPers->OfflineScript = c_.OfflineScript;
   bc.ParticleSystem = screen.sparks;
   bc.MachineScore = screen.machineScore;
   bc.SecondsToCPS = settings_.SecondsToCPS;
