@@ -538,6 +538,10 @@ int Client::Run() {
     host_->Frame(dt);
     audio_->Sync(scene);
     banner_->SetActive(!prefs_->healthy());
+    // Over whichever screen the camera shows.
+    if (const engine::GameObject* camera = scene.Find("MainCamera")) {
+      banner_->transform.position.x = camera->transform.position.x;
+    }
     if (auto field = focused_.lock();
         field && !(field->ActiveInHierarchy() && field->CanvasesEnabled()))
       Focus(nullptr);

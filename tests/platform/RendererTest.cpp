@@ -8,6 +8,7 @@
 
 #include "platform/Renderer.h"
 #include "platform/SceneLayout.h"
+#include "game/scene/SceneBuilder.h"
 #include "support/WorkshopFixture.h"
 
 namespace {
@@ -54,6 +55,7 @@ struct RendererTest : WorkshopFixture {
     engine::GameObject& canvas = scene().CreateObject("TestCanvas");
     canvas.AddCanvas().sortOrder = 100;
     canvas.canvas()->worldScale = 0.1f;
+    canvas.transform.position.x = game::build::kWorkshopX;
     engine::GameObject& bar = scene().CreateObject("TestBar", &canvas);
     bar.transform.size = {400.f, 60.f};
     bar.AddImage().color = color;
