@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <vector>
 
+#include "game/scene/SceneBuilder.h"
 #include "platform/Renderer.h"
 #include "platform/SceneLayout.h"
-#include "game/scene/SceneBuilder.h"
 #include "support/WorkshopFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/SceneLayout.h"
 #include "game/scene/SceneBuilder.h"
+#include "platform/SceneLayout.h"
 #include "support/WorkshopFixture.h"
 
 namespace {
