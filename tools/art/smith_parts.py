@@ -95,32 +95,28 @@ def head(k):
     return svg(k, body, "skin", "shirt", "apron")
 
 
-def arm_back(k):
-    l = k["line"]
-    return svg(k, f'  <path d="M 86 150 Q 60 200 70 262 L 96 262 Q 96 210 110 170 Z" fill="url(#skin)" stroke="{l}" stroke-width="4"/>\n'
-                  f'  <path d="M 86 146 Q 66 170 68 204 L 98 206 Q 98 180 112 166 Z" fill="url(#shirt)" stroke="#2a1e14" stroke-width="4"/>\n',
-               "skin", "shirt")
+# Arms and hands: a skin shape, then a sleeve (arms) or finger lines (hands).
+# The front fist closes round the hammer's grip: knuckles over the handle.
+LIMBS = {
+    "LeftH": ('<path d="M 86 150 Q 60 200 70 262 L 96 262 Q 96 210 110 170 Z"',
+              '<path d="M 86 146 Q 66 170 68 204 L 98 206 Q 98 180 112 166 Z" fill="url(#shirt)" stroke="#2a1e14" stroke-width="4"/>'),
+    "LeftFing": ('<circle cx="82" cy="268" r="16"',
+                 '<path d="M 72 272 Q 82 280 92 272" stroke="{line}" stroke-width="3" fill="none"/>'),
+    "RightH": ('<path d="M 176 140 Q 222 150 232 196 L 244 236 L 218 244 L 200 200 Q 190 176 170 170 Z" stroke-linejoin="round"',
+               '<path d="M 176 140 Q 214 146 224 172 L 196 186 Q 186 172 168 168 Z" fill="url(#shirt)" stroke="#2a1e14" stroke-width="4"/>'),
+    "RightFing": ('<circle cx="238" cy="243" r="19"',
+                  '<path d="M 228 230 Q 236 243 228 256 M 238 228 Q 246 243 238 258 M 248 232 Q 254 243 248 254" stroke="{line}" stroke-width="3" fill="none"/>'),
+}
 
 
-def hand_back(k):
-    l = k["line"]
-    return svg(k, f'  <circle cx="82" cy="268" r="16" fill="url(#skin)" stroke="{l}" stroke-width="4"/>\n'
-                  f'  <path d="M 72 272 Q 82 280 92 272" stroke="{l}" stroke-width="3" fill="none"/>\n', "skin")
+def limb(part):
+    shape, over = LIMBS[part]
 
-
-def arm_front(k):
-    l = k["line"]
-    return svg(k, f'  <path d="M 176 140 Q 222 150 232 196 L 244 236 L 218 244 L 200 200 Q 190 176 170 170 Z" fill="url(#skin)" stroke="{l}" stroke-width="4" stroke-linejoin="round"/>\n'
-                  f'  <path d="M 176 140 Q 214 146 224 172 L 196 186 Q 186 172 168 168 Z" fill="url(#shirt)" stroke="#2a1e14" stroke-width="4"/>\n',
-               "skin", "shirt")
-
-
-def hand_front(k):
-    l = k["line"]
-    # The fist closes round the hammer's grip: knuckles over the handle.
-    return svg(k, f'  <circle cx="238" cy="243" r="19" fill="url(#skin)" stroke="{l}" stroke-width="4"/>\n'
-                  f'  <path d="M 228 230 Q 236 243 228 256 M 238 228 Q 246 243 238 258 M 248 232 Q 254 243 248 254" stroke="{l}" stroke-width="3" fill="none"/>\n',
-               "skin")
+    def draw(k):
+        grads = ("skin", "shirt") if "shirt" in over else ("skin",)
+        return svg(k, f'  {shape} fill="url(#skin)" stroke="{k["line"]}" stroke-width="4"/>\n'
+                      f'  {over.format(line=k["line"])}\n', *grads)
+    return draw
 
 
 def leg(x1, x2, x3, x4, bootPath):
@@ -135,12 +131,12 @@ def leg(x1, x2, x3, x4, bootPath):
 PARTS = {
     "Ear": ear,
     "Head": head,
-    "LeftFing": hand_back,
-    "RightFing": hand_front,
+    "LeftFing": limb("LeftFing"),
+    "RightFing": limb("RightFing"),
     "LeftFoot": leg(96, 136, 132, 94, "M 88 440 L 134 440 L 138 474 L 76 474 Q 74 452 88 440 Z"),
     "RightFoot": leg(146, 190, 194, 154, "M 152 440 L 196 440 Q 222 450 224 474 L 150 474 Z"),
-    "LeftH": arm_back,
-    "RightH": arm_front,
+    "LeftH": limb("LeftH"),
+    "RightH": limb("RightH"),
 }
 
 for part, draw in PARTS.items():
