@@ -597,6 +597,10 @@ int Client::Run() {
     pops_->Update(dt);
     audio_->Sync(scene);
     banner_->SetActive(!prefs_->healthy());
+    // Over whichever screen the camera shows.
+    if (const engine::GameObject* camera = scene.Find("MainCamera")) {
+      banner_->transform.position.x = camera->transform.position.x;
+    }
     if (auto field = focused_.lock();
         field && !(field->ActiveInHierarchy() && field->CanvasesEnabled()))
       Focus(nullptr);

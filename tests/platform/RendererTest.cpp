@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "game/scene/SceneBuilder.h"
 #include "platform/Renderer.h"
 #include "platform/SceneLayout.h"
 #include "support/WorkshopFixture.h"
@@ -54,6 +55,7 @@ struct RendererTest : WorkshopFixture {
     engine::GameObject& canvas = scene().CreateObject("TestCanvas");
     canvas.AddCanvas().sortOrder = 100;
     canvas.canvas()->worldScale = 0.1f;
+    canvas.transform.position.x = game::build::kWorkshopX;
     engine::GameObject& bar = scene().CreateObject("TestBar", &canvas);
     bar.transform.size = {400.f, 60.f};
     bar.AddImage().color = color;

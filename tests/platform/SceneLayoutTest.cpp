@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/scene/SceneBuilder.h"
 #include "platform/SceneLayout.h"
 #include "support/WorkshopFixture.h"
 
@@ -30,6 +31,7 @@ struct SceneLayoutTest : WorkshopFixture {
     engine::GameObject& canvas = scene().CreateObject("Overlay");
     canvas.AddCanvas().sortOrder = sortOrder;
     canvas.canvas()->worldScale = 0.1f;
+    canvas.transform.position.x = game::build::kWorkshopX;
     engine::GameObject& panel = scene().CreateObject("Overlay.Panel", &canvas);
     panel.transform.size = {720.f, 1280.f};
     panel.AddImage();
@@ -43,7 +45,8 @@ TEST_F(SceneLayoutTest, WorldAndCanvasPlacementMeetOnTheLogicalCanvas) {
   // canvas pixels through the canvas's world scale: both land in the same space.
   const engine::GameObject& anvil = Obj("Anvil");
   const platform::DrawItem& a = Item("Anvil");
-  EXPECT_FLOAT_EQ(a.x, 360.f + anvil.transform.position.x * 10.f);
+  const float cameraX = Obj("MainCamera").transform.position.x;
+  EXPECT_FLOAT_EQ(a.x, 360.f + (anvil.transform.position.x - cameraX) * 10.f);
   EXPECT_FLOAT_EQ(a.y, 640.f - anvil.transform.position.y * 10.f);
   EXPECT_FLOAT_EQ(a.w, anvil.transform.size.x * 10.f);
 

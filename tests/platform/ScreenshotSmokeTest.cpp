@@ -57,6 +57,15 @@ struct ScreenshotSmokeTest : WorkshopFixture {
            dataDir.string() + "' > '" + (dir / (name + ".log")).string() + "' 2>&1";
     return std::system(cmd.c_str());
   }
+  // A returning player with every level unlocked, through the client's import.
+  static int SeedReturningPlayer(const fs::path& dataDir) {
+    const fs::path save = dir / "returning.txt";
+    std::ofstream(save) << "FirstStart=False\nlvl1anim=True\nlvl2anim=True\nlvl3anim=True\n"
+                           "lvl4anim=True\nplayerlevel=5\n";
+    const std::string cmd = std::string("'") + TAPFORGE_CLIENT_BINARY + "' --import-save '" +
+                            save.string() + "' --data-dir '" + dataDir.string() + "' > /dev/null";
+    return std::system(cmd.c_str());
+  }
   static inline fs::path dir;
 };
 
@@ -110,6 +119,8 @@ TEST_F(ClientFlagsTest, SigtermEndsAScreenshotRun) {
 
 TEST_F(ScreenshotSmokeTest, PressingTheAnvilChangesTheMoneyShown) {
   const fs::path dataDir = dir / "data" / "tapforge";
+  fs::create_directories(dataDir);
+  ASSERT_EQ(SeedReturningPlayer(dataDir), 0);
   ASSERT_EQ(Shoot("idle.png", 0, dataDir), 0) << "see " << (dir / "idle.png.log");
   ASSERT_EQ(Shoot("pressed.png", 20, dataDir), 0) << "see " << (dir / "pressed.png.log");
   EXPECT_TRUE(fs::is_directory(dataDir));

@@ -17,9 +17,20 @@ void WorkshopFixture::TearDown() {
 
 void WorkshopFixture::Build(std::uint64_t seed, bool begin) {
   host_.reset();
+  if (!firstStart && !prefs_.HasKey("FirstStart")) {
+    prefs_.SetString("FirstStart", "False");
+    for (const char* flag : {"lvl1anim", "lvl2anim", "lvl3anim", "lvl4anim"}) {
+      prefs_.SetString(flag, "True");
+    }
+    prefs_.SetString("playerlevel", std::to_string(game::Tutorial::kTopLevel));
+  }
   host_ = std::make_unique<game::GameHost>(
       engine::Services{.prefs = &prefs_, .clock = &clock_, .ads = &ads_, .store = &store_}, seed);
-  if (begin) host_->Begin();
+  if (!begin) return;
+  host_->Begin();
+  // What the level check finds 0.1 s in, at once: the gates of the unlocked
+  // levels are open from the first frame.
+  if (!firstStart) c().Tutorial->StartLvlCheck();
 }
 
 void WorkshopFixture::Step(float dt, int frames) {

@@ -25,7 +25,10 @@ class WorkshopFixture : public ::testing::Test {
   void TearDown() override;
 
   // Builds the scene afresh on the same prefs store and clock (and runs the
-  // start steps unless `begin` is false).
+  // start steps unless `begin` is false). Unless `firstStart` is set, a store
+  // without the first-start entry is first given a returning player with
+  // every level unlocked, so the setup screen and the level gates stay out of
+  // the way of tests about something else.
   void Build(std::uint64_t seed = 1, bool begin = true);
 
   game::WorkshopComponents& c() { return host_->workshop().components(); }
@@ -41,6 +44,8 @@ class WorkshopFixture : public ::testing::Test {
   std::string Text(const std::string& name);
   bool Interactable(const std::string& name);
 
+  // Set before Build: start on the store as it is, as a new player would.
+  bool firstStart = false;
   engine::MemoryPrefsStore prefs_;
   engine::ManualClock clock_;
   platform::SimulatedAdService ads_;

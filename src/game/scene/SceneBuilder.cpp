@@ -1,5 +1,7 @@
 #include "game/scene/SceneBuilder.h"
 
+#include "game/ui/InputFieldLook.h"
+
 namespace game::build {
 
 void Place(engine::GameObject& object, Rect rect) {
@@ -14,6 +16,7 @@ engine::GameObject& Canvas(engine::Scene& scene, const std::string& name, int so
   // Ten canvas pixels to the world unit, as the main camera draws the world.
   c.worldScale = 0.1f;
   canvas.transform.size = {kCanvasWidth, kCanvasHeight};
+  canvas.transform.position.x = kWorkshopX;
   return canvas;
 }
 
@@ -67,6 +70,23 @@ engine::GameObject& ButtonObject(engine::Scene& scene, const std::string& name,
          palette::kText, engine::TextAlign::Center, true);
   }
   return button;
+}
+
+TextInputParts TextInput(engine::Scene& scene, const std::string& name,
+                         const std::string& placeholderName, engine::GameObject* parent, Rect rect,
+                         const std::string& placeholder, int characterLimit) {
+  engine::GameObject& field = Panel(scene, name, parent, rect, palette::kField);
+  field.AddInputField().characterLimit = characterLimit;
+  const Rect inside{0.f, 0.f, rect.w - 40.f, rect.h - 12.f};
+  const float fontSize = 28.f;
+  engine::GameObject& hint = Text(scene, placeholderName, &field, inside, placeholder, fontSize,
+                                  palette::kMuted, engine::TextAlign::Left);
+  InputFieldLook& look = field.AddComponent<InputFieldLook>();
+  look.placeholder = &hint;
+  look.text = Text(scene, name + ".Text", &field, inside, "", fontSize, palette::kText,
+                   engine::TextAlign::Left)
+                  .label();
+  return {&field, &hint};
 }
 
 }  // namespace game::build

@@ -18,6 +18,12 @@ struct Rect {
   float h = 100.f;
 };
 
+// Where the camera stands for each screen, in world units along x. The
+// screens sit side by side, a canvas width (72 units) or more apart.
+inline constexpr float kWorkshopX = 70.f;
+inline constexpr float kOrdersX = kWorkshopX + 72.f;
+inline constexpr float kSetupX = 700.f;
+
 // The whole canvas.
 inline constexpr Rect kFullCanvas{0.f, 0.f, kCanvasWidth, kCanvasHeight};
 
@@ -37,8 +43,10 @@ inline constexpr engine::Color kButton{0.86f, 0.45f, 0.16f, 1.f};
 inline constexpr engine::Color kButtonAlt{0.3f, 0.5f, 0.75f, 1.f};
 inline constexpr engine::Color kMuted{0.36f, 0.37f, 0.4f, 1.f};
 inline constexpr engine::Color kDark{0.08f, 0.06f, 0.05f, 0.75f};
+inline constexpr engine::Color kField{0.07f, 0.05f, 0.04f, 1.f};
 }  // namespace palette
 
+// A root canvas; it stands on the workshop screen unless moved.
 engine::GameObject& Canvas(engine::Scene& scene, const std::string& name, int sortOrder);
 engine::GameObject& Panel(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                           Rect rect, engine::Color color, const std::string& sprite = "");
@@ -56,6 +64,17 @@ engine::GameObject& ButtonObject(engine::Scene& scene, const std::string& name,
 void MakeButton(engine::GameObject& object, engine::GameObject* parent, Rect rect,
                 engine::Color color, const std::string& sprite = "");
 void Place(engine::GameObject& object, Rect rect);
+
+// A text input: a dark field showing the typed text (with a caret while it
+// has the keyboard) or, while empty, a placeholder line named
+// `placeholderName`. The typed text's label is "<name>.Text".
+struct TextInputParts {
+  engine::GameObject* field;
+  engine::GameObject* placeholder;
+};
+TextInputParts TextInput(engine::Scene& scene, const std::string& name,
+                         const std::string& placeholderName, engine::GameObject* parent, Rect rect,
+                         const std::string& placeholder, int characterLimit);
 
 // A component's widget field and the name its object gets, "Component.Field".
 // Passed to a builder in place of the name, the builder also fills the field,

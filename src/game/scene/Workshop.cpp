@@ -17,10 +17,12 @@ Workshop::Workshop(engine::Services services, Settings settings, std::uint64_t s
   BuildForgePanel(screen);
   BuildEmeraldPanel(screen);
   BuildOrdersPanel(screen);
+  BuildSetupScreen(screen);
   BuildRewards(screen);
   WireCore(screen);
   BuildOfflineBox(screen);
   BuildServices(screen);
+  BuildLevelUnlocks();
 }
 
 engine::GameObject& Workshop::object(const std::string& name) {
@@ -52,7 +54,6 @@ void Workshop::WireCore(const ScreenObjects& screen) {
   bc.LevelsSwordGenerator = c_.LevelsSwordGenerator;
   bc.KarmaScript = c_.KarmaScript;
   bc.OfflineScript = c_.OfflineScript;
-  c_.NastrokiaPers->OfflineScript = c_.OfflineScript;
   bc.ParticleSystem = screen.sparks;
   bc.MachineScore = screen.machineScore;
   bc.SecondsToCPS = settings_.SecondsToCPS;

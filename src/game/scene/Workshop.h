@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "game/Settings.h"
 #include "game/core/SceneComponents.h"
+#include "game/scene/SceneBuilder.h"
 
 namespace game {
 
@@ -62,6 +63,12 @@ class Workshop {
   ScreenObjects BuildMainScreen();
   ScreenObjects BuildWorld();
   void BuildHeader(ScreenObjects& screen);
+  // The smith of the workshop in `rect` (world units), his fingers on the
+  // hammer's grip.
+  void BuildSmith(engine::GameObject& hammer, build::Rect rect);
+  void BuildSetupScreen(const ScreenObjects& screen);
+  // The level gates and their banner; made once every gated object exists.
+  void BuildLevelUnlocks();
   void BuildShopPanels(const ScreenObjects& screen);
   engine::GameObject& BuildStandardPanel();
   engine::GameObject& BuildKarmaPanel();

@@ -14,11 +14,13 @@ using build::palette::kKarma;
 using build::palette::kText;
 
 constexpr float kPixelsPerUnit = 10.f;
+// The smith stands left of the anvil, his hand (the hammer's pivot) at its edge.
+constexpr build::Rect kSmithRect{-22.f, -12.f, 28.f, 48.f};
 
 engine::GameObject& WorldSprite(engine::Scene& scene, const std::string& name,
                                 const std::string& sprite, build::Rect worldRect, int order) {
   engine::GameObject& obj = scene.CreateObject(name);
-  build::Place(obj, worldRect);
+  build::Place(obj, {worldRect.x + build::kWorkshopX, worldRect.y, worldRect.w, worldRect.h});
   engine::SpriteRenderer& r = obj.AddSpriteRenderer();
   r.order = order;
   if (scene.services().resources) r.sprite = scene.services().resources->Load(sprite);
@@ -59,6 +61,7 @@ ScreenObjects Workshop::BuildWorld() {
   ScreenObjects screen;
   engine::GameObject& camera = s.CreateObject("MainCamera");
   camera.AddCamera().pixelsPerUnit = kPixelsPerUnit;
+  camera.transform.position.x = build::kWorkshopX;
   engine::AudioSource& music = camera.AddAudioSource();
   music.clip = "music";
   music.loop = true;
@@ -72,16 +75,16 @@ ScreenObjects Workshop::BuildWorld() {
   clicks.clip = "button";
   s.SetClickSound(&clicks);
 
-  // The world, in world units (ten pixels each), camera at the origin.
+  // The world, in world units (ten pixels each) from the workshop's middle.
   WorldSprite(s, "Background", "World/background.svg", {0.f, 0.f, 72.f, 128.f}, 0);
-  WorldSprite(s, "SmithBody", "World/smith.svg", {-22.f, -12.f, 28.f, 48.f}, 1);
   // Placed at the smith's hand (the pivot, on the grip); at the bottom of a
   // stroke the head lands on the anvil's face. Head and handle are drawn in
   // the frame of the whole hammer and sit on the pivot, so the stroke turns
   // them together.
   const build::Rect hammerRect{-12.2f, -12.3f, 21.f, 9.f};
   engine::GameObject& hammer = s.CreateObject("Smith");
-  build::Place(hammer, hammerRect);
+  build::Place(hammer,
+               {hammerRect.x + build::kWorkshopX, hammerRect.y, hammerRect.w, hammerRect.h});
   hammer.transform.pivot = {0.067f, 0.5f};
   engine::Animator& animator = hammer.AddAnimator();
   animator.motion.AddClip(HammerStrike());
@@ -98,6 +101,7 @@ ScreenObjects Workshop::BuildWorld() {
   };
   screen.hammerHandle = hammerPart("Ham1.StickSprite", 5);
   screen.hammerHead = hammerPart("Ham1.HamSprite", 6);
+  BuildSmith(hammer, {kSmithRect.x + build::kWorkshopX, kSmithRect.y, kSmithRect.w, kSmithRect.h});
 
   // The anvil's stump takes the presses; the four parts, each drawn in the
   // frame of the whole anvil, sit on it and squash with it.
@@ -123,7 +127,7 @@ ScreenObjects Workshop::BuildWorld() {
   }
 
   engine::GameObject& sparks = s.CreateObject("AnvilParticles");
-  build::Place(sparks, {2.4f, -19.5f, 4.f, 4.f});
+  build::Place(sparks, {build::kWorkshopX + 2.4f, -19.5f, 4.f, 4.f});
   sparks.AddParticleSystem().lifetime = settings_.ParticleDestroyTime;
   sparks.SetActive(false);  // a template; copies are switched on
   screen.sparks = &sparks;

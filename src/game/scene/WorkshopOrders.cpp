@@ -16,8 +16,6 @@ namespace {
 using build::Rect;
 namespace palette = build::palette;
 
-// World units between the workshop and the orders screen.
-constexpr float kOrdersScreenX = 72.f;
 constexpr float kSlideSeconds = 0.45f;
 constexpr engine::Color kInvisible{1.f, 1.f, 1.f, 0.f};
 constexpr engine::Color kInProgress{0.42f, 0.38f, 0.34f, 1.f};
@@ -63,22 +61,25 @@ void Workshop::BuildOrdersOnMainScreen(const ScreenObjects& screen, OrderObjects
   engine::GameObject& ordersButton =
       build::ButtonObject(s, "OrdersButton", screen.mainCanvas, build::MainStripButton(3), "ORDERS",
                           "LevelsMenu.OpenOrders");
-  build::Panel(s, "OrderBarTrack", screen.mainCanvas, {-100.f, 380.f, 432.f, 46.f}, palette::kDark);
-  build::Panel(s, TF_FIELD(ap, PrecentImg), screen.mainCanvas, Rect{-100.f, 380.f, 420.f, 34.f},
+  // The bar as one object, so it can be shown and hidden whole.
+  engine::GameObject& bar = s.CreateObject("OrderBar", screen.mainCanvas);
+  build::Place(bar, {-100.f, 380.f, 432.f, 46.f});
+  build::Panel(s, "OrderBarTrack", &bar, {0.f, 0.f, 432.f, 46.f}, palette::kDark);
+  build::Panel(s, TF_FIELD(ap, PrecentImg), &bar, Rect{0.f, 0.f, 420.f, 34.f},
                AnvilPointsScript::kIdleColor);
   ap.PrecentImg->fillMethod = engine::FillMethod::Horizontal;
   ap.PrecentImg->cornerRadius = 8.f;
   // No order is no fault: a calm grey over the fill while there is none.
-  engine::GameObject& barCover = build::Panel(s, "OrderBarIdle", screen.mainCanvas,
-                                              {-100.f, 380.f, 420.f, 34.f}, palette::kMuted);
+  engine::GameObject& barCover =
+      build::Panel(s, "OrderBarIdle", &bar, {0.f, 0.f, 420.f, 34.f}, palette::kMuted);
   barCover.image()->cornerRadius = 8.f;
-  build::Text(s, TF_FIELD(ap, ReqAP), screen.mainCanvas, Rect{-100.f, 380.f, 420.f, 34.f},
-              "NO ORDERS", 24.f, palette::kText, engine::TextAlign::Center, true);
+  build::Text(s, TF_FIELD(ap, ReqAP), &bar, Rect{0.f, 0.f, 420.f, 34.f}, "NO ORDERS", 24.f,
+              palette::kText, engine::TextAlign::Center, true);
   ap.ReqAP->outline = true;
   BuildOrderCues(screen, ordersButton, barCover);
 
   engine::GameObject& anvilSword = s.CreateObject("AnvilSword");
-  anvilSword.transform.position = {2.f, -19.6f, 0.f};  // on the anvil face
+  anvilSword.transform.position = {build::kWorkshopX + 2.f, -19.6f, 0.f};  // on the anvil face
   for (int i = 0; i < 3; ++i) {
     o.onAnvil[i] =
         &s.CreateObject("LevelsSwordGenerator.AnvilSword" + std::to_string(i + 1), &anvilSword);
@@ -143,9 +144,13 @@ void Workshop::BuildOrderDetails(OrderObjects& o) {
 }
 
 // The money-to-AP exchange: pay money now, get AP once the waiting time is over.
-void Workshop::BuildExchange(engine::GameObject& panel) {
+void Workshop::BuildExchange(engine::GameObject& forge) {
   engine::Scene& s = *scene_;
   BuyAPScript& ex = *c_.BuyAPScript;
+  // One section on the forge panel, so the level gates can show it whole.
+  engine::GameObject& panel = build::Panel(s, TF_FIELD(*c_.Tutorial, BuyApsTimer), &forge,
+                                           build::kFullCanvas, engine::Color{1.f, 1.f, 1.f, 0.f});
+  panel.image()->raycastTarget = false;
   build::Panel(s, "ExchangePanel", &panel, {0.f, -385.f, 700.f, 490.f}, palette::kCard);
   Caption(s, "ExchangeTitle", &panel, {-120.f, -178.f, 420.f, 44.f}, "MONEY \u2192 AP", 32.f,
           palette::kAP);
@@ -205,7 +210,7 @@ void Workshop::BuildOrdersPanel(const ScreenObjects& screen) {
   BuildOrdersOnMainScreen(screen, o);
 
   engine::GameObject& panel = build::Canvas(s, "OrdersCanvas", 15);
-  panel.transform.position.x = kOrdersScreenX;
+  panel.transform.position.x = build::kOrdersX;
   panel.canvas()->enabled = false;
   o.panel = &panel;
   build::Panel(s, "OrdersBackground", &panel, build::kFullCanvas, palette::kPanel);
@@ -227,8 +232,8 @@ void Workshop::BuildOrdersPanel(const ScreenObjects& screen) {
                       "HAMMERS & EXCHANGE", "Orders.ToForge", palette::kButtonAlt, 26.f);
 
   engine::AnimationPlayer& slide = screen.camera->AddAnimation();
-  slide.AddClip(CameraSlide("ToListLevels", 0.f, kOrdersScreenX));
-  slide.AddClip(CameraSlide("ToListLevels1", kOrdersScreenX, 0.f));
+  slide.AddClip(CameraSlide("ToListLevels", build::kWorkshopX, build::kOrdersX));
+  slide.AddClip(CameraSlide("ToListLevels1", build::kOrdersX, build::kWorkshopX));
 
   menu.LevelsSwordGenerator = c_.LevelsSwordGenerator;
   menu.LevelSwordGenerator2 = c_.LevelSwordGenerator2;

@@ -21,7 +21,6 @@ namespace palette = build::palette;
 constexpr engine::Color kBackdrop{0.1f, 0.09f, 0.07f, 1.f};
 constexpr engine::Color kHeading{0.85f, 0.78f, 0.68f, 1.f};
 constexpr engine::Color kWhite{1.f, 1.f, 1.f, 1.f};
-constexpr engine::Color kField{0.07f, 0.05f, 0.04f, 1.f};
 constexpr engine::Color kDanger{0.72f, 0.18f, 0.14f, 1.f};
 constexpr float kStripY = -590.f;
 constexpr float kHiddenY = 1400.f;  // the result panel's rest, above the canvas
@@ -216,20 +215,13 @@ void Workshop::BuildCodeEntry(engine::GameObject& panel) {
   pw.DonatScript = c_.DonatScript;
   pw.Codes = settings_.Codes;
 
-  engine::GameObject& field =
-      build::Panel(s, "Passwords.PassField", &panel, {-80.f, -322.f, 460.f, 72.f}, kField);
-  engine::InputField& input = field.AddInputField();
-  input.characterLimit = 32;
-  input.onSubmit = [&pw](const std::string&) { pw.Input(); };
-  pw.PassField = &input;
-  engine::GameObject& placeholder = build::Text(
-      s, TF_FIELD(pw, Placeholder), &field, Rect{0.f, 0.f, 420.f, 60.f},
-      std::string(Passwords::kNormalText), 28.f, palette::kMuted, engine::TextAlign::Left);
-  InputFieldLook& look = field.AddComponent<InputFieldLook>();
-  look.placeholder = &placeholder;
-  look.text = build::Text(s, "Passwords.PassField.Text", &field, {0.f, 0.f, 420.f, 60.f}, "", 28.f,
-                          palette::kText, engine::TextAlign::Left)
-                  .label();
+  const auto placeholder = TF_FIELD(pw, Placeholder);
+  const build::TextInputParts code =
+      build::TextInput(s, "Passwords.PassField", placeholder.name, &panel,
+                       {-80.f, -322.f, 460.f, 72.f}, std::string(Passwords::kNormalText), 32);
+  placeholder.Fill(*code.placeholder);
+  pw.PassField = code.field->inputField();
+  pw.PassField->onSubmit = [&pw](const std::string&) { pw.Input(); };
   build::ButtonObject(s, "Passwords.Submit", &panel, {240.f, -322.f, 150.f, 72.f}, "OK",
                       "Passwords.Input", palette::kEmerald);
 

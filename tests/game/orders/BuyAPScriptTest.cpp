@@ -15,6 +15,9 @@ struct BuyAPScriptTest : WorkshopFixture {
     Build();
     // The exchange of a new game, as the setup's confirmation begins it.
     ASSERT_TRUE(scene().Call("OfflineScript.LoadNull"));
+    // A player past the exchange's gate, as the save will give him back.
+    c().Tutorial->player.Level = game::Tutorial::kTopLevel;
+    c().OfflineScript->Save();
     Click("OpenHamButton");  // the exchange is on the hammer panel
     Step(1.f / 60.f, 2);
   }

@@ -79,7 +79,7 @@ TEST_F(LevelsMenuTest, OpeningSlidesToThePanelAndLocksTheAnvil) {
     Step(0.1f, 10);
     EXPECT_FALSE(menu().isOpen);
     EXPECT_EQ(camera.current(), "ToListLevels1");
-    EXPECT_EQ(cameraX(), 0.f);
+    EXPECT_EQ(cameraX(), Obj("MainCanvas").WorldPosition().x);
     EXPECT_TRUE(Obj("MainCanvas").canvas()->enabled);
     EXPECT_FALSE(Obj("OrdersCanvas").canvas()->enabled);
     EXPECT_TRUE(Obj("Anvil").collider()->enabled);

@@ -28,7 +28,8 @@ struct OrderSlotTest : WorkshopFixture {
   void SetUp() override {
     WorkshopFixture::SetUp();
     Build();
-    Step();
+    // Past the start's setup step, which closes the orders canvas.
+    Step(0.25f);
   }
   game::OrderSlot& slot(int n) {
     game::OrderSlot* slots[] = {c().LevelsSwordGenerator, c().LevelSwordGenerator2,

@@ -20,6 +20,7 @@ using testing_support::WorkshopFixture;
 struct OfflineScriptTest : WorkshopFixture {
   void SetUp() override {
     WorkshopFixture::SetUp();
+    firstStart = true;  // the save is under test from an empty store
     Build();
   }
   game::OfflineScript& off() { return *c().OfflineScript; }
