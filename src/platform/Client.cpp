@@ -60,13 +60,6 @@ struct SdlSession {
   }
 };
 
-// Pointer state: which button is held by which pointer (mouse or finger),
-// which collider it pressed, and what the mouse hovers.
-struct Pointer {
-  std::weak_ptr<engine::GameObject> button;
-  std::weak_ptr<engine::GameObject> collider;
-};
-
 class Client {
  public:
   explicit Client(const ClientOptions& options) : options_(options) {}
@@ -110,7 +103,7 @@ class Client {
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<AudioMixer> audio_;
   std::vector<DrawItem> items_;
-  std::map<std::int64_t, Pointer> pointers_;
+  engine::PointerInput pointers_;
   std::weak_ptr<engine::GameObject> hovered_;
   std::weak_ptr<engine::GameObject> focused_;
   int canvasW_ = 0;
@@ -249,27 +242,12 @@ bool Client::ToLogical(float windowX, float windowY, float& x, float& y) const {
 
 void Client::PointerDown(std::int64_t id, float x, float y) {
   engine::Scene& scene = workshop_->scene();
-  const Hit hit = HitTest(items_, x, y);
-  Pointer& p = pointers_[id];
+  const Hit hit = pointers_.Down(scene, items_, id, x, y);
   Focus(hit.kind == Hit::Kind::Focus ? hit.object : nullptr);
-  if (hit.kind == Hit::Kind::Click) p.button = scene.Handle(*hit.object);
-  if (hit.kind == Hit::Kind::Press) {
-    p.collider = scene.Handle(*hit.object);
-    scene.QueuePress(*hit.object);
-  }
 }
 
 void Client::PointerUp(std::int64_t id, float x, float y) {
-  auto it = pointers_.find(id);
-  if (it == pointers_.end()) return;
-  engine::Scene& scene = workshop_->scene();
-  const Hit hit = HitTest(items_, x, y);
-  // A click lands when the pointer is let go over the button it went down on.
-  if (auto button = it->second.button.lock()) {
-    if (hit.kind == Hit::Kind::Click && hit.object == button.get()) scene.QueueClick(*button);
-  }
-  if (auto collider = it->second.collider.lock()) scene.QueueRelease(*collider);
-  pointers_.erase(it);
+  pointers_.Up(workshop_->scene(), items_, id, x, y);
 }
 
 void Client::Hover(float x, float y) {
@@ -423,9 +401,7 @@ void Client::DrawFrame() {
   SDL_RenderClear(sdl_);
   PointerLook look;
   look.hovered = hovered_.lock().get();
-  for (const auto& [id, p] : pointers_) {
-    if (auto b = p.button.lock()) look.pressed = b.get();
-  }
+  look.pressed = pointers_.HeldButton();
   renderer_->Draw(items_, look, static_cast<float>(canvasW_) / kLogicalWidth);
   SDL_SetRenderTarget(sdl_, nullptr);
 }

@@ -11,6 +11,7 @@
 
 #include "engine/DeviceClock.h"
 #include "engine/PrefsStore.h"
+#include "engine/SceneLayout.h"
 #include "game/host/GameHost.h"
 
 namespace tools {
@@ -69,6 +70,7 @@ class HeadlessRunner {
   bool Step(const Line& l);
   bool Press(const Line& l);
   bool Click(const Line& l);
+  bool Tap(const Line& l);
   bool Call(const Line& l);
   bool Type(const Line& l);
   bool Text(const Line& l);
@@ -88,6 +90,7 @@ class HeadlessRunner {
   std::filesystem::path dataDir_;
   engine::ManualClock clock_;
   game::GameHost host_;
+  engine::PointerInput pointer_;
   bool failed_ = false;
 };
 

@@ -1,47 +1,52 @@
-#include "platform/SceneLayout.h"
+#include "engine/SceneLayout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-namespace platform {
+namespace engine {
 namespace {
 
 struct View {
   float ppu = 10.f;
   float camX = 0.f;
   float camY = 0.f;
+  float halfWidth = 0.f;
+  float halfHeight = 0.f;
 };
 
 // The camera that draws to the screen: the first active one without a target.
-View MainView(const engine::Scene& scene) {
+View MainView(const Scene& scene) {
   for (const auto& o : scene.objects()) {
     if (o->camera() && !o->camera()->targetTexture && o->ActiveInHierarchy()) {
       const auto p = o->WorldPosition();
-      return {o->camera()->pixelsPerUnit, p.x, p.y};
+      View view;
+      view.ppu = o->camera()->pixelsPerUnit;
+      view.camX = p.x;
+      view.camY = p.y;
+      return view;
     }
   }
   return {};
 }
 
-float GroupAlpha(const engine::GameObject& object) {
+float GroupAlpha(const GameObject& object) {
   float a = 1.f;
-  for (const engine::GameObject* o = &object; o; o = o->parent()) a *= o->alpha;
+  for (const GameObject* o = &object; o; o = o->parent()) a *= o->alpha;
   return a;
 }
 
-DrawItem Place(engine::GameObject& object, const View& view, bool onCanvas) {
+DrawItem Place(GameObject& object, const View& view, bool onCanvas) {
   DrawItem item;
   item.object = &object;
   item.onCanvas = onCanvas;
-  const engine::Vec3 world = object.WorldPosition();
+  const Vec3 world = object.WorldPosition();
   // Sizes are in the parent's units (a canvas's in its own pixels), which is
   // what LossyScale turns into world units.
-  const engine::Vec2 own = object.LossyScale();
-  const engine::Vec2 parentScale =
-      object.parent() ? object.parent()->LossyScale() : engine::Vec2{1.f, 1.f};
-  item.x = kLogicalWidth / 2.f + (world.x - view.camX) * view.ppu;
-  item.y = kLogicalHeight / 2.f - (world.y - view.camY) * view.ppu;
+  const Vec2 own = object.LossyScale();
+  const Vec2 parentScale = object.parent() ? object.parent()->LossyScale() : Vec2{1.f, 1.f};
+  item.x = view.halfWidth + (world.x - view.camX) * view.ppu;
+  item.y = view.halfHeight - (world.y - view.camY) * view.ppu;
   item.w = std::fabs(object.transform.size.x * own.x * view.ppu);
   item.h = std::fabs(object.transform.size.y * own.y * view.ppu);
   item.flipX = own.x < 0.f;
@@ -51,26 +56,46 @@ DrawItem Place(engine::GameObject& object, const View& view, bool onCanvas) {
   // Turned with its parents: a child on its parent's pivot (the hammer's
   // head and handle) follows the parent's stroke.
   float rotation = 0.f;
-  for (const engine::GameObject* o = &object; o; o = o->parent()) rotation += o->transform.rotation;
+  for (const GameObject* o = &object; o; o = o->parent()) rotation += o->transform.rotation;
   item.rotation = -rotation;
   item.alpha = GroupAlpha(object);
   item.unitScale = std::fabs(parentScale.y * view.ppu);
   return item;
 }
 
-bool Shown(const engine::GameObject& o) {
+bool Shown(const GameObject& o) {
   return o.spriteRenderer() || (o.particleSystem() && o.particleSystem()->playing) ||
          o.collider() || o.image() || o.label() || o.rawImage() || o.button() || o.inputField();
 }
 
-void WalkCanvas(engine::GameObject& object, const View& view, std::vector<DrawItem>& out) {
+void WalkCanvas(GameObject& object, const View& view, std::vector<DrawItem>& out) {
   if (!object.activeSelf()) return;
   if (object.canvas() && !object.canvas()->enabled) return;
   out.push_back(Place(object, view, true));
-  for (engine::GameObject* child : object.children()) WalkCanvas(*child, view, out);
+  for (GameObject* child : object.children()) WalkCanvas(*child, view, out);
 }
 
 }  // namespace
+
+namespace {
+
+// From the pivot to the middle, turned as drawn.
+Vec2 PivotToCenter(const DrawItem& item) {
+  const float lx = (0.5f - item.pivotX) * item.w;
+  const float ly = (0.5f - item.pivotY) * item.h;
+  const float r = item.rotation * std::numbers::pi_v<float> / 180.f;
+  return {lx * std::cos(r) - ly * std::sin(r), lx * std::sin(r) + ly * std::cos(r)};
+}
+
+}  // namespace
+
+float DrawItem::centerX() const {
+  return x + PivotToCenter(*this).x;
+}
+
+float DrawItem::centerY() const {
+  return y + PivotToCenter(*this).y;
+}
 
 bool DrawItem::Contains(float px, float py) const {
   float dx = px - x;
@@ -89,22 +114,24 @@ bool DrawItem::Contains(float px, float py) const {
   return lx >= 0.f && lx <= w && ly >= 0.f && ly <= h;
 }
 
-std::vector<DrawItem> BuildDrawList(const engine::Scene& scene) {
-  const View view = MainView(scene);
+std::vector<DrawItem> BuildDrawList(const Scene& scene, LogicalCanvas canvas) {
+  View view = MainView(scene);
+  view.halfWidth = canvas.width / 2.f;
+  view.halfHeight = canvas.height / 2.f;
   std::vector<DrawItem> items;
 
   struct WorldEntry {
     int order;
     std::size_t index;
-    engine::GameObject* object;
+    GameObject* object;
   };
   std::vector<WorldEntry> world;
-  std::vector<std::pair<int, engine::GameObject*>> canvases;
+  std::vector<std::pair<int, GameObject*>> canvases;
   const auto& objects = scene.objects();
   for (std::size_t i = 0; i < objects.size(); ++i) {
-    engine::GameObject& o = *objects[i];
+    GameObject& o = *objects[i];
     if (!o.ActiveInHierarchy()) continue;
-    const engine::GameObject* parentCanvas = o.parent() ? o.parent()->CanvasRoot() : nullptr;
+    const GameObject* parentCanvas = o.parent() ? o.parent()->CanvasRoot() : nullptr;
     if (o.canvas() && !parentCanvas) {
       if (o.canvas()->enabled) canvases.emplace_back(o.canvas()->sortOrder, &o);
       continue;
@@ -124,7 +151,7 @@ std::vector<DrawItem> BuildDrawList(const engine::Scene& scene) {
   return items;
 }
 
-const DrawItem* FindItem(const std::vector<DrawItem>& items, const engine::GameObject* object) {
+const DrawItem* FindItem(const std::vector<DrawItem>& items, const GameObject* object) {
   for (const DrawItem& item : items) {
     if (item.object == object) return &item;
   }
@@ -134,9 +161,9 @@ const DrawItem* FindItem(const std::vector<DrawItem>& items, const engine::GameO
 Hit HitTest(const std::vector<DrawItem>& items, float x, float y) {
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (!it->Contains(x, y)) continue;
-    engine::GameObject& o = *it->object;
+    GameObject& o = *it->object;
     if (o.button()) {
-      return {engine::Scene::Clickable(o) ? Hit::Kind::Click : Hit::Kind::Blocked, &o};
+      return {Scene::Clickable(o) ? Hit::Kind::Click : Hit::Kind::Blocked, &o};
     }
     if (o.inputField()) return {Hit::Kind::Focus, &o};
     if (o.collider() && o.collider()->enabled) return {Hit::Kind::Press, &o};
@@ -145,4 +172,36 @@ Hit HitTest(const std::vector<DrawItem>& items, float x, float y) {
   return {};
 }
 
-}  // namespace platform
+Hit PointerInput::Down(Scene& scene, const std::vector<DrawItem>& items, std::int64_t id, float x,
+                       float y) {
+  const Hit hit = HitTest(items, x, y);
+  Held& held = held_[id];
+  if (hit.kind == Hit::Kind::Click) held.button = scene.Handle(*hit.object);
+  if (hit.kind == Hit::Kind::Press) {
+    held.collider = scene.Handle(*hit.object);
+    scene.QueuePress(*hit.object);
+  }
+  return hit;
+}
+
+void PointerInput::Up(Scene& scene, const std::vector<DrawItem>& items, std::int64_t id, float x,
+                      float y) {
+  auto it = held_.find(id);
+  if (it == held_.end()) return;
+  const Hit hit = HitTest(items, x, y);
+  if (auto button = it->second.button.lock()) {
+    if (hit.kind == Hit::Kind::Click && hit.object == button.get()) scene.QueueClick(*button);
+  }
+  if (auto collider = it->second.collider.lock()) scene.QueueRelease(*collider);
+  held_.erase(it);
+}
+
+GameObject* PointerInput::HeldButton() const {
+  GameObject* pressed = nullptr;
+  for (const auto& [id, held] : held_) {
+    if (auto b = held.button.lock()) pressed = b.get();
+  }
+  return pressed;
+}
+
+}  // namespace engine
