@@ -62,7 +62,10 @@ class Workshop {
   ScreenObjects BuildMainScreen();
   ScreenObjects BuildWorld();
   void BuildHeader(ScreenObjects& screen);
-  void BuildShopPanels(const ScreenObjects& screen);
+  void BuildShopPanels();
+  // The market button, the tab bar, the area around the shop and the
+  // panels' clips: the shop over the four panels.
+  void BuildShopMenu(const ScreenObjects& screen);
   engine::GameObject& BuildStandardPanel();
   engine::GameObject& BuildKarmaPanel();
   // The emerald panel and its wallet button in the header.

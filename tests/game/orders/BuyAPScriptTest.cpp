@@ -15,7 +15,7 @@ struct BuyAPScriptTest : WorkshopFixture {
     Build();
     // The exchange of a new game, as the setup's confirmation begins it.
     ASSERT_TRUE(scene().Call("OfflineScript.LoadNull"));
-    Click("OpenHamButton");  // the exchange is on the hammer panel
+    OpenTab("OpenHamButton");  // the exchange is on the hammer panel
     Step(1.f / 60.f, 2);
   }
   game::BuyAPScript& ex() { return *c().BuyAPScript; }
