@@ -21,6 +21,7 @@ Workshop::Workshop(engine::Services services, Settings settings, std::uint64_t s
   BuildRewards(screen);
   WireCore(screen);
   BuildOfflineBox(screen);
+  BuildHelp(screen);
 }
 
 engine::GameObject& Workshop::object(const std::string& name) {

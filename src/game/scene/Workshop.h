@@ -90,6 +90,7 @@ class Workshop {
   void BuildAchievementBanner();
   void BuildTrophies(const ScreenObjects& screen);
   void BuildOfflineBox(const ScreenObjects& screen);
+  void BuildHelp(const ScreenObjects& screen);
 
   engine::GameObject& Host(const std::string& name, engine::GameObject* parent = nullptr);
 
