@@ -6,6 +6,7 @@
 
 #include "engine/DebugLog.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 
 namespace engine {
 
@@ -18,7 +19,8 @@ float AnimTrack::Sample(float t) const {
     if (t <= b.time) {
       const Keyframe& a = keys[i - 1];
       const float span = b.time - a.time;
-      const float u = span > 0.f ? (t - a.time) / span : 1.f;
+      float u = span > 0.f ? (t - a.time) / span : 1.f;
+      if (ease == Ease::InOut) u = u * u * (3.f - 2.f * u);
       return a.value + (b.value - a.value) * u;
     }
   }
@@ -42,6 +44,7 @@ void AnimationPlayer::Play(const std::string& name) {
   }
   current_ = name;
   time_ = 0.f;
+  firedUpTo_ = -1.f;
   playing_ = true;
   ++playCount_;
 }
@@ -66,6 +69,14 @@ void AnimationPlayer::Advance(GameObject& target, float dt) {
     playing_ = false;
   }
   Apply(target);
+  if (clip.loop) return;
+  const float from = firedUpTo_;
+  firedUpTo_ = time_;
+  // Copied: an event's operation may play another clip on this player.
+  const std::vector<AnimEvent> events = clip.events;
+  for (const AnimEvent& e : events) {
+    if (e.time > from && e.time <= time_) target.scene().Call(e.operation);
+  }
 }
 
 void AnimationPlayer::Apply(GameObject& target) const {

@@ -16,13 +16,25 @@ struct Keyframe {
   float value = 0.f;
 };
 
-// Keyframes are linear between points and hold their ends. Position tracks are
-// offsets from the object's rest position when `relative` is set.
+// How a track moves between two keyframes: evenly, or starting and ending
+// slowly (smoothstep).
+enum class Ease { Linear, InOut };
+
+// Keyframes hold their ends. Position tracks are offsets from the object's
+// rest position when `relative` is set.
 struct AnimTrack {
   AnimProperty property = AnimProperty::Alpha;
   std::vector<Keyframe> keys;
   bool relative = false;
+  Ease ease = Ease::Linear;
   float Sample(float t) const;
+};
+
+// A scene operation a clip calls when its time passes `time` (clips of a
+// non-looping kind only; an event at 0 fires as the clip starts).
+struct AnimEvent {
+  float time = 0.f;
+  std::string operation;
 };
 
 struct AnimationClip {
@@ -30,6 +42,7 @@ struct AnimationClip {
   float duration = 0.f;
   bool loop = false;
   std::vector<AnimTrack> tracks;
+  std::vector<AnimEvent> events;
 };
 
 // Plays named clips on its own object. Clips are scene content, added when
@@ -57,6 +70,7 @@ class AnimationPlayer {
   std::string current_;
   float time_ = 0.f;
   bool playing_ = false;
+  float firedUpTo_ = -1.f;  // events at or before this time have been called
   bool restCaptured_ = false;
   float restX_ = 0.f;
   float restY_ = 0.f;

@@ -68,15 +68,6 @@ struct SdlSession {
   }
 };
 
-// Pointer state: which button is held by which pointer (mouse or finger),
-// which collider it pressed, and what the mouse hovers.
-struct Pointer {
-  std::weak_ptr<engine::GameObject> button;
-  std::weak_ptr<engine::GameObject> collider;
-  float held = 0.f;       // seconds the button has been held
-  bool repeated = false;  // a held repeat was clicked: letting go adds none
-};
-
 class Client {
  public:
   explicit Client(const ClientOptions& options) : options_(options) {}
@@ -128,7 +119,7 @@ class Client {
   std::unique_ptr<AudioMixer> audio_;
   std::unique_ptr<TapPops> pops_;
   std::vector<DrawItem> items_;
-  std::map<std::int64_t, Pointer> pointers_;
+  engine::PointerInput pointers_;
   std::weak_ptr<engine::GameObject> hovered_;
   std::weak_ptr<engine::GameObject> focused_;
   int canvasW_ = 0;
@@ -277,29 +268,13 @@ bool Client::ToLogical(float windowX, float windowY, float& x, float& y) const {
 
 void Client::PointerDown(std::int64_t id, float x, float y) {
   engine::Scene& scene = workshop_->scene();
-  const Hit hit = HitTest(items_, x, y);
-  Pointer& p = pointers_[id];
+  const Hit hit = pointers_.Down(scene, items_, id, x, y);
   Focus(hit.kind == Hit::Kind::Focus ? hit.object : nullptr);
-  if (hit.kind == Hit::Kind::Click) p.button = scene.Handle(*hit.object);
-  if (hit.kind == Hit::Kind::Press) {
-    p.collider = scene.Handle(*hit.object);
-    scene.QueuePress(*hit.object);
-    if (hit.object->name() == kAnvil) PopMoney(x, y);
-  }
+  if (hit.kind == Hit::Kind::Press && hit.object->name() == kAnvil) PopMoney(x, y);
 }
 
 void Client::PointerUp(std::int64_t id, float x, float y) {
-  auto it = pointers_.find(id);
-  if (it == pointers_.end()) return;
-  engine::Scene& scene = workshop_->scene();
-  const Hit hit = HitTest(items_, x, y);
-  // A click lands when the pointer is let go over the button it went down on.
-  if (auto button = it->second.button.lock()) {
-    if (hit.kind == Hit::Kind::Click && hit.object == button.get() && !it->second.repeated)
-      scene.QueueClick(*button);
-  }
-  if (auto collider = it->second.collider.lock()) scene.QueueRelease(*collider);
-  pointers_.erase(it);
+  pointers_.Up(workshop_->scene(), items_, id, x, y);
 }
 
 void Client::Hover(float x, float y) {
@@ -328,16 +303,7 @@ void Client::PopMoney(float x, float y) {
 // A repeating button held down is clicked again as its schedule falls due,
 // at most once a frame; the game still buys at most once a frame.
 void Client::RepeatHeld(float dt) {
-  for (auto& [id, p] : pointers_) {
-    auto button = p.button.lock();
-    if (!button || !button->button() || !button->button()->repeatWhileHeld) continue;
-    const float before = p.held;
-    p.held += dt;
-    if (HoldRepeatsDue(before, p.held) > 0 && engine::Scene::Clickable(*button)) {
-      workshop_->scene().QueueClick(*button);
-      p.repeated = true;
-    }
-  }
+  pointers_.RepeatHeld(workshop_->scene(), dt, HoldRepeatsDue);
 }
 
 void Client::PressHotkey(SDL_Keycode key) {
@@ -477,9 +443,7 @@ void Client::DrawFrame() {
   SDL_RenderClear(sdl_);
   PointerLook look;
   look.hovered = hovered_.lock().get();
-  for (const auto& [id, p] : pointers_) {
-    if (auto b = p.button.lock()) look.pressed = b.get();
-  }
+  look.pressed = pointers_.HeldButton();
   renderer_->Draw(items_, look, static_cast<float>(canvasW_) / kLogicalWidth);
   SDL_SetRenderTarget(sdl_, nullptr);
 }

@@ -45,6 +45,15 @@ void WorkshopFixture::Click(const std::string& name) {
   scene().QueueClick(Obj(name));
 }
 
+void WorkshopFixture::OpenTab(const std::string& tab) {
+  if (c().ShopMenu->ButtonClose) {
+    Press("MarketButton");
+    Step();
+  }
+  Click(tab);
+  Step();
+}
+
 std::string WorkshopFixture::Text(const std::string& name) {
   auto* label = Obj(name).label();
   return label ? label->text : "<no label>";

@@ -41,6 +41,9 @@ class WorkshopFixture : public ::testing::Test {
   void Step(float dt = 1.f / 60.f, int frames = 1);
   void Press(const std::string& name = "Anvil");
   void Click(const std::string& name);
+  // As a player opens a tab of the shop: the market button first when the
+  // shop is closed, then the tab, a frame each.
+  void OpenTab(const std::string& tab);
   std::string Text(const std::string& name);
   bool Interactable(const std::string& name);
 

@@ -105,7 +105,7 @@ TEST(HeadlessRunner, HelpPrintsEveryCommandsUsage) {
     EXPECT_EQ(unknown.find("unknown command"), std::string::npos) << line;
   }
   EXPECT_EQ(names,
-            (std::vector<std::string>{"step", "press", "click", "call", "type", "text",
+            (std::vector<std::string>{"step", "press", "click", "tap", "call", "type", "text",
                                       "interactable", "list", "state", "clock", "restart", "pref",
                                       "export", "import", "quit", "ad", "store", "help"}));
 }
@@ -148,6 +148,50 @@ TEST(HeadlessRunner, RestartKeepsThePrefsAndQuitStops) {
                                "text ButtonClicker.MachineScore\nquit\ntext Anvil\n");
   EXPECT_EQ(out, "0\n");  // nothing saved yet, so the restart starts afresh; nothing after quit
   EXPECT_EQ(runner.exitCode(), 0);
+}
+
+// A tap goes where the object is drawn and reaches whatever a finger would
+// there; a click by name reaches the named button whatever covers it.
+TEST(HeadlessRunner, TapReachesOnlyWhatAPlayerCouldPress) {
+  engine::DebugLog::SetSink(nullptr);
+  const struct {
+    const char* name;
+    const char* setup;  // runner lines before the tap
+    void (*change)(game::Workshop&);
+    const char* tapped;
+    bool ordersOpen;
+  } cases[] = {
+      {"shown", "", nullptr, "OrdersButton", true},
+      {"covered by the shop", "call ShopPanel.Open\nstep 0.02\n", nullptr, "OrdersButton", false},
+      {"not interactable", "",
+       [](game::Workshop& w) { w.object("OrdersButton").button()->interactable = false; },
+       "OrdersButton", false},
+      {"hidden", "", [](game::Workshop& w) { w.object("OrdersButton").SetActive(false); },
+       "OrdersButton", false},
+      {"its caption passes the tap on", "", nullptr, "OrdersButton.Caption", true},
+  };
+  for (const auto& k : cases) {
+    tools::HeadlessRunner runner(1);
+    Feed(runner, k.setup);
+    if (k.change) k.change(runner.workshop());
+    Feed(runner, std::string("tap ") + k.tapped + "\nstep 0.02\n");
+    EXPECT_EQ(runner.workshop().object("OrdersCanvas").canvas()->enabled, k.ordersOpen) << k.name;
+    EXPECT_EQ(runner.exitCode(), 0) << k.name;
+  }
+
+  // The anvil: a tap earns, and not through a switched-off collider.
+  tools::HeadlessRunner runner(1);
+  game::WorkshopComponents& c = runner.workshop().components();
+  Feed(runner, "tap Anvil\nstep 0.02\n");
+  const double earned = c.ButtonClicker->TotalClicks;
+  EXPECT_GT(earned, 0);
+  runner.workshop().object("Anvil").collider()->enabled = false;
+  Feed(runner, "tap Anvil\nstep 0.02\n");
+  EXPECT_EQ(c.ButtonClicker->TotalClicks, earned);
+
+  std::string err;
+  Feed(runner, "tap Nowhere\ntap\n", &err);
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2);
 }
 
 }  // namespace

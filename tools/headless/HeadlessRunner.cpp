@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/AllComponents.h"
+#include "game/CanvasSize.h"
 #include "game/persistence/SaveFile.h"
 #include "game/persistence/SaveKeys.h"
 
@@ -102,6 +103,10 @@ std::span<const HeadlessRunner::Command> HeadlessRunner::Commands() {
       {"press", 1, 1, "press OBJECT", "press the collider of a scene object",
        &HeadlessRunner::Press},
       {"click", 1, 1, "click OBJECT", "click the button on a scene object", &HeadlessRunner::Click},
+      {"tap", 1, 1, "tap OBJECT",
+       "press and let go where the object is drawn, as a player would (what is on top there "
+       "takes it; a hidden object gets nothing)",
+       &HeadlessRunner::Tap},
       {"call", 1, 2, "call OPERATION [N]",
        "call a bound operation by name (N: its whole-number argument)", &HeadlessRunner::Call},
       {"type", 1, kAnyCount, "type OBJECT TEXT...", "set an input field's text and submit it",
@@ -194,6 +199,18 @@ bool HeadlessRunner::Click(const Line& l) {
   if (!o) return true;
   if (!o->button()) return Fail(l.err, l.words[1] + " has no button");
   host_.scene().QueueClick(*o);
+  return true;
+}
+
+bool HeadlessRunner::Tap(const Line& l) {
+  engine::GameObject* o = Object(l.words[1], l.err);
+  if (!o) return true;
+  engine::Scene& scene = host_.scene();
+  const auto items = engine::BuildDrawList(scene, {game::kCanvasWidth, game::kCanvasHeight});
+  const engine::DrawItem* item = engine::FindItem(items, o);
+  if (!item) return true;  // not drawn: nothing to put a finger on
+  pointer_.Down(scene, items, 0, item->centerX(), item->centerY());
+  pointer_.Up(scene, items, 0, item->centerX(), item->centerY());
   return true;
 }
 

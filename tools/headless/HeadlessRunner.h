@@ -11,6 +11,7 @@
 
 #include "engine/DeviceClock.h"
 #include "engine/PrefsStore.h"
+#include "engine/SceneLayout.h"
 #include "game/host/GameHost.h"
 #include "platform/services/SimulatedAdService.h"
 #include "platform/services/SimulatedStore.h"
@@ -74,6 +75,7 @@ class HeadlessRunner {
   bool Step(const Line& l);
   bool Press(const Line& l);
   bool Click(const Line& l);
+  bool Tap(const Line& l);
   bool Call(const Line& l);
   bool Type(const Line& l);
   bool Text(const Line& l);
@@ -99,6 +101,7 @@ class HeadlessRunner {
   platform::StoreLedger ledger_;
   platform::SimulatedStore store_;
   game::GameHost host_;
+  engine::PointerInput pointer_;
   bool failed_ = false;
 };
 

@@ -12,21 +12,16 @@ Rect MainStripButton(int slot) {
 }
 
 engine::GameObject& PanelFrame(engine::Scene& s, engine::GameObject& canvas,
-                               const std::string& name, const char* title, CardPager& pages,
-                               FrameLayout layout) {
+                               const std::string& name, CardPager& pages, FrameLayout layout) {
   Panel(s, name + "Backdrop", &canvas, kFullCanvas, palette::kBackdrop, "");
-  Text(s, name + "Title", &canvas, {0.f, 606.f, 460.f, 56.f}, title, 40.f, palette::kGold,
-       engine::TextAlign::Center, true);
   pages.prev = ButtonObject(s, name + "PrevPage", &canvas, {-230.f, layout.stripY, 210.f, 80.f},
                             "\u25B2 PREV", name + ".PrevPage", palette::kButtonAlt)
                    .button();
-  ButtonObject(s, name + "CloseButton", &canvas, {0.f, layout.stripY, 210.f, 80.f}, "CLOSE",
-               "UI.CloseTopPanel", palette::kButton);
   pages.next = ButtonObject(s, name + "NextPage", &canvas, {230.f, layout.stripY, 210.f, 80.f},
                             "NEXT \u25BC", name + ".NextPage", palette::kButtonAlt)
                    .button();
-  pages.pageText = Text(s, name + "PageText", &canvas, {0.f, layout.pageTextY, 200.f, 36.f},
-                        "1 / 1", 24.f, palette::kHint)
+  pages.pageText = Text(s, name + "PageText", &canvas, {0.f, layout.stripY, 200.f, 36.f}, "1 / 1",
+                        28.f, palette::kHint)
                        .label();
   s.RegisterOperation(name + ".PrevPage", [&pages] { pages.PrevPage(); });
   s.RegisterOperation(name + ".NextPage", [&pages] { pages.NextPage(); });

@@ -14,6 +14,9 @@ namespace game::build {
 namespace palette {
 inline constexpr engine::Color kHint{0.85f, 0.78f, 0.68f, 1.f};
 inline constexpr engine::Color kBackdrop{0.13f, 0.09f, 0.07f, 1.f};  // hides the main screen
+inline constexpr engine::Color kKarmaButton{0.66f, 0.3f, 0.58f, 1.f};
+inline constexpr engine::Color kForgeButton{0.55f, 0.42f, 0.3f, 1.f};
+inline constexpr engine::Color kEmeraldButton{0.16f, 0.55f, 0.32f, 1.f};
 }  // namespace palette
 
 inline constexpr float kStripY = -590.f;  // bottom strip of buttons
@@ -21,16 +24,19 @@ inline constexpr float kStripY = -590.f;  // bottom strip of buttons
 // Button `slot` (0 to 3, left to right) of the main screen's bottom strip.
 Rect MainStripButton(int slot);
 
-// Where a panel puts its page buttons, close button and page number.
+// The top of a shop panel is the shop's tab bar; below it a panel shows its
+// own amount at this height.
+inline constexpr float kPanelAmountY = 512.f;
+
+// Where a panel puts its page buttons, with the page number between them.
 struct FrameLayout {
   float stripY = kStripY;
-  float pageTextY = kStripY + 70.f;
 };
 
-// The canvas of one panel: backdrop, title, the strip with the page buttons
-// and the close button, and the operations "<name>.PrevPage"/".NextPage".
+// The canvas of one panel: backdrop, the strip with the page buttons and the
+// page number, and the operations "<name>.PrevPage"/".NextPage". (The shop's
+// tab bar names the panel and its market button closes it.)
 engine::GameObject& PanelFrame(engine::Scene& s, engine::GameObject& canvas,
-                               const std::string& name, const char* title, CardPager& pages,
-                               FrameLayout layout = {});
+                               const std::string& name, CardPager& pages, FrameLayout layout = {});
 
 }  // namespace game::build

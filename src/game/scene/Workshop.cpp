@@ -13,9 +13,10 @@ Workshop::Workshop(engine::Services services, Settings settings, std::uint64_t s
     : settings_(settings), scene_(std::make_unique<engine::Scene>(services, seed)) {
   const ScreenObjects screen = BuildMainScreen();
   CreateComponents();
-  BuildShopPanels(screen);
+  BuildShopPanels();
   BuildForgePanel(screen);
   BuildEmeraldPanel(screen);
+  BuildShopMenu(screen);
   BuildOrdersPanel(screen);
   BuildSetupScreen(screen);
   BuildRewards(screen);
@@ -23,6 +24,7 @@ Workshop::Workshop(engine::Services services, Settings settings, std::uint64_t s
   BuildOfflineBox(screen);
   BuildServices(screen);
   BuildLevelUnlocks();
+  BuildHelp(screen);
 }
 
 engine::GameObject& Workshop::object(const std::string& name) {

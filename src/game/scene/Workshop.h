@@ -69,7 +69,10 @@ class Workshop {
   void BuildSetupScreen(const ScreenObjects& screen);
   // The level gates and their banner; made once every gated object exists.
   void BuildLevelUnlocks();
-  void BuildShopPanels(const ScreenObjects& screen);
+  void BuildShopPanels();
+  // The market button, the tab bar, the area around the shop and the
+  // panels' clips: the shop over the four panels.
+  void BuildShopMenu(const ScreenObjects& screen);
   engine::GameObject& BuildStandardPanel();
   engine::GameObject& BuildKarmaPanel();
   // The emerald panel and its wallet button in the header.
@@ -97,6 +100,7 @@ class Workshop {
   void BuildTrophies(const ScreenObjects& screen);
   void BuildOfflineBox(const ScreenObjects& screen);
   void BuildServices(const ScreenObjects& screen);
+  void BuildHelp(const ScreenObjects& screen);
 
  public:
   // The four emerald packs, laid out to fill `parent` (the emerald panel's).

@@ -27,8 +27,7 @@ constexpr int kCardsPerPage = 4;
 constexpr float kFirstCardY = 462.f;
 constexpr float kCardStep = 136.f;
 constexpr Rect kCard{0.f, 0.f, 680.f, 126.f};
-constexpr build::FrameLayout kFrame{-62.f, 552.f};
-constexpr engine::Color kForgeButton{0.55f, 0.42f, 0.3f, 1.f};
+constexpr build::FrameLayout kFrame{-62.f};
 
 constexpr const char* kHammerHints[] = {
     "+1 AP per tap",  "x5 AP per tap",  "x20 AP per tap", "x20 AP per tap",
@@ -132,7 +131,7 @@ void Workshop::BuildForgePanel(const ScreenObjects& screen) {
   pages.cardsPerPage = kCardsPerPage;
   pages.firstCardY = kFirstCardY;
   pages.cardStep = kCardStep;
-  build::PanelFrame(s, forge, "HamPanel", "HAMMERS & ANVIL", pages, kFrame);
+  build::PanelFrame(s, forge, "HamPanel", pages, kFrame);
   engine::GameObject& list = s.CreateObject("HamPanelList", &forge);
 
   HammerLadder* hammers[] = {c_.Ham1, c_.Ham2, c_.Ham3, c_.Ham4,
@@ -186,16 +185,7 @@ void Workshop::BuildForgePanel(const ScreenObjects& screen) {
   BuildExchange(forge);
   WireForgeWorld(screen);
 
-  build::ButtonObject(s, "OpenHamButton", screen.mainCanvas, build::MainStripButton(2), "FORGE",
-                      "HamPanel.Open", kForgeButton);
   c_.HamButtonScript->Panel = forge.canvas();
-  ShopMenu& menu = *c_.ShopMenu;
-  menu.HamButtonScript = c_.HamButtonScript;
-  s.RegisterOperation("HamPanel.Open", [&menu] { menu.OpenHammers(); });
-  s.RegisterOperation("Orders.ToForge", [&menu] {
-    menu.LevelsMenu->CloseIfOpen();
-    menu.OpenHammers();
-  });
 }
 
 }  // namespace game

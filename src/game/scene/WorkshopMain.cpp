@@ -139,10 +139,10 @@ void Workshop::BuildHeader(ScreenObjects& screen) {
   engine::Scene& s = *scene_;
   engine::GameObject& main = build::Canvas(s, "MainCanvas", 10);
   build::Panel(s, "HeaderBar", &main, {0.f, 566.f, 704.f, 136.f}, {0.13f, 0.09f, 0.07f, 0.9f});
-  build::Panel(s, "CoinIcon", &main, {-250.f, 592.f, 56.f, 56.f}, {1.f, 1.f, 1.f, 1.f},
+  build::Panel(s, "CoinIcon", &main, {-168.f, 592.f, 52.f, 52.f}, {1.f, 1.f, 1.f, 1.f},
                "UI/coin.svg");
   screen.machineScore =
-      build::Text(s, "ButtonClicker.MachineScore", &main, {0.f, 592.f, 420.f, 70.f}, "0", 58.f,
+      build::Text(s, "ButtonClicker.MachineScore", &main, {24.f, 592.f, 340.f, 70.f}, "0", 58.f,
                   kGold, engine::TextAlign::Center, true)
           .label();
   build::Panel(s, "KarmaIcon", &main, {-318.f, 528.f, 38.f, 38.f}, {1.f, 1.f, 1.f, 1.f},

@@ -8,6 +8,7 @@
 #include "engine/Animation.h"
 #include "game/AllComponents.h"
 #include "game/scene/SceneBuilder.h"
+#include "game/scene/ShopFrame.h"
 #include "game/scene/Workshop.h"
 #include "game/ui/InputFieldLook.h"
 #include "game/ui/ResetDialog.h"
@@ -22,7 +23,7 @@ constexpr engine::Color kBackdrop{0.1f, 0.09f, 0.07f, 1.f};
 constexpr engine::Color kHeading{0.85f, 0.78f, 0.68f, 1.f};
 constexpr engine::Color kWhite{1.f, 1.f, 1.f, 1.f};
 constexpr engine::Color kDanger{0.72f, 0.18f, 0.14f, 1.f};
-constexpr float kStripY = -590.f;
+constexpr float kAmountY = 524.f;   // between the tab bar and the first row
 constexpr float kHiddenY = 1400.f;  // the result panel's rest, above the canvas
 constexpr float kOfferW = 216.f;
 constexpr float kOfferH = 168.f;
@@ -72,11 +73,10 @@ void Workshop::BuildEmeraldPanel(const ScreenObjects& screen) {
   engine::GameObject& panel = build::Canvas(s, "EmeraldShopCanvas", 22);
   panel.canvas()->enabled = false;
   build::Panel(s, "EmeraldPanelBackdrop", &panel, build::kFullCanvas, kBackdrop);
-  build::Text(s, "EmeraldPanelTitle", &panel, {0.f, 606.f, 460.f, 56.f}, "EMERALDS", 40.f,
-              palette::kEmerald, engine::TextAlign::Center, true);
-  build::Panel(s, "EmeraldPanelIcon", &panel, {-64.f, 548.f, 48.f, 48.f}, kWhite, "UI/emerald.svg");
+  build::Panel(s, "EmeraldPanelIcon", &panel, {-56.f, kAmountY, 40.f, 40.f}, kWhite,
+               "UI/emerald.svg");
   DonatScript& wallet = *c_.DonatScript;
-  build::Text(s, TF_FIELD(wallet, InShop), &panel, Rect{40.f, 548.f, 160.f, 60.f}, "0", 44.f,
+  build::Text(s, TF_FIELD(wallet, InShop), &panel, Rect{36.f, kAmountY, 140.f, 44.f}, "0", 38.f,
               palette::kEmerald, engine::TextAlign::Left, true);
 
   BuildEmeraldBoosts(panel);
@@ -92,22 +92,17 @@ void Workshop::BuildEmeraldPanel(const ScreenObjects& screen) {
   engine::GameObject& packs = s.CreateObject("EmeraldPacks.List", &panel);
   build::Place(packs, {0.f, -470.f, 680.f, 130.f});
   BuildEmeraldPacks(packs);
-  build::ButtonObject(s, "EmeraldPanelCloseButton", &panel, {0.f, kStripY, 210.f, 80.f}, "CLOSE",
-                      "UI.CloseTopPanel", palette::kButton);
   BuildTimeWarpResult(panel);
   BuildResetDialog(panel);
 
   // The wallet in the header opens the panel.
   engine::GameObject& open = s.CreateObject("EmeraldWallet", screen.mainCanvas);
   build::MakeButton(open, nullptr, {280.f, 592.f, 140.f, 56.f}, kWhite, "UI/emerald_button.svg");
-  s.Bind(open, "EmeraldPanel.Open");
+  s.Bind(open, "EmeraldWallet.Open");
   build::Text(s, TF_FIELD(wallet, InHeader), &open, Rect{18.f, 0.f, 96.f, 44.f}, "0", 30.f,
               palette::kEmerald, engine::TextAlign::Center, true);
 
   c_.DonatButtonScript->Panel = panel.canvas();
-  ShopMenu& menu = *c_.ShopMenu;
-  menu.DonatButtonScript = c_.DonatButtonScript;
-  s.RegisterOperation("EmeraldPanel.Open", [&menu] { menu.OpenEmerald(); });
 }
 
 // The three money boosts (DnUpg4 to DnUpg6 grant nothing, so they are wired

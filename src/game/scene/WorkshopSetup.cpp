@@ -157,7 +157,7 @@ void Workshop::BuildLevelUnlocks() {
   t.BuyApsTimer = &object("Tutorial.BuyApsTimer");
   t.AP_inShop = object("OpenHamButton").button();
   t.Karma_inShop = object("OpenKarmaButton").button();
-  t.Donat_inShop = object("EmeraldWallet").button();
+  t.Donat_inShop = object("OpenEmeraldButton").button();  // the wallet opens it only when live
 
   engine::GameObject& canvas = build::Canvas(s, "UnlockCanvas", 85);
   engine::GameObject& banner =

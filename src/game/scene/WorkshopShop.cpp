@@ -27,7 +27,6 @@ namespace palette = build::palette;
 constexpr float kCardWidth = 680.f;
 constexpr float kCardHeight = 184.f;
 using build::palette::kHint;
-constexpr engine::Color kKarmaButton{0.66f, 0.3f, 0.58f, 1.f};
 
 // What one card says besides its component's labels.
 struct CardText {
@@ -150,9 +149,10 @@ engine::GameObject& Workshop::BuildStandardPanel() {
   engine::GameObject& shop = build::Canvas(s, "ShopCanvas", 20);
   shop.canvas()->enabled = false;
   CardPager& pages = shop.AddComponent<CardPager>();
-  build::PanelFrame(s, shop, "ShopPanel", "UPGRADES", pages);
-  build::Text(s, TF_FIELD(*c_.ButtonClicker, InShopTxt), &shop, Rect{0.f, 548.f, 400.f, 60.f}, "0",
-              44.f, palette::kGold, engine::TextAlign::Center, true);
+  build::PanelFrame(s, shop, "ShopPanel", pages);
+  build::Text(s, TF_FIELD(*c_.ButtonClicker, InShopTxt), &shop,
+              Rect{0.f, build::kPanelAmountY, 400.f, 60.f}, "0", 44.f, palette::kGold,
+              engine::TextAlign::Center, true);
   engine::GameObject& shopList = s.CreateObject("ShopPanelList", &shop);
 
   UpgradeClick& uc = *c_.UpgradeClick;
@@ -201,9 +201,10 @@ engine::GameObject& Workshop::BuildKarmaPanel() {
   engine::GameObject& karma = build::Canvas(s, "KarmaShopCanvas", 21);
   karma.canvas()->enabled = false;
   CardPager& pages = karma.AddComponent<CardPager>();
-  build::PanelFrame(s, karma, "KarmaPanel", "KARMA STORE", pages);
-  build::Text(s, TF_FIELD(*c_.KarmaScript, KarmaTextMarket), &karma, Rect{0.f, 548.f, 400.f, 60.f},
-              "0", 44.f, palette::kKarma, engine::TextAlign::Center, true);
+  build::PanelFrame(s, karma, "KarmaPanel", pages);
+  build::Text(s, TF_FIELD(*c_.KarmaScript, KarmaTextMarket), &karma,
+              Rect{0.f, build::kPanelAmountY, 400.f, 60.f}, "0", 44.f, palette::kKarma,
+              engine::TextAlign::Center, true);
   engine::GameObject& karmaList = s.CreateObject("KarmaPanelList", &karma);
   engine::Component* items[] = {c_.Button1, c_.Button2, c_.Button3, c_.Button4, c_.Button5,
                                 c_.Button6, c_.Button7, c_.Button8, c_.Button9};
@@ -261,34 +262,15 @@ engine::GameObject& Workshop::BuildSacrificeSection(engine::GameObject& list) {
         ->hotkey = kAmounts[i].key;
   }
   build::ButtonObject(s, TF_FIELD(bk, ButSacrifice), &card, Rect{222.f, -52.f, 192.f, 62.f},
-                      "SACRIFICE", "BadKarma.Sacrifice", kKarmaButton, 26.f)
+                      "SACRIFICE", "BadKarma.Sacrifice", palette::kKarmaButton, 26.f)
       .button()
       ->hotkey = 's';
   return card;
 }
 
-void Workshop::BuildShopPanels(const ScreenObjects& screen) {
-  engine::Scene& s = *scene_;
-  engine::GameObject& shop = BuildStandardPanel();
-  engine::GameObject& karma = BuildKarmaPanel();
-
-  // Opening and closing belong to the shop menu; the scene only names them.
-  build::ButtonObject(s, "OpenShopButton", screen.mainCanvas, build::MainStripButton(0), "SHOP",
-                      "ShopPanel.Open", palette::kButton);
-  build::ButtonObject(s, "OpenKarmaButton", screen.mainCanvas, build::MainStripButton(1), "KARMA",
-                      "KarmaPanel.Open", kKarmaButton);
-  c_.StandartShopMenu->Panel = shop.canvas();
-  c_.StandartShopMenu->UpgradeClick = c_.UpgradeClick;
-  c_.KarmaButtonScript->Panel = karma.canvas();
-  ShopMenu& menu = *c_.ShopMenu;
-  menu.StandartShopMenu = c_.StandartShopMenu;
-  menu.KarmaButtonScript = c_.KarmaButtonScript;
-  menu.LevelsMenu = c_.LevelsMenu;
-  menu.AnvilCollider = screen.anvil->collider();
-  s.RegisterOperation("ShopPanel.Open", [&menu] { menu.OpenStandard(); });
-  s.RegisterOperation("KarmaPanel.Open", [&menu] { menu.OpenKarma(); });
-  s.RegisterOperation("UI.CloseTopPanel", [&menu] { menu.CloseTopPanel(); });
-  s.RegisterOperation("UI.Back", [&menu] { menu.Back(); });
+void Workshop::BuildShopPanels() {
+  c_.StandartShopMenu->Panel = BuildStandardPanel().canvas();
+  c_.KarmaButtonScript->Panel = BuildKarmaPanel().canvas();
 }
 
 }  // namespace game

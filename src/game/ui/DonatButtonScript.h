@@ -1,20 +1,18 @@
 #pragma once
 
-#include "game/core/GameComponent.h"
+#include "game/ui/ShopPanel.h"
 
 namespace game {
 
-// The emerald panel: shown or hidden by the shop menu.
-class DonatButtonScript : public engine::Component {
+// Panel 4, the emerald store, the emerald hammer and the code entry.
+class DonatButtonScript : public ShopPanel {
   TF_COMPONENT(DonatButtonScript)
  public:
-  bool ShopOpenBool = false;
-  engine::Canvas* Panel = nullptr;
+  engine::AnimationPlayer* Animation1 = nullptr;
 
-  void SetOpen(bool open) {
-    if (Panel) Panel->enabled = open;
-  }
-  bool IsOpen() const { return Panel && Panel->enabled; }
+ protected:
+  int Number() const override { return 4; }
+  Clips3 Clips() const override { return {{{Animation1, "DonatImageAnim1", "DonatImageAnim2"}}}; }
 };
 
 }  // namespace game

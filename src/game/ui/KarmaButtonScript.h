@@ -1,20 +1,18 @@
 #pragma once
 
-#include "game/core/GameComponent.h"
+#include "game/ui/ShopPanel.h"
 
 namespace game {
 
-// The karma panel: shown or hidden by the shop menu.
-class KarmaButtonScript : public engine::Component {
+// Panel 3, the karma store and the sacrifice.
+class KarmaButtonScript : public ShopPanel {
   TF_COMPONENT(KarmaButtonScript)
  public:
-  bool ShopOpenBool = false;
-  engine::Canvas* Panel = nullptr;
+  engine::AnimationPlayer* Animation1 = nullptr;
 
-  void SetOpen(bool open) {
-    if (Panel) Panel->enabled = open;
-  }
-  bool IsOpen() const { return Panel && Panel->enabled; }
+ protected:
+  int Number() const override { return 3; }
+  Clips3 Clips() const override { return {{{Animation1, "KarmaImageAnim1", "KarmaImageAnim2"}}}; }
 };
 
 }  // namespace game

@@ -1,22 +1,30 @@
 #pragma once
 
-#include "game/core/GameComponent.h"
+#include "game/ui/ShopPanel.h"
 
 namespace game {
 
 class UpgradeClick;
+class UpgradeCPS1;
 
-// The standard shop panel: shown or hidden by the shop menu; the per-press
-// upgrade card pulses while it is open.
-class StandartShopMenu : public engine::Component {
+// Panel 1, the standard shop: the per-press upgrade and the auto-clickers.
+// The per-press upgrade card pulses while the panel is open.
+class StandartShopMenu : public ShopPanel {
   TF_COMPONENT(StandartShopMenu)
  public:
-  bool ShopOpenBool = false;
-  engine::Canvas* Panel = nullptr;
+  engine::AnimationPlayer* StanAnim = nullptr;
+  engine::AnimationPlayer* AutoClickAnim = nullptr;
   game::UpgradeClick* UpgradeClick = nullptr;
+  game::UpgradeCPS1* UpCPS1 = nullptr;  // not acted on
+  engine::GameObject* ACScrollBar = nullptr;
 
-  void SetOpen(bool open);
-  bool IsOpen() const { return Panel && Panel->enabled; }
+  void OpenStandartMenu() override;
+  void AnimPlay() override;
+  void AnimStop() override;
+
+ protected:
+  int Number() const override { return 1; }
+  Clips3 Clips() const override;
 };
 
 }  // namespace game

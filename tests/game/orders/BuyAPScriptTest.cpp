@@ -18,7 +18,7 @@ struct BuyAPScriptTest : WorkshopFixture {
     // A player past the exchange's gate, as the save will give him back.
     c().Tutorial->player.Level = game::Tutorial::kTopLevel;
     c().OfflineScript->Save();
-    Click("OpenHamButton");  // the exchange is on the hammer panel
+    OpenTab("OpenHamButton");  // the exchange is on the hammer panel
     Step(1.f / 60.f, 2);
   }
   game::BuyAPScript& ex() { return *c().BuyAPScript; }

@@ -17,8 +17,7 @@ struct BadKarmaTest : WorkshopFixture {
 
 TEST_F(BadKarmaTest, WorkedExampleThroughTheKarmaPanel) {
   karma() = 150;
-  Click("OpenKarmaButton");
-  Step();
+  OpenTab("OpenKarmaButton");
   for (int i = 0; i < 10; ++i) Click("BadKarma.UpButton");
   Step();
   EXPECT_EQ(bk().TheoryBadKarma, 100);
@@ -42,7 +41,7 @@ TEST_F(BadKarmaTest, WorkedExampleThroughTheKarmaPanel) {
   EXPECT_NEAR(c().ButtonClicker->BadMoney, 14.21225, 5e-6);
   EXPECT_EQ(karma(), 0);
   // The multiplier reaches the money per press.
-  Click("KarmaPanelCloseButton");
+  Press("MarketButton");  // BACK
   Step();
   Press();
   Step();
@@ -88,8 +87,7 @@ TEST_F(BadKarmaTest, AnAmountOfNothingOrAboveTheKarmaHeldIsNotSacrificedAndIsCle
 
 TEST_F(BadKarmaTest, AmountButtonsShowTheOldAmountUntilTheNextFrame) {
   karma() = 50;
-  Click("OpenKarmaButton");
-  Step();
+  OpenTab("OpenKarmaButton");
   Click("BadKarma.UpButton");
   Step();
   EXPECT_EQ(bk().TheoryBadKarma, 10);

@@ -19,14 +19,17 @@ struct FeedbackSoundsTest : WorkshopFixture {
 };
 
 TEST_F(FeedbackSoundsTest, TakenClicksAndAnvilPressesPlayTheirSounds) {
-  Click("OpenShopButton");
+  Press("MarketButton");  // the market button has its own sound
   Step();
   EXPECT_EQ(Clicks(), 1);
   Click("UpgradeClick.CurrObj1");  // not affordable: the click is not taken
   Step();
   EXPECT_EQ(Clicks(), 1);
+  Click("OpenKarmaButton");
+  Step();
+  EXPECT_EQ(Clicks(), 2);
 
-  Click("ShopPanelCloseButton");
+  Press("MarketButton");
   Step();
   Press("Anvil");
   Step();

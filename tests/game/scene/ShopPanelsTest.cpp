@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/scene/SceneBuilder.h"
 #include "support/WorkshopFixture.h"
 
 namespace {
@@ -17,58 +18,124 @@ struct ShopPanelsTest : WorkshopFixture {
   bool AnvilTakesPresses() { return Obj("Anvil").collider()->enabled; }
 };
 
-TEST_F(ShopPanelsTest, MainScreenButtonsOpenOnePanelAtATimeAndCloseReturnsToTheAnvil) {
-  const struct {
-    const char* opener;
-    const char* canvas;
-  } panels[] = {{"OpenShopButton", "ShopCanvas"},
-                {"OpenHamButton", "HamShopCanvas"},
-                {"OpenKarmaButton", "KarmaShopCanvas"}};
-  for (const auto& p : panels) {
-    Click(p.opener);
-    Step();
-    for (const auto& other : panels) {
-      EXPECT_EQ(Enabled(other.canvas), other.canvas == p.canvas) << p.opener << " " << other.canvas;
-    }
-    EXPECT_FALSE(AnvilTakesPresses()) << p.opener;
-    EXPECT_FALSE(c().ShopMenu->ButtonClose) << p.opener;
+// Four frames of it outlast every panel clip; a fifth lets the panels see that.
+constexpr float kPastTheClips = 0.1f;
 
-    const double money = c().ButtonClicker->TotalClicks;
-    Press();
-    Step();
-    EXPECT_EQ(c().ButtonClicker->TotalClicks, money) << "a press went through " << p.canvas;
-
-    ASSERT_TRUE(scene().Call("UI.CloseTopPanel"));
-    Step();
-    EXPECT_FALSE(Enabled(p.canvas)) << p.opener;
-    EXPECT_TRUE(AnvilTakesPresses()) << p.opener;
-    EXPECT_TRUE(c().ShopMenu->ButtonClose) << p.opener;
-  }
-}
-
-TEST_F(ShopPanelsTest, OpeningTheOtherPanelSwitchesAndTheCloseButtonsClose) {
-  Click("OpenShopButton");
+TEST_F(ShopPanelsTest, TheMarketButtonOpensTheShopAndEachTabShowsOnlyItsPanel) {
+  Press("MarketButton");
   Step();
+  EXPECT_FALSE(c().ShopMenu->ButtonClose);
+  EXPECT_EQ(Text("ShopMenu.TextMarket"), "BACK");
+  EXPECT_EQ(Obj("MarketButton").animation()->current(), "ButtonAnim");
   EXPECT_TRUE(c().StandartShopMenu->ShopOpenBool);
   EXPECT_EQ(c().UpgradeClick->ButtonAnim->current(), "UpgradeButton");
-  ASSERT_TRUE(scene().Call("KarmaPanel.Open"));
-  Step();
-  EXPECT_FALSE(Enabled("ShopCanvas"));
-  EXPECT_TRUE(Enabled("KarmaShopCanvas"));
-  EXPECT_FALSE(c().StandartShopMenu->ShopOpenBool);
-  EXPECT_EQ(c().UpgradeClick->ButtonAnim->current(), "UpgradeButtonDefault");
   EXPECT_FALSE(AnvilTakesPresses());
-  Click("KarmaPanelCloseButton");
+  const double money = c().ButtonClicker->TotalClicks;
+  Press();
   Step();
-  EXPECT_FALSE(Enabled("KarmaShopCanvas"));
-  EXPECT_TRUE(AnvilTakesPresses());
+  EXPECT_EQ(c().ButtonClicker->TotalClicks, money);
 
-  Click("OpenShopButton");
-  Step();
-  Click("ShopPanelCloseButton");
-  Step();
+  const struct {
+    const char* tab;
+    const char* canvas;
+  } tabs[] = {{"OpenHamButton", "HamShopCanvas"},
+              {"OpenKarmaButton", "KarmaShopCanvas"},
+              {"OpenEmeraldButton", "EmeraldShopCanvas"},
+              {"OpenShopButton", "ShopCanvas"}};
+  for (const auto& t : tabs) {
+    Click(t.tab);
+    Step();
+    // Drawn, and so taking clicks, from the frame it opens, while it slides in.
+    EXPECT_TRUE(Enabled(t.canvas)) << t.tab;
+    const float rest = game::build::kWorkshopX;  // the panels' place over the workshop
+    const float x = Obj(t.canvas).transform.position.x;
+    EXPECT_GT(x, rest) << t.tab;
+    EXPECT_LT(x, rest + 72.f) << t.tab;
+    Step(kPastTheClips, 5);
+    EXPECT_EQ(Obj(t.canvas).transform.position.x, rest) << t.tab;
+    for (const auto& other : tabs) {
+      EXPECT_EQ(Enabled(other.canvas), other.canvas == t.canvas) << t.tab << " " << other.canvas;
+    }
+  }
+
+  Press("MarketButton");
+  Step(kPastTheClips, 5);
+  EXPECT_TRUE(c().ShopMenu->ButtonClose);
+  EXPECT_EQ(Text("ShopMenu.TextMarket"), "");
+  EXPECT_FALSE(c().StandartShopMenu->ShopOpenBool);
   EXPECT_FALSE(Enabled("ShopCanvas"));
+  EXPECT_FALSE(Obj("ShopTabs").activeSelf());
   EXPECT_TRUE(AnvilTakesPresses());
+}
+
+TEST_F(ShopPanelsTest, OpeningAPanelClosesTheOtherAndItsTabClosesItAlone) {
+  Press("MarketButton");
+  Step();
+  Click("OpenKarmaButton");
+  Step(kPastTheClips, 5);
+  const int standardClips = c().StandartShopMenu->StanAnim->playCount();
+  Click("OpenHamButton");  // over the karma panel
+  Step();
+  EXPECT_EQ(c().KarmaButtonScript->Animation1->current(), "KarmaImageAnim2");
+  EXPECT_FALSE(c().KarmaButtonScript->ShopOpenBool);
+  EXPECT_TRUE(c().HamButtonScript->ShopOpenBool);
+  EXPECT_EQ(c().StandartShopMenu->StanAnim->playCount(), standardClips);
+
+  const int karmaClips = c().KarmaButtonScript->Animation1->playCount();
+  Click("OpenHamButton");  // the open tab again
+  Step();
+  EXPECT_FALSE(c().HamButtonScript->ShopOpenBool);
+  EXPECT_EQ(c().HamButtonScript->Animation1->current(), "HamImageAnim2");
+  EXPECT_EQ(c().HamButtonScript->Animation3->current(), "BuyApUpg2");
+  EXPECT_EQ(c().KarmaButtonScript->Animation1->playCount(), karmaClips);
+  EXPECT_EQ(c().StandartShopMenu->StanAnim->playCount(), standardClips);
+  EXPECT_FALSE(c().ShopMenu->ButtonClose);  // the shop stays open, empty
+}
+
+TEST_F(ShopPanelsTest, ClosingTheShopKeepsTheHammerPanelOpenButHidden) {
+  OpenTab("OpenHamButton");
+  Press("MarketButton");
+  Step(kPastTheClips, 5);
+  EXPECT_TRUE(c().HamButtonScript->ShopOpenBool);
+  EXPECT_FALSE(Enabled("HamShopCanvas"));
+  EXPECT_TRUE(AnvilTakesPresses());
+  // The market button opens on the standard panel, which closes the hammers.
+  Press("MarketButton");
+  Step(kPastTheClips, 5);
+  EXPECT_TRUE(c().StandartShopMenu->ShopOpenBool);
+  EXPECT_FALSE(c().HamButtonScript->ShopOpenBool);
+  EXPECT_FALSE(Enabled("HamShopCanvas"));
+}
+
+TEST_F(ShopPanelsTest, TheAreaAroundTheShopNeverLeavesTheMarketButtonDead) {
+  auto marketTakesPresses = [this] { return Obj("MarketButton").collider()->enabled; };
+  // With the standard panel open: it closes, and the button works again once it is out.
+  Press("MarketButton");
+  Step(kPastTheClips, 5);
+  Press("BoxOutColliderScript");
+  Step();
+  EXPECT_FALSE(c().StandartShopMenu->ShopOpenBool);
+  EXPECT_EQ(c().StandartShopMenu->StanAnim->current(), "StImageAnim2");
+  EXPECT_FALSE(marketTakesPresses());
+  EXPECT_EQ(Text("ShopMenu.TextMarket"), "BACK");
+  Step(kPastTheClips, 5);
+  EXPECT_TRUE(marketTakesPresses());
+
+  // With the standard panel closed: no panel changes; a tab brings the button back.
+  Click("OpenHamButton");
+  Step(kPastTheClips, 5);
+  const int standardClips = c().StandartShopMenu->StanAnim->playCount();
+  Press("BoxOutColliderScript");
+  Step(kPastTheClips, 5);
+  EXPECT_TRUE(c().HamButtonScript->ShopOpenBool);
+  EXPECT_EQ(c().StandartShopMenu->StanAnim->playCount(), standardClips);
+  EXPECT_FALSE(marketTakesPresses());
+  Press("MarketButton");  // dead: nothing happens
+  Step();
+  EXPECT_FALSE(c().ShopMenu->ButtonClose);
+  Click("OpenKarmaButton");
+  Step();
+  EXPECT_TRUE(marketTakesPresses());
 }
 
 TEST_F(ShopPanelsTest, CardsOfAClosedPanelTakeNoClicksButKeepTheirStep) {

@@ -134,7 +134,7 @@ TEST_F(AdToBonusTest, TheFreeExchangeButtonCutsHalfAnHourThroughAVideo) {
   Build();
   Step();
   StartExchange(1000.f);
-  Click("OpenHamButton");
+  OpenTab("OpenHamButton");
   Step();
   Watch("BuyAPScript.buttons[0]");
   EXPECT_EQ(ex().IdleBuyTimer1, 0.f);

@@ -13,6 +13,7 @@ class PurchaseTest : public testing_support::WorkshopFixture {
   void SetUp() override {
     WorkshopFixture::SetUp();
     Build();
+    c().Achivements->Achivement.fill(true);  // only the packs pay emeralds here
     Step();  // the store's initialised callback
   }
   double& emeralds() { return c().DonatScript->TotalEmeralds; }
@@ -53,6 +54,7 @@ TEST_F(PurchaseTest, EachPackGrantsItsEmeraldsOnceSavedThenCompleted) {
         Logged(std::string("Purchasing product asychronously: '") + packs[i].product + "'"));
     EXPECT_TRUE(Logged(std::string(packs[i].product) + " Buyed!"));
     scene().Call("UI.CloseTopPanel");
+    Step(0.5f, 2);  // past the panel's closing slide
   }
   // Saved, with the paid transactions, and every transaction closed.
   EXPECT_EQ(prefs_.GetString("PurchasesGranted", ""), "tx-000001\ntx-000002\ntx-000003\ntx-000004");

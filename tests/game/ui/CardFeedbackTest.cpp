@@ -12,7 +12,7 @@ struct CardFeedbackTest : WorkshopFixture {
     WorkshopFixture::SetUp();
     Build();
     c().ButtonClicker->TotalClicks = 1e6;
-    Click("OpenShopButton");
+    OpenTab("OpenShopButton");
     Step();
   }
   engine::GameObject& card() { return Obj("UpgradeClick.CurrObj1"); }

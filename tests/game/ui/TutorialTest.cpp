@@ -27,7 +27,7 @@ struct TutorialTest : WorkshopFixture {
     return {Obj("OrdersButton").activeSelf() && Obj("OrderBar").activeSelf(),
             Obj("Tutorial.BuyApsTimer").activeSelf(), Obj("OpenHamButton").button()->interactable,
             Obj("OpenKarmaButton").button()->interactable,
-            Obj("EmeraldWallet").button()->interactable};
+            Obj("OpenEmeraldButton").button()->interactable};
   }
   const engine::AnimationPlayer& Banner() { return *Obj("UnlockBanner").animation(); }
 };
