@@ -44,6 +44,9 @@ inline constexpr engine::Color kButtonAlt{0.3f, 0.5f, 0.75f, 1.f};
 inline constexpr engine::Color kMuted{0.36f, 0.37f, 0.4f, 1.f};
 inline constexpr engine::Color kDark{0.08f, 0.06f, 0.05f, 0.75f};
 inline constexpr engine::Color kField{0.07f, 0.05f, 0.04f, 1.f};
+inline constexpr engine::Color kHint{0.85f, 0.78f, 0.68f, 1.f};      // captions under titles
+inline constexpr engine::Color kBackdrop{0.13f, 0.09f, 0.07f, 1.f};  // hides the main screen
+inline constexpr engine::Color kWhite{1.f, 1.f, 1.f, 1.f};           // a picture as drawn
 }  // namespace palette
 
 // A root canvas; it stands on the workshop screen unless moved.

@@ -12,8 +12,6 @@ class CardPager;
 namespace game::build {
 
 namespace palette {
-inline constexpr engine::Color kHint{0.85f, 0.78f, 0.68f, 1.f};
-inline constexpr engine::Color kBackdrop{0.13f, 0.09f, 0.07f, 1.f};  // hides the main screen
 inline constexpr engine::Color kKarmaButton{0.66f, 0.3f, 0.58f, 1.f};
 inline constexpr engine::Color kForgeButton{0.55f, 0.42f, 0.3f, 1.f};
 inline constexpr engine::Color kEmeraldButton{0.16f, 0.55f, 0.32f, 1.f};

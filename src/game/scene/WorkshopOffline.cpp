@@ -10,7 +10,6 @@ namespace {
 
 namespace palette = build::palette;
 
-constexpr engine::Color kHint{0.85f, 0.78f, 0.68f, 1.f};
 constexpr engine::Color kRow{0.29f, 0.2f, 0.14f, 1.f};
 
 }  // namespace
@@ -29,7 +28,7 @@ void Workshop::BuildOfflineBox(const ScreenObjects& screen) {
   build::Text(s, "OfflineTitle", &card, {0.f, 350.f, 560.f, 56.f}, "WELCOME BACK", 42.f,
               palette::kGold, engine::TextAlign::Center, true);
   build::Text(s, "OfflineAwayCaption", &card, {0.f, 290.f, 560.f, 30.f}, "you were away for", 24.f,
-              kHint);
+              palette::kHint);
   build::Text(s, TF_FIELD(off, OfflineTimeText), &card, build::Rect{0.f, 236.f, 560.f, 64.f},
               "00:00:00:00", 52.f, palette::kText, engine::TextAlign::Center, true);
 
@@ -56,7 +55,7 @@ void Workshop::BuildOfflineBox(const ScreenObjects& screen) {
     y -= 116.f;
   }
   build::Text(s, TF_FIELD(off, TextOfObj), &card, build::Rect{0.f, -240.f, 560.f, 34.f},
-              "Your workshop kept working while you were away.", 22.f, kHint);
+              "Your workshop kept working while you were away.", 22.f, palette::kHint);
   build::Text(s, TF_FIELD(off, TheoryError), &card, build::Rect{0.f, -284.f, 560.f, 34.f}, "", 24.f,
               palette::kText);
   off.X1 = build::ButtonObject(s, "OfflineScript.X1", &card, {-140.f, -354.f, 250.f, 84.f},

@@ -19,9 +19,6 @@ namespace {
 using build::Rect;
 namespace palette = build::palette;
 
-constexpr engine::Color kBackdrop{0.1f, 0.09f, 0.07f, 1.f};
-constexpr engine::Color kHeading{0.85f, 0.78f, 0.68f, 1.f};
-constexpr engine::Color kWhite{1.f, 1.f, 1.f, 1.f};
 constexpr engine::Color kDanger{0.72f, 0.18f, 0.14f, 1.f};
 constexpr float kAmountY = 524.f;   // between the tab bar and the first row
 constexpr float kHiddenY = 1400.f;  // the result panel's rest, above the canvas
@@ -31,7 +28,7 @@ constexpr std::array<float, 3> kThreeX{-232.f, 0.f, 232.f};
 
 void Heading(engine::Scene& s, const std::string& name, engine::GameObject& panel, float y,
              const std::string& text) {
-  build::Text(s, name, &panel, {0.f, y, 640.f, 34.f}, text, 26.f, kHeading,
+  build::Text(s, name, &panel, {0.f, y, 640.f, 34.f}, text, 26.f, palette::kHint,
               engine::TextAlign::Center, true);
 }
 
@@ -42,7 +39,7 @@ engine::GameObject& OfferButton(engine::Scene& s, const std::string& name,
                                 const std::string& operation, engine::Color gainColor,
                                 Rect priceRect, Rect gainRect) {
   engine::GameObject& button = s.CreateObject(name, &panel);
-  build::MakeButton(button, nullptr, rect, kWhite, sprite);
+  build::MakeButton(button, nullptr, rect, palette::kWhite, sprite);
   button.button()->greyWhenDisabled = false;
   s.Bind(button, operation);
   build::Text(s, name + ".Price", &button, priceRect, "", 30.f, palette::kEmerald,
@@ -72,8 +69,8 @@ void Workshop::BuildEmeraldPanel(const ScreenObjects& screen) {
   engine::Scene& s = *scene_;
   engine::GameObject& panel = build::Canvas(s, "EmeraldShopCanvas", 22);
   panel.canvas()->enabled = false;
-  build::Panel(s, "EmeraldPanelBackdrop", &panel, build::kFullCanvas, kBackdrop);
-  build::Panel(s, "EmeraldPanelIcon", &panel, {-56.f, kAmountY, 40.f, 40.f}, kWhite,
+  build::Panel(s, "EmeraldPanelBackdrop", &panel, build::kFullCanvas, palette::kBackdrop);
+  build::Panel(s, "EmeraldPanelIcon", &panel, {-56.f, kAmountY, 40.f, 40.f}, palette::kWhite,
                "UI/emerald.svg");
   DonatScript& wallet = *c_.DonatScript;
   build::Text(s, TF_FIELD(wallet, InShop), &panel, Rect{36.f, kAmountY, 140.f, 44.f}, "0", 38.f,
@@ -97,7 +94,8 @@ void Workshop::BuildEmeraldPanel(const ScreenObjects& screen) {
 
   // The wallet in the header opens the panel.
   engine::GameObject& open = s.CreateObject("EmeraldWallet", screen.mainCanvas);
-  build::MakeButton(open, nullptr, {280.f, 592.f, 140.f, 56.f}, kWhite, "UI/emerald_button.svg");
+  build::MakeButton(open, nullptr, {280.f, 592.f, 140.f, 56.f}, palette::kWhite,
+                    "UI/emerald_button.svg");
   s.Bind(open, "EmeraldWallet.Open");
   build::Text(s, TF_FIELD(wallet, InHeader), &open, Rect{18.f, 0.f, 96.f, 44.f}, "0", 30.f,
               palette::kEmerald, engine::TextAlign::Center, true);
@@ -125,7 +123,7 @@ void Workshop::BuildEmeraldBoosts(engine::GameObject& panel) {
       continue;
     }
     engine::GameObject& card = boost.gameObject();
-    build::MakeButton(card, &panel, {kThreeX[i], 396.f, kOfferW, kOfferH}, kWhite,
+    build::MakeButton(card, &panel, {kThreeX[i], 396.f, kOfferW, kOfferH}, palette::kWhite,
                       "UI/boost_money.svg");
     s.Bind(card, std::string(boost.TypeName()) + ".ButtonPress");
     build::Text(s, TF_FIELD(boost, MoneyText), &card, kPriceOnSmall, "", 30.f, palette::kEmerald,
@@ -180,12 +178,12 @@ void Workshop::BuildTimeWarpResult(engine::GameObject& panel) {
   build::Place(result, {0.f, kHiddenY, 600.f, 540.f});
   build::Panel(s, "TimeWarpResult.Dim", &result, build::kFullCanvas, palette::kDark);
   build::Panel(s, "TimeWarpResult.Box", &result, {0.f, 0.f, 600.f, 540.f}, palette::kPanel);
-  build::Panel(s, "TimeWarpResult.Icon", &result, {0.f, 190.f, 64.f, 96.f}, kWhite,
+  build::Panel(s, "TimeWarpResult.Icon", &result, {0.f, 190.f, 64.f, 96.f}, palette::kWhite,
                "UI/hourglass.svg");
   build::Text(s, "TimeWarpResult.Title", &result, {0.f, 118.f, 520.f, 50.f}, "TIME WARP", 40.f,
               palette::kAP, engine::TextAlign::Center, true);
   build::Text(s, "TimeWarpResult.Hint", &result, {0.f, 72.f, 520.f, 34.f},
-              "while time flew, the forge earned", 24.f, kHeading);
+              "while time flew, the forge earned", 24.f, palette::kHint);
   build::Text(s, TF_FIELD(warps, MoneyAfter), &result, Rect{0.f, 14.f, 520.f, 54.f}, "", 40.f,
               palette::kGold, engine::TextAlign::Center, true);
   build::Text(s, TF_FIELD(warps, KarmaAfter), &result, Rect{0.f, -46.f, 520.f, 54.f}, "", 40.f,

@@ -21,9 +21,7 @@ constexpr int kTrophyColumns = 3;
 constexpr float kCellWidth = 224.f;
 constexpr float kCellHeight = 172.f;
 constexpr float kFirstCellY = 452.f;
-constexpr engine::Color kBackdrop{0.13f, 0.09f, 0.07f, 1.f};
 constexpr engine::Color kLocked{1.f, 1.f, 1.f, 0.12f};
-constexpr engine::Color kHint{0.85f, 0.78f, 0.68f, 1.f};
 
 // "Achivement1" drops the banner in with a small bounce; "Achivement2" lifts
 // it away.
@@ -86,7 +84,8 @@ void Workshop::BuildAchievementBanner() {
   build::Panel(s, "AchievementBanner.Trophy", &banner, {-228.f, 0.f, 120.f, 136.f},
                {1.f, 1.f, 1.f, 1.f}, "Trophies/17_final.svg");
   build::Text(s, "AchievementBanner.Caption", &banner, {60.f, 66.f, 420.f, 30.f},
-              "ACHIEVEMENT UNLOCKED", build::kSmallText, kHint, engine::TextAlign::Center, true);
+              "ACHIEVEMENT UNLOCKED", build::kSmallText, palette::kHint, engine::TextAlign::Center,
+              true);
   build::Text(s, TF_FIELD(a, TaskText), &banner, Rect{60.f, 6.f, 440.f, 90.f}, "", 34.f,
               palette::kGold, engine::TextAlign::Center, true);
   build::Text(s, TF_FIELD(a, ResultText), &banner, Rect{60.f, -62.f, 440.f, 40.f}, "", 30.f,
@@ -102,7 +101,7 @@ void Workshop::BuildTrophies(const ScreenObjects& screen) {
   Achivements& a = *c_.Achivements;
   engine::GameObject& panel = build::Canvas(s, "TrophyCanvas", 40);
   panel.canvas()->enabled = false;
-  build::Panel(s, "TrophyPanelBackdrop", &panel, build::kFullCanvas, kBackdrop);
+  build::Panel(s, "TrophyPanelBackdrop", &panel, build::kFullCanvas, palette::kBackdrop);
   build::Text(s, "TrophyPanelTitle", &panel, {0.f, 596.f, 460.f, 56.f}, "TROPHIES", 40.f,
               palette::kGold, engine::TextAlign::Center, true);
   const auto sheet = s.services().resources ? s.services().resources->LoadAll("Trophies")
@@ -127,7 +126,7 @@ void Workshop::BuildTrophies(const ScreenObjects& screen) {
     build::Text(s, "TrophyTitle" + n, &cell, {0.f, -30.f, 204.f, 52.f}, OneLine(texts.title),
                 build::kSmallText, palette::kText, engine::TextAlign::Center, true);
     build::Text(s, "TrophyReward" + n, &cell, {0.f, -70.f, 204.f, 26.f}, texts.result,
-                build::kSmallText, kHint);
+                build::kSmallText, palette::kHint);
   }
   build::ButtonObject(s, "TrophyPanelCloseButton", &panel, {0.f, -590.f, 210.f, 80.f}, "CLOSE",
                       "TrophyPanel.Close", palette::kButton);

@@ -14,9 +14,6 @@ namespace {
 using build::Rect;
 namespace palette = build::palette;
 
-constexpr engine::Color kHint{0.85f, 0.78f, 0.68f, 1.f};
-constexpr engine::Color kWhite{1.f, 1.f, 1.f, 1.f};
-
 struct PackRow {
   const char* product;
   const char* emeralds;
@@ -51,7 +48,7 @@ void Workshop::BuildServices(const ScreenObjects& screen) {
                           "", "OfflineScript.ShowRewardedVideo1", palette::kButtonAlt);
   // The icon is a button of its own: a picture over a button takes its clicks.
   engine::GameObject& icon = s.CreateObject("AdToBonus.TVIcon", &tv);
-  build::MakeButton(icon, nullptr, {-52.f, 12.f, 44.f, 44.f}, kWhite, "UI/tv.svg");
+  build::MakeButton(icon, nullptr, {-52.f, 12.f, 44.f, 44.f}, palette::kWhite, "UI/tv.svg");
   s.Bind(icon, "OfflineScript.ShowRewardedVideo1");
   build::Text(s, "AdToBonus.TVCaption", &tv, {26.f, 14.f, 110.f, 30.f}, "x2", 28.f, palette::kGold,
               engine::TextAlign::Center, true);
@@ -72,8 +69,8 @@ void Workshop::BuildEmeraldPacks(engine::GameObject& parent) {
     const float x = -parent.transform.size.x / 2.f + w * (static_cast<float>(i) + 0.5f);
     engine::GameObject& tile =
         build::Panel(s, name, &parent, {x, 0.f, w - 12.f, h}, palette::kCard);
-    build::Panel(s, name + ".Icon", &tile, {-w / 2.f + 36.f, h / 2.f - 34.f, 40.f, 40.f}, kWhite,
-                 "UI/emerald_pack.svg");
+    build::Panel(s, name + ".Icon", &tile, {-w / 2.f + 36.f, h / 2.f - 34.f, 40.f, 40.f},
+                 palette::kWhite, "UI/emerald_pack.svg");
     build::Text(s, name + ".Amount", &tile, {14.f, h / 2.f - 34.f, w - 70.f, 44.f}, pack.emeralds,
                 36.f, palette::kEmerald, engine::TextAlign::Center, true);
     const auto at = std::find(products.begin(), products.end(), pack.product);

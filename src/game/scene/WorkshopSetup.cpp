@@ -16,9 +16,6 @@ namespace palette = build::palette;
 static_assert(build::kSetupX == NastrokiaPers::kSetupCameraX);
 static_assert(build::kWorkshopX == NastrokiaPers::kWorkshopCameraX);
 
-constexpr engine::Color kWhite{1.f, 1.f, 1.f, 1.f};
-constexpr engine::Color kHint{0.85f, 0.78f, 0.68f, 1.f};
-
 // The body parts back to front. Every part is drawn in the frame of the whole
 // smith, so equal rectangles put them together; the fingers that close on
 // the hammer's grip are drawn over its handle and turn with the stroke.
@@ -45,7 +42,8 @@ const engine::Sprite* FirstLook(engine::Scene& s, const char* part, int look = 0
 void CanvasSmith(engine::Scene& s, engine::GameObject& parent, Rect rect, int look,
                  const std::string& prefix, const std::string& suffix) {
   for (const SmithLayer& layer : kSmithLayers) {
-    engine::GameObject& part = build::Panel(s, prefix + layer.part + suffix, &parent, rect, kWhite);
+    engine::GameObject& part =
+        build::Panel(s, prefix + layer.part + suffix, &parent, rect, palette::kWhite);
     part.image()->sprite = FirstLook(s, layer.part, look);
     part.image()->raycastTarget = false;
   }
@@ -103,11 +101,11 @@ void Workshop::BuildSetupScreen(const ScreenObjects& screen) {
   build::Text(s, "SetupTitle", &canvas, {0.f, 570.f, 640.f, 70.f}, "YOUR SMITH", 56.f,
               palette::kGold, engine::TextAlign::Center, true);
   build::Text(s, "SetupHint", &canvas, {0.f, 505.f, 640.f, 40.f}, "Type a name, then pick a look",
-              28.f, kHint);
+              28.f, palette::kHint);
 
   build::Panel(s, "SetupNameCard", &canvas, {0.f, 404.f, 620.f, 130.f}, palette::kPanel);
-  build::Text(s, "SetupNameCaption", &canvas, {0.f, 444.f, 560.f, 30.f}, "NAME", 22.f, kHint,
-              engine::TextAlign::Center, true);
+  build::Text(s, "SetupNameCaption", &canvas, {0.f, 444.f, 560.f, 30.f}, "NAME", 22.f,
+              palette::kHint, engine::TextAlign::Center, true);
   const build::TextInputParts name =
       build::TextInput(s, "NastrokiaPers.NameField", "NastrokiaPers.NameField.Placeholder", &canvas,
                        {0.f, 390.f, 540.f, 72.f}, "type your name", 16);
@@ -117,8 +115,8 @@ void Workshop::BuildSetupScreen(const ScreenObjects& screen) {
   CanvasSmith(s, canvas, {0.f, 40.f, 280.f, 480.f}, 0, "NastrokiaPers.", "Obj");
 
   // Each look button wears its smith.
-  build::Text(s, "SetupLooksCaption", &canvas, {0.f, -262.f, 560.f, 30.f}, "LOOK", 22.f, kHint,
-              engine::TextAlign::Center, true);
+  build::Text(s, "SetupLooksCaption", &canvas, {0.f, -262.f, 560.f, 30.f}, "LOOK", 22.f,
+              palette::kHint, engine::TextAlign::Center, true);
   for (int look = 0; look < NastrokiaPers::kLooks; ++look) {
     const std::string n = std::to_string(look + 1);
     engine::GameObject& button = build::ButtonObject(s, "NastrokiaPers.Skin" + n, &canvas,
@@ -165,7 +163,8 @@ void Workshop::BuildLevelUnlocks() {
   banner.alpha = 0.f;
   build::Panel(s, "UnlockBanner.Face", &banner, {0.f, 0.f, 566.f, 176.f},
                {0.16f, 0.11f, 0.08f, 0.97f});
-  build::Panel(s, "UnlockBanner.Icon", &banner, {-222.f, 0.f, 96.f, 96.f}, kWhite, "UI/coin.svg");
+  build::Panel(s, "UnlockBanner.Icon", &banner, {-222.f, 0.f, 96.f, 96.f}, palette::kWhite,
+               "UI/coin.svg");
   build::Text(s, TF_FIELD(t, UnlockedTxt), &banner, Rect{50.f, 0.f, 440.f, 150.f}, "", 36.f,
               palette::kGold, engine::TextAlign::Center, true);
   // Taps go through to the workshop below.
