@@ -1,7 +1,5 @@
 #include "engine/NumberText.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -124,7 +122,17 @@ std::string TimeSpanText(double seconds) {
   total /= 60;
   const long long h = total % 24;
   const long long d = total / 24;
-  return fmt::format("{}{:02d}:{:02d}:{:02d}:{:02d}", negative ? "-" : "", d, h, m, s);
+  // d:hh:mm:ss with every field at least two digits, written on the stack.
+  char out[48];
+  char* p = out;
+  if (negative) *p++ = '-';
+  const long long fields[] = {d, h, m, s};
+  for (long long field : fields) {
+    if (p != out && p[-1] != '-') *p++ = ':';
+    if (field < 10) *p++ = '0';
+    p = std::to_chars(p, out + sizeof out, field).ptr;
+  }
+  return std::string(out, p);
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ class TextInputs {
     last_ = std::tuple<Inputs...>(now...);
     return true;
   }
+  // The label was written by something else: build it at the next call.
+  void Forget() { known_ = false; }
 
  private:
   bool known_ = false;

@@ -7,6 +7,7 @@
 
 #include "engine/DebugLog.h"
 #include "engine/NumberText.h"
+#include "engine/Widgets.h"
 
 namespace game {
 namespace {
@@ -103,6 +104,13 @@ const std::string& ArrayToText::TextInArrays(double value, int slot) {
   }
   c = m.levelAfter;
   return m.text;
+}
+
+void SlotLabel::Show(engine::Label* label, std::string_view format, double value, int slot) {
+  const std::string& text = ArrayToText::TextInArrays(value, slot);
+  if (label && inputs_.Changed(slot, ArrayToText::Stamp(slot))) {
+    label->text = fmt::format(fmt::runtime(format), text);
+  }
 }
 
 unsigned ArrayToText::Stamp(int slot) {

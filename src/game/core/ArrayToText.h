@@ -4,6 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/TextInputs.h"
+
+namespace engine {
+struct Label;
+}
+
 namespace game {
 
 // Big-number text for every amount the player sees. Each caller owns a slot
@@ -28,6 +34,18 @@ class ArrayToText {
 
   // Back to a program start: every slot at level 0.
   static void Reset();
+};
+
+// A label made of one slot's text in a fixed frame ("{0}$", "{0} AP"). The
+// slot is fed on every call, so it settles as always; the label is built
+// again only when the slot's text was, or after Forget (someone else wrote it).
+class SlotLabel {
+ public:
+  void Show(engine::Label* label, std::string_view format, double value, int slot);
+  void Forget() { inputs_.Forget(); }
+
+ private:
+  engine::TextInputs<int, unsigned> inputs_;
 };
 
 }  // namespace game
