@@ -559,8 +559,10 @@ int Client::Run() {
       }
       host_->Frame(kFixedStep);
       audio_->Sync(scene);
-      DrawFrame();
     }
+    // Only the last frame is seen: frames drawn and never presented pile up in
+    // the GL driver.
+    DrawFrame();
     return SaveScreenshot(*options_.screenshot) ? 0 : 1;
   }
 
