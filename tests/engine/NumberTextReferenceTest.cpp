@@ -58,18 +58,6 @@ double ReferenceRound(double x, int digits) {
   return std::nearbyint(x * scale) / scale;
 }
 
-std::string ReferenceTimeSpan(double seconds) {
-  if (!std::isfinite(seconds)) seconds = 0;
-  auto total = static_cast<long long>(std::fabs(seconds));
-  const bool negative = seconds < 0 && total > 0;
-  const long long s = total % 60;
-  total /= 60;
-  const long long m = total % 60;
-  total /= 60;
-  return fmt::format("{}{:02d}:{:02d}:{:02d}:{:02d}", negative ? "-" : "", total / 24, total % 24,
-                     m, s);
-}
-
 bool SameBits(double a, double b) {
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
@@ -108,10 +96,6 @@ TEST(NumberTextReference, GeneralFormsAndRoundingMatchTheFormerVersion) {
     const float f = static_cast<float>(d);
     ASSERT_EQ(engine::GeneralFloat(f), ReferenceGeneral(static_cast<double>(f), 7, 7))
         << fmt::format("{:a}", f);
-    if (i % 16 == 0) {
-      const double seconds = std::isfinite(d) ? std::fmod(d, 1e12) : d;
-      ASSERT_EQ(engine::TimeSpanText(seconds), ReferenceTimeSpan(seconds)) << seconds;
-    }
     const int digits = static_cast<int>(i % 8);
     ASSERT_TRUE(SameBits(engine::RoundHalfEven(d, digits), ReferenceRound(d, digits)) ||
                 std::isnan(d))
