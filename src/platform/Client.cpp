@@ -229,6 +229,7 @@ void Client::StartGame() {
       engine::Services{.prefs = prefs_.get(), .clock = &clock_}, seed);
   workshop_ = &host_->workshop();
   renderer_ = std::make_unique<Renderer>(sdl_, host_->resources(), kFontDir);
+  renderer_->sprites().KeepRastersIn(options_.dataDir / "rasters");
   // Opened after the first frame is shown (probing a device can take a tenth
   // of a second); screenshots open it here.
   audio_ = std::make_unique<AudioMixer>(game::Settings::DefaultAssetsDir() / "Sounds");
