@@ -22,6 +22,10 @@ void ButtonClicker::RegisterOperations() {
 void ButtonClicker::Awake() {
   CPS1 = gameObject().GetComponent<ClicksPerSecond>();
   Animator = objAnim ? objAnim->animator() : nullptr;
+  if (Animator) {
+    cpsParameter_ = &Animator->Float("CPS");
+    cpsMultiParameter_ = &Animator->Float("CPSMulti");
+  }
 }
 
 void ButtonClicker::Start() {
@@ -48,9 +52,9 @@ void ButtonClicker::Update(float dt) {
   }
 
   CPS = CPS1->CPS;
-  if (Animator) {
-    Animator->SetFloat("CPS", CPS);
-    Animator->SetFloat("CPSMulti", CPS / 10.f + 1.f);
+  if (cpsParameter_) {
+    *cpsParameter_ = CPS;
+    *cpsMultiParameter_ = CPS / 10.f + 1.f;
   }
 
   if (MachineScore) MachineScore->text = ArrayToText::TextInArrays(TotalClicks, 77);
