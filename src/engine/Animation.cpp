@@ -43,6 +43,7 @@ void AnimationPlayer::Play(const std::string& name) {
     return;
   }
   current_ = name;
+  clip_.p = &clips_.find(name)->second;
   time_ = 0.f;
   firedUpTo_ = -1.f;
   playing_ = true;
@@ -55,7 +56,7 @@ void AnimationPlayer::Stop() {
 
 void AnimationPlayer::Advance(GameObject& target, float dt) {
   if (!playing_) return;
-  const AnimationClip& clip = clips_.at(current_);
+  const AnimationClip& clip = Current();
   if (!restCaptured_) {
     restX_ = target.transform.position.x;
     restY_ = target.transform.position.y;
@@ -79,9 +80,13 @@ void AnimationPlayer::Advance(GameObject& target, float dt) {
   }
 }
 
+const AnimationClip& AnimationPlayer::Current() {
+  if (!clip_.p) clip_.p = &clips_.at(current_);
+  return *clip_.p;
+}
+
 void AnimationPlayer::Apply(GameObject& target) const {
-  const AnimationClip& clip = clips_.at(current_);
-  for (const AnimTrack& track : clip.tracks) {
+  for (const AnimTrack& track : clip_.p->tracks) {
     const float v = track.Sample(time_);
     switch (track.property) {
       case AnimProperty::PositionX:
@@ -111,16 +116,26 @@ float Animator::GetFloat(const std::string& name) const {
   return it == floats_.end() ? 0.f : it->second;
 }
 
+float Animator::Read(Resolved& r, const std::string& name) {
+  // A parameter never set reads 0, as GetFloat has it; the entry made here
+  // holds that 0 until it is set.
+  if (!r.value.p || r.name != name) {
+    r.name = name;
+    r.value.p = &floats_[name];
+  }
+  return *r.value.p;
+}
+
 void Animator::Advance(GameObject& target, float dt) {
   if (motionClip.empty()) return;
-  const bool active = activeParameter.empty() || GetFloat(activeParameter) > 0.f;
+  const bool active = activeParameter.empty() || Read(active_, activeParameter) > 0.f;
   if (!active) {
     // Let a running stroke finish, then rest.
     if (motion.isPlaying()) motion.Advance(target, dt);
     return;
   }
   if (!motion.isPlaying()) motion.Play(motionClip);
-  motion.speed = speedParameter.empty() ? 1.f : std::max(0.f, GetFloat(speedParameter));
+  motion.speed = speedParameter.empty() ? 1.f : std::max(0.f, Read(speed_, speedParameter));
   motion.Advance(target, dt);
 }
 

@@ -6,6 +6,19 @@
 
 namespace engine {
 
+// A pointer into its owner's own containers, kept to skip a lookup. A copy
+// (of the owner) starts without it and looks it up again.
+template <class T>
+struct OwnPointer {
+  T* p = nullptr;
+  OwnPointer() = default;
+  OwnPointer(const OwnPointer&) {}
+  OwnPointer& operator=(const OwnPointer&) {
+    p = nullptr;
+    return *this;
+  }
+};
+
 class GameObject;
 
 // What a track of a clip drives on the animated object.
@@ -68,6 +81,8 @@ class AnimationPlayer {
 
   std::map<std::string, AnimationClip> clips_;
   std::string current_;
+  OwnPointer<const AnimationClip> clip_;  // clips_[current_]
+  const AnimationClip& Current();
   float time_ = 0.f;
   bool playing_ = false;
   float firedUpTo_ = -1.f;  // events at or before this time have been called
@@ -83,6 +98,9 @@ class Animator {
  public:
   void SetFloat(const std::string& name, float value) { floats_[name] = value; }
   float GetFloat(const std::string& name) const;
+  // The parameter itself, for a caller that sets it every frame: found once,
+  // it stays valid as long as the animator.
+  float& Float(const std::string& name) { return floats_[name]; }
 
   std::string activeParameter;
   std::string speedParameter;
@@ -92,7 +110,15 @@ class Animator {
   void Advance(GameObject& target, float dt);
 
  private:
+  // activeParameter and speedParameter, resolved while their names stay.
+  struct Resolved {
+    std::string name;
+    OwnPointer<const float> value;
+  };
+  float Read(Resolved& r, const std::string& name);
   std::map<std::string, float> floats_;
+  Resolved active_;
+  Resolved speed_;
 };
 
 }  // namespace engine

@@ -1,55 +1,96 @@
 #include "engine/NumberText.h"
 
-#include <fmt/format.h>
-
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 namespace engine {
 namespace {
 
-// Writes `value` with `precision` significant digits; plain notation when the
-// decimal exponent of the rounded value lies in (-5, plainLimit).
-std::string General(double value, int precision, int plainLimit) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  if (value == 0.0) return "0";
+// Writes `value` with `precision` significant digits into `out` (at least
+// kGeneralMax chars); plain notation when the decimal exponent of the rounded
+// value lies in (-5, plainLimit). Returns the length. No heap: this runs for
+// every number text.
+constexpr int kGeneralMax = 40;
+
+int General(double value, int precision, int plainLimit, char* out) {
+  auto put = [out](std::string_view s) {
+    std::memcpy(out, s.data(), s.size());
+    return static_cast<int>(s.size());
+  };
+  if (std::isnan(value)) return put("NaN");
+  if (std::isinf(value)) return put(value > 0 ? "Infinity" : "-Infinity");
+  if (value == 0.0) return put("0");
 
   // Round once to the wanted significant digits; the exponent of that rounded
   // form decides the notation (999999999999999.9 becomes 1E+15).
-  std::string sci = fmt::format("{:.{}e}", value, precision - 1);
-  const auto ePos = sci.find('e');
-  const int exponent = std::atoi(sci.c_str() + ePos + 1);
-  std::string_view mantissa(sci.data(), ePos);
-  const bool negative = mantissa.front() == '-';
-  if (negative) mantissa.remove_prefix(1);
+  char sci[kGeneralMax];
+  const auto written =
+      std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, precision - 1);
+  const char* ePos = std::find(sci, written.ptr, 'e');
+  int exponent = 0;
+  std::from_chars(ePos + 1 + (ePos[1] == '+'), written.ptr, exponent);
 
-  std::string digits;
-  for (char c : mantissa) {
-    if (c != '.') digits.push_back(c);
+  const char* m = sci;
+  int n = 0;
+  if (*m == '-') {
+    out[n++] = '-';
+    ++m;
   }
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  char digits[kGeneralMax];
+  int count = 0;
+  for (; m != ePos; ++m) {
+    if (*m != '.') digits[count++] = *m;
+  }
+  while (count > 1 && digits[count - 1] == '0') --count;
 
-  std::string out = negative ? "-" : "";
   if (exponent > -5 && exponent < plainLimit) {
     if (exponent >= 0) {
-      const auto intLen = static_cast<std::size_t>(exponent) + 1;
-      if (digits.size() <= intLen) {
-        out += digits + std::string(intLen - digits.size(), '0');
-      } else {
-        out += digits.substr(0, intLen) + "." + digits.substr(intLen);
+      const int intLen = exponent + 1;
+      if (count <= intLen) {
+        std::memcpy(out + n, digits, count);
+        std::memset(out + n + count, '0', intLen - count);
+        return n + intLen;
       }
-    } else {
-      out += "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+      std::memcpy(out + n, digits, intLen);
+      out[n + intLen] = '.';
+      std::memcpy(out + n + intLen + 1, digits + intLen, count - intLen);
+      return n + count + 1;
     }
-    return out;
+    const int zeros = -exponent - 1;
+    out[n++] = '0';
+    out[n++] = '.';
+    std::memset(out + n, '0', zeros);
+    std::memcpy(out + n + zeros, digits, count);
+    return n + zeros + count;
   }
-  out += digits.substr(0, 1);
-  if (digits.size() > 1) out += "." + digits.substr(1);
-  out += fmt::format("E{}{:02d}", exponent < 0 ? '-' : '+', std::abs(exponent));
-  return out;
+  out[n++] = digits[0];
+  if (count > 1) {
+    out[n++] = '.';
+    std::memcpy(out + n, digits + 1, count - 1);
+    n += count - 1;
+  }
+  out[n++] = 'E';
+  out[n++] = exponent < 0 ? '-' : '+';
+  const int e = std::abs(exponent);
+  if (e < 10) out[n++] = '0';
+  return static_cast<int>(std::to_chars(out + n, out + kGeneralMax, e).ptr - out);
 }
+
+std::string General(double value, int precision, int plainLimit) {
+  char buffer[kGeneralMax];
+  return std::string(buffer, General(value, precision, plainLimit, buffer));
+}
+
+// 10^n for the decimals a caller rounds to; std::pow gives the same values
+// (they are exact), the table only skips the call.
+constexpr std::array<double, 23> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 }  // namespace
 
@@ -63,7 +104,9 @@ std::string GeneralFloat(float value) {
 
 double RoundHalfEven(double x, int digits) {
   if (!std::isfinite(x) || std::fabs(x) >= 1e16) return x;
-  const double scale = std::pow(10.0, digits);
+  const double scale = digits >= 0 && digits < static_cast<int>(kPowersOfTen.size())
+                           ? kPowersOfTen[static_cast<std::size_t>(digits)]
+                           : std::pow(10.0, digits);
   // nearbyint uses the current rounding mode, which is round-to-nearest-even.
   return std::nearbyint(x * scale) / scale;
 }
@@ -79,7 +122,17 @@ std::string TimeSpanText(double seconds) {
   total /= 60;
   const long long h = total % 24;
   const long long d = total / 24;
-  return fmt::format("{}{:02d}:{:02d}:{:02d}:{:02d}", negative ? "-" : "", d, h, m, s);
+  // d:hh:mm:ss with every field at least two digits, written on the stack.
+  char out[48];
+  char* p = out;
+  if (negative) *p++ = '-';
+  const long long fields[] = {d, h, m, s};
+  for (long long field : fields) {
+    if (p != out && p[-1] != '-') *p++ = ':';
+    if (field < 10) *p++ = '0';
+    p = std::to_chars(p, out + sizeof out, field).ptr;
+  }
+  return std::string(out, p);
 }
 
 }  // namespace engine

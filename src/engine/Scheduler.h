@@ -23,6 +23,7 @@ class Scheduler {
 
  private:
   std::vector<Entry> entries_;  // a binary heap, earliest due on top
+  std::vector<Entry> spare_;    // the due list's storage, kept between frames
   std::uint64_t nextSeq_ = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "game/scene/SceneBuilder.h"
 #include "platform/AudioMixer.h"
 #include "platform/HoldRepeat.h"
+#include "platform/DrawSignature.h"
 #include "platform/PrefsStoreFactory.h"
 #include "platform/Renderer.h"
 #include "platform/SceneLayout.h"
@@ -45,6 +47,28 @@ constexpr const char* kAnvil = "Anvil";
 constexpr const char* kBackOperation = "UI.Back";
 // The big-number slot of the tap pops' money.
 constexpr int kTapPopSlot = 316;
+
+// Before main: the start of the process, for the time to the first frame.
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+double MillisecondsSince(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+
+// --bench-frames: CPU time and frames not drawn over a run of frames.
+struct FrameTally {
+  std::clock_t cpuStart = std::clock();
+  std::clock_t cpuEnd = cpuStart;
+  int frames = 0;
+  int skipped = 0;
+
+  void Print(const char* what) const {
+    const double ms =
+        1000.0 * static_cast<double>(cpuEnd - cpuStart) / CLOCKS_PER_SEC / std::max(1, frames);
+    std::cout << what << ": " << ms << " ms CPU per frame (floor 1 ms, ratio " << ms
+              << "), frames not drawn " << 100.0 * skipped / std::max(1, frames) << " %\n";
+  }
+};
 
 // SDL and its helper libraries, started and stopped in order.
 struct SdlSession {
@@ -95,7 +119,12 @@ class Client {
   bool TypeKey(const SDL_KeyboardEvent& key);
   void TypeText(const char* utf8);
   void DrawFrame();
+  // Draws items_ as they are.
+  void Paint();
+  PointerLook CurrentLook() const;
   void Present();
+  // The paced loop of the window; `bench` frames of each kind, then a report.
+  int Loop(int bench);
   bool SaveScreenshot(const std::filesystem::path& file);
   SDL_FRect Letterbox() const;
   bool ToLogical(float windowX, float windowY, float& x, float& y) const;
@@ -119,6 +148,7 @@ class Client {
   std::unique_ptr<AudioMixer> audio_;
   std::unique_ptr<TapPops> pops_;
   std::vector<DrawItem> items_;
+  DrawSignature presented_;  // of the last frame drawn
   engine::PointerInput pointers_;
   std::weak_ptr<engine::GameObject> hovered_;
   std::weak_ptr<engine::GameObject> focused_;
@@ -217,8 +247,11 @@ void Client::StartGame() {
   workshop_ = &host_->workshop();
   overlays_ = std::make_unique<ServiceOverlays>(workshop_->scene(), *ads_, *store_, settings);
   renderer_ = std::make_unique<Renderer>(sdl_, host_->resources(), kFontDir);
+  renderer_->sprites().KeepRastersIn(options_.dataDir / "rasters");
+  // Opened after the first frame is shown (probing a device can take a tenth
+  // of a second); screenshots open it here.
   audio_ = std::make_unique<AudioMixer>(game::Settings::DefaultAssetsDir() / "Sounds");
-  audio_->Open();
+  if (options_.screenshot) audio_->Open();
   BuildStoreBanner();
   pops_ = std::make_unique<TapPops>(workshop_->scene());
   host_->Begin();
@@ -438,13 +471,21 @@ void Client::HandleEvent(const SDL_Event& e) {
 
 void Client::DrawFrame() {
   items_ = BuildDrawList(workshop_->scene());
-  SDL_SetRenderTarget(sdl_, canvas_);
-  SDL_SetRenderDrawColor(sdl_, 24, 16, 12, 255);
-  SDL_RenderClear(sdl_);
+  Paint();
+}
+
+PointerLook Client::CurrentLook() const {
   PointerLook look;
   look.hovered = hovered_.lock().get();
   look.pressed = pointers_.HeldButton();
-  renderer_->Draw(items_, look, static_cast<float>(canvasW_) / kLogicalWidth);
+  return look;
+}
+
+void Client::Paint() {
+  SDL_SetRenderTarget(sdl_, canvas_);
+  SDL_SetRenderDrawColor(sdl_, 24, 16, 12, 255);
+  SDL_RenderClear(sdl_);
+  renderer_->Draw(items_, CurrentLook(), static_cast<float>(canvasW_) / kLogicalWidth);
   SDL_SetRenderTarget(sdl_, nullptr);
 }
 
@@ -541,17 +582,42 @@ int Client::Run() {
       overlays_->Update(kFixedStep);
       pops_->Update(kFixedStep);
       audio_->Sync(scene);
-      DrawFrame();
     }
+    // Only the last frame is seen: frames drawn and never presented pile up in
+    // the GL driver.
+    DrawFrame();
     return SaveScreenshot(*options_.screenshot) ? 0 : 1;
   }
 
+  return Loop(options_.benchFrames);
+}
+
+int Client::Loop(int bench) {
+  engine::Scene& scene = workshop_->scene();
   std::uint64_t last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  bool firstShown = false;
+  FrameTally tallies[2];
+  long frame = 0;
   while (!quit_) {
     SDL_Event e;
-    while (SDL_PollEvent(&e)) HandleEvent(e);
+    bool input = false;
+    while (SDL_PollEvent(&e)) {
+      HandleEvent(e);
+      input = true;
+    }
     if (quit_) break;
+    FrameTally* tally = nullptr;
+    if (bench > 0) {
+      if (frame == bench || frame == 2L * bench) tallies[frame / bench - 1].cpuEnd = std::clock();
+      if (frame == 2L * bench) break;
+      if (frame == bench) tallies[1] = FrameTally{};
+      tally = &tallies[frame < bench ? 0 : 1];
+      // The second run: the money label changes every frame.
+      if (frame >= bench) workshop_->components().ButtonClicker->TotalClicks += 1;
+      ++tally->frames;
+      ++frame;
+    }
     const std::uint64_t now = SDL_GetPerformanceCounter();
     const float dt = std::min(kMaxFrameSeconds, static_cast<float>((now - last) / frequency));
     last = now;
@@ -573,17 +639,41 @@ int Client::Run() {
     if (hidden || box.w < 1.f || box.h < 1.f) {
       // Minimised or shrunk to nothing: the game goes on, nothing is drawn,
       // and the loop rests instead of spinning.
-      SDL_Delay(static_cast<Uint32>(kFixedStep * 1000.f));
+      presented_.Forget();
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(kFixedStep * 1000.f));
       continue;
     }
     ResizeCanvas(static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h)));
-    DrawFrame();
-    Present();
-    if (!vsync_) {
-      // Without vertical sync, rest until about a 60th of a second has passed.
-      const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
-      if (spent < kFixedStep) SDL_Delay(static_cast<Uint32>((kFixedStep - spent) * 1000.0));
+    // A frame that would paint the same pixels is neither drawn nor presented.
+    items_ = BuildDrawList(scene);
+    const bool draw = presented_.Changed(items_, CurrentLook(), canvasW_, canvasH_) || input;
+    if (draw) {
+      Paint();
+      Present();
+      if (!firstShown) {
+        firstShown = true;
+        if (bench > 0) {
+          const double ms = MillisecondsSince(kProcessStart);
+          std::cout << "start to first frame: " << ms << " ms (floor 150 ms, ratio " << ms / 150.0
+                    << ")\n";
+        }
+        audio_->Open();                      // its loops start at the next Sync
+        tallies[0].cpuStart = std::clock();  // the start has its own figure
+      }
+    } else if (tally) {
+      ++tally->skipped;
     }
+    if (!vsync_ || !draw) {
+      // Rest until about a 60th of a second has passed, or an event comes.
+      const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+      if (spent < kFixedStep) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>((kFixedStep - spent) * 1000.0));
+      }
+    }
+  }
+  if (bench > 0) {
+    tallies[0].Print("nothing changing");
+    tallies[1].Print("money changing every frame");
   }
   SaveNow();
   return 0;

@@ -57,6 +57,11 @@ ParseResult ParseClientArgs(const std::vector<std::string>& args, const EnvLooku
       const std::string* v = value();
       if (!v) return {{}, "--type needs a text"};
       options.typing.push_back({options.clicks.size(), *v});
+    } else if (a == "--bench-frames") {
+      const std::string* v = value();
+      if (!v || !ParseCount(*v, 1000000, n) || n < 1)
+        return {{}, "--bench-frames needs a count of 1 or more"};
+      options.benchFrames = static_cast<int>(n);
     } else if (a == "--seed") {
       const std::string* v = value();
       if (!v || !ParseCount(*v, (1LL << 62), n)) return {{}, "--seed needs a number"};
@@ -74,9 +79,11 @@ ParseResult ParseClientArgs(const std::vector<std::string>& args, const EnvLooku
       !options.screenshot) {
     return {{}, "--frames, --press-anvil, --click and --type work with --screenshot"};
   }
-  const int modes =
-      (options.screenshot ? 1 : 0) + (options.exportSave ? 1 : 0) + (options.importSave ? 1 : 0);
-  if (modes > 1) return {{}, "--screenshot, --export-save and --import-save go alone"};
+  const int modes = (options.benchFrames > 0 ? 1 : 0) + (options.screenshot ? 1 : 0) +
+                    (options.exportSave ? 1 : 0) + (options.importSave ? 1 : 0);
+  if (modes > 1) {
+    return {{}, "--screenshot, --bench-frames, --export-save and --import-save go alone"};
+  }
   return {options, {}};
 }
 
@@ -104,7 +111,8 @@ std::string ClientUsage() {
   return "usage: tapforge [--data-dir DIR] [--seed N]\n"
          "       tapforge --screenshot FILE.png [--frames N] [--press-anvil K]\n"
          "                  [--click OBJECT | --type TEXT]... [--seed N]\n"
-         "       tapforge [--data-dir DIR] --export-save FILE | --import-save FILE\n";
+         "       tapforge [--data-dir DIR] --export-save FILE | --import-save FILE\n"
+         "       tapforge [--data-dir DIR] --bench-frames N\n";
 }
 
 }  // namespace platform

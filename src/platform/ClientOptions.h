@@ -24,7 +24,11 @@ struct ClientOptions {
     bool operator==(const Typing&) const = default;
   };
   std::vector<Typing> typing;
-  std::uint64_t seed = 0;           // 0: seeded from the clock
+  std::uint64_t seed = 0;  // 0: seeded from the clock
+  // Runs this many frames with nothing changing, as many with the money
+  // changing every frame, prints the CPU time per frame of each, the share of
+  // frames not drawn and the time to the first frame, and quits.
+  int benchFrames = 0;
   // Save transfer, done without a window: write the stored entries to a
   // file, or replace them by a checked file.
   std::optional<std::filesystem::path> exportSave;

@@ -32,6 +32,7 @@ class Renderer {
   void Draw(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale = 1.f);
 
   TextCache& text() { return text_; }
+  SpriteCache& sprites() { return sprites_; }
 
  private:
   struct Look {

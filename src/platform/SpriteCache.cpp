@@ -140,7 +140,11 @@ const SpriteCache::Entry* SpriteCache::Get(const engine::Sprite& sprite, float d
     // picture claiming to be 100000 px tall cannot ask for gigabytes.
     const int w = std::max(wantW, src.rasterW);
     const int h = std::max(wantH, src.rasterH);
-    surface = IMG_LoadSizedSVG_RW(rw, w, h);
+    if (disk_) surface = disk_->Load(src.bytes, w, h);
+    if (!surface) {
+      surface = IMG_LoadSizedSVG_RW(rw, w, h);
+      if (surface && disk_) disk_->Store(src.bytes, w, h, *surface);
+    }
     SDL_RWclose(rw);
     if (surface) {
       src.rasterW = w;

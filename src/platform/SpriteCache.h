@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/Resources.h"
+#include "platform/RasterCache.h"
 
 namespace platform {
 
@@ -29,6 +31,8 @@ class SpriteCache {
 
   // Null when the file cannot be read (logged once).
   const Entry* Get(const engine::Sprite& sprite, float drawWidth, float drawHeight);
+  // SVG rasters are kept in `dir` from now on and read back from it.
+  void KeepRastersIn(std::filesystem::path dir) { disk_.emplace(std::move(dir)); }
 
  private:
   struct Source {
@@ -43,6 +47,7 @@ class SpriteCache {
   SDL_Renderer* renderer_;
   const engine::Resources& resources_;
   std::map<std::string, Source> sources_;
+  std::optional<RasterCache> disk_;
 };
 
 }  // namespace platform

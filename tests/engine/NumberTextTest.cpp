@@ -69,6 +69,8 @@ TEST(NumberText, TimeSpanHasFourTwoDigitFields) {
   EXPECT_EQ(engine::TimeSpanText(90061.9), "01:01:01:01");  // fractions dropped
   EXPECT_EQ(engine::TimeSpanText(1800.0 * 2048), "42:16:00:00");
   EXPECT_EQ(engine::TimeSpanText(-0.6), "00:00:00:00");  // less than a second past 0
+  EXPECT_EQ(engine::TimeSpanText(-100), "-00:00:01:40");
+  EXPECT_EQ(engine::TimeSpanText(86400.0 * 123 + 59), "123:00:00:59");  // days are not capped
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/DebugLog.h"
 #include "engine/NumberText.h"
+#include "engine/Widgets.h"
 
 namespace game {
 namespace {
@@ -31,25 +32,7 @@ std::string Text(double value, int level) {
          std::string(ArrayToText::ArrayNumb[level]);
 }
 
-}  // namespace
-
-const std::array<std::string_view, ArrayToText::kLevels> ArrayToText::ArrayNumb = {
-    "",  "K", "M", "B",  "T",  "q",  "u",  "x",  "n",  "d",
-    "e", "p", "r", "dV", "gA", "kN", "dA", "nV", "iO", "vV"};
-
-std::array<int, ArrayToText::kSlots> ArrayToText::ArrayCounter{};
-
-void ArrayToText::Reset() {
-  ArrayCounter.fill(0);
-}
-
-std::string ArrayToText::TextInArrays(double value, int slot) {
-  if (slot < 0 || slot >= kSlots) {
-    engine::DebugLog::Error("TextInArrays: slot out of range: " + std::to_string(slot));
-    return engine::GeneralDouble(value);
-  }
-  int& c = ArrayCounter[slot];
-
+std::string Compute(double value, int& c) {
   if (value >= Power(c)) {
     std::string result = Text(value, c);
     // The table ends at "vV": the level stops there, and values that would need
@@ -73,6 +56,65 @@ std::string ArrayToText::TextInArrays(double value, int slot) {
   if (value != 0) return result;
   c = 0;
   return "0";
+}
+
+// What a slot computed last: the text is a function of the value and the
+// power before the call, and so is the power after it.
+struct Memo {
+  bool known = false;
+  double value = 0;
+  int levelBefore = 0;
+  int levelAfter = 0;
+  unsigned stamp = 0;
+  std::string text;
+};
+
+std::array<Memo, ArrayToText::kSlots> memos;
+
+}  // namespace
+
+const std::array<std::string_view, ArrayToText::kLevels> ArrayToText::ArrayNumb = {
+    "",  "K", "M", "B",  "T",  "q",  "u",  "x",  "n",  "d",
+    "e", "p", "r", "dV", "gA", "kN", "dA", "nV", "iO", "vV"};
+
+std::array<int, ArrayToText::kSlots> ArrayToText::ArrayCounter{};
+
+void ArrayToText::Reset() {
+  ArrayCounter.fill(0);
+  for (Memo& m : memos) m.known = false;
+}
+
+const std::string& ArrayToText::TextInArrays(double value, int slot) {
+  if (slot < 0 || slot >= kSlots) {
+    engine::DebugLog::Error("TextInArrays: slot out of range: " + std::to_string(slot));
+    static std::string outside;
+    outside = engine::GeneralDouble(value);
+    return outside;
+  }
+  int& c = ArrayCounter[slot];
+  Memo& m = memos[static_cast<std::size_t>(slot)];
+  // == on purpose: NaN never matches and is written again, -0 and 0 read alike.
+  if (!m.known || !(m.value == value) || m.levelBefore != c) {
+    m.known = true;
+    m.value = value;
+    m.levelBefore = c;
+    m.text = Compute(value, c);
+    m.levelAfter = c;
+    ++m.stamp;
+  }
+  c = m.levelAfter;
+  return m.text;
+}
+
+void SlotLabel::Show(engine::Label* label, std::string_view format, double value, int slot) {
+  const std::string& text = ArrayToText::TextInArrays(value, slot);
+  if (label && inputs_.Changed(slot, ArrayToText::Stamp(slot))) {
+    label->text = fmt::format(fmt::runtime(format), text);
+  }
+}
+
+unsigned ArrayToText::Stamp(int slot) {
+  return slot < 0 || slot >= kSlots ? 0 : memos[static_cast<std::size_t>(slot)].stamp;
 }
 
 }  // namespace game

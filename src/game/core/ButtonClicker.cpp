@@ -24,6 +24,10 @@ void ButtonClicker::Awake() {
   Animator = objAnim ? objAnim->animator() : nullptr;
   // The frame's step sets it; a click queued before the first frame finds it off.
   if (PlusButton) PlusButton->AddButton().interactable = false;
+  if (Animator) {
+    cpsParameter_ = &Animator->Float("CPS");
+    cpsMultiParameter_ = &Animator->Float("CPSMulti");
+  }
 }
 
 void ButtonClicker::Start() {
@@ -50,9 +54,9 @@ void ButtonClicker::Update(float dt) {
   }
 
   CPS = CPS1->CPS;
-  if (Animator) {
-    Animator->SetFloat("CPS", CPS);
-    Animator->SetFloat("CPSMulti", CPS / 10.f + 1.f);
+  if (cpsParameter_) {
+    *cpsParameter_ = CPS;
+    *cpsMultiParameter_ = CPS / 10.f + 1.f;
   }
 
   if (MachineScore) MachineScore->text = ArrayToText::TextInArrays(TotalClicks, 77);

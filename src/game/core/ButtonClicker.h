@@ -58,6 +58,9 @@ class ButtonClicker : public engine::Component {
   // Spark bursts look different from each other without drawing on the
   // scene's random numbers, which belong to the game's rolls.
   unsigned sparkSeed_ = 0x9E3779B9u;
+  // The animator's parameters, set every frame.
+  float* cpsParameter_ = nullptr;
+  float* cpsMultiParameter_ = nullptr;
 };
 
 }  // namespace game

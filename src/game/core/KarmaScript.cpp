@@ -47,9 +47,8 @@ void KarmaScript::TotalKarmaPlus() {
 
 void KarmaScript::Update(float) {
   const double shown = engine::RoundHalfEven(TotalKarma, 2);
-  if (KarmaTextMarket)
-    KarmaTextMarket->text = fmt::format("{0}", ArrayToText::TextInArrays(shown, 27));
-  if (KarmaText) KarmaText->text = fmt::format("Karma:{0}", ArrayToText::TextInArrays(shown, 28));
+  if (KarmaTextMarket) karmaTextMarket_.Show(KarmaTextMarket, "{0}", shown, 27);
+  if (KarmaText) karmaText_.Show(KarmaText, "Karma:{0}", shown, 28);
   SetTextUnVis(Placeholder);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/core/ArrayToText.h"
 #include "game/core/GameComponent.h"
 
 namespace game {
@@ -33,6 +34,10 @@ class KarmaScript : public engine::Component {
 
   static constexpr engine::Color kFloatingTextColor{0.972549f, 0.57254905f, 0.85882354f, 1.f};
   static constexpr float kFloatingTextSize = 35.f;
+
+ private:
+  SlotLabel karmaTextMarket_;
+  SlotLabel karmaText_;
 };
 
 }  // namespace game

@@ -42,7 +42,7 @@ ShopItem::Place AnvilPart::Where(int level) const {
 }
 
 double AnvilPart::Offer(int) {
-  SetText(UpgMoney, fmt::format("{0} AP", ArrayToText::TextInArrays(APToBuy, row_.priceSlot)));
+  moneyText_.Show(UpgMoney, "{0} AP", APToBuy, row_.priceSlot);
   return static_cast<double>(APToBuy);
 }
 
@@ -53,6 +53,7 @@ double AnvilPart::Charge(int, double) const {
 
 void AnvilPart::ShowFinished() {
   SetText(UpgMoney, "MAXIMUM");
+  moneyText_.Forget();
   SetLive(false, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/core/ArrayToText.h"
 #include "game/forge/ForgeTables.h"
 #include "game/upgrades/ShopItem.h"
 
@@ -50,6 +51,7 @@ class AnvilPart : public ShopItem {
 
  private:
   const forge::AnvilPartRow& row_;
+  SlotLabel moneyText_;
 };
 
 #define TF_ANVIL_PART(Name, row)        \

@@ -31,9 +31,11 @@ double HammerCard::Discounted() const {
 }
 
 void HammerCard::ShowPrice() {
-  const std::string amount =
+  const std::string& amount =
       ArrayToText::TextInArrays(engine::RoundHalfEven(Discounted(), 1), priceSlot_);
-  SetText(APMoney, fmt::format(fmt::runtime(priceFormat_), amount));
+  if (priceInputs_.Changed(ArrayToText::Stamp(priceSlot_))) {
+    SetText(APMoney, fmt::format(fmt::runtime(priceFormat_), amount));
+  }
 }
 
 void HammerCard::ShowFinished() {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/TextInputs.h"
 #include "game/upgrades/ShopItem.h"
 
 namespace game {
@@ -54,6 +55,7 @@ class HammerCard : public ShopItem {
   void SetAlpha(float alpha);
   std::string_view priceFormat_;
   int priceSlot_;
+  engine::TextInputs<unsigned> priceInputs_;
 };
 
 }  // namespace game

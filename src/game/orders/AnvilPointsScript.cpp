@@ -9,12 +9,8 @@
 namespace game {
 
 void AnvilPointsScript::Update(float /*dt*/) {
-  if (TotalAPText) {
-    TotalAPText->text = fmt::format("{0} AP", ArrayToText::TextInArrays(TotalAnvilPoints, 57));
-  }
-  if (TotalAPStore) {
-    TotalAPStore->text = fmt::format("{0} AP", ArrayToText::TextInArrays(TotalAnvilPoints, 54));
-  }
+  if (TotalAPText) totalAPText_.Show(TotalAPText, "{0} AP", TotalAnvilPoints, 57);
+  if (TotalAPStore) totalAPStore_.Show(TotalAPStore, "{0} AP", TotalAnvilPoints, 54);
 
   std::string text;
   engine::Color color;

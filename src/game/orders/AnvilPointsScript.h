@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/ArrayToText.h"
 #include "game/core/GameComponent.h"
 
 namespace game {
@@ -35,6 +36,10 @@ class AnvilPointsScript : public engine::Component {
 
   static constexpr engine::Color kIdleColor{0.858f, 0.517f, 0.443f, 1.f};
   static constexpr engine::Color kOverColor{0.03f, 1.f, 0.f, 1.f};
+
+ private:
+  SlotLabel totalAPText_;
+  SlotLabel totalAPStore_;
 };
 
 }  // namespace game

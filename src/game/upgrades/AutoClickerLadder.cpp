@@ -26,14 +26,15 @@ void AutoClickerLadder::ButtonPress1() {
 double AutoClickerLadder::Offer(int level) {
   const float discounted = Button8->SaleOnEverything * row_.prices[level - 1];
   const double price = static_cast<double>(discounted) * row_.priceMultiplier;
-  if (MoneyText) {
-    MoneyText->text = fmt::format("{0}$", ArrayToText::TextInArrays(price, row_.priceSlot));
-  }
+  if (MoneyText) moneyText_.Show(MoneyText, "{0}$", price, row_.priceSlot);
   if (DescriptionText) {
-    const std::string gain = row_.gainSlot < 0
-                                 ? engine::GeneralDouble(engine::RoundHalfEven(row_.gain, 1))
-                                 : ArrayToText::TextInArrays(row_.gain, row_.gainSlot);
-    DescriptionText->text = fmt::format("+ {0} Click Per Second", gain);
+    if (row_.gainSlot >= 0) {
+      gainText_.Show(DescriptionText, "+ {0} Click Per Second", row_.gain, row_.gainSlot);
+    } else if (!gainShown_) {
+      DescriptionText->text = fmt::format(
+          "+ {0} Click Per Second", engine::GeneralDouble(engine::RoundHalfEven(row_.gain, 1)));
+      gainShown_ = true;
+    }
   }
   return price;
 }
@@ -41,6 +42,9 @@ double AutoClickerLadder::Offer(int level) {
 void AutoClickerLadder::ShowFinished() {
   if (MoneyText) MoneyText->text = "MAX";
   if (DescriptionText) DescriptionText->text = "MAXIMUM";
+  moneyText_.Forget();
+  gainText_.Forget();
+  gainShown_ = false;
 }
 
 void AutoClickerLadder::Apply(int) {

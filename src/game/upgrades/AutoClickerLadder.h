@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/ArrayToText.h"
 #include "game/upgrades/LadderTables.h"
 #include "game/upgrades/ShopItem.h"
 
@@ -39,6 +40,9 @@ class AutoClickerLadder : public ShopItem {
 
  private:
   const ladders::AutoClickerRow& row_;
+  SlotLabel moneyText_;
+  SlotLabel gainText_;
+  bool gainShown_ = false;  // a gain without a slot is one constant text
 };
 
 #define TF_AUTO_CLICKER(Name, Index)                             \

@@ -41,12 +41,15 @@ double KarmaStoreLadder::Offer(int level) {
   const double price = Price(level);
   if (MoneyText) MoneyText->text = ArrayToText::TextInArrays(price, row_.priceSlot);
   if (DescriptionText) {
-    const std::string value =
-        engine::GeneralDouble(engine::RoundHalfEven(static_cast<double>(Value(level)), 1));
-    const std::string karma =
-        row_.karmaSlot < 0 ? std::string()
+    static const std::string none;
+    const std::string& karma =
+        row_.karmaSlot < 0 ? none
                            : ArrayToText::TextInArrays(KarmaScript->UpgradedKarma, row_.karmaSlot);
-    DescriptionText->text = fmt::format(fmt::runtime(row_.description), value, karma);
+    if (descriptionInputs_.Changed(level, ArrayToText::Stamp(row_.karmaSlot))) {
+      const std::string value =
+          engine::GeneralDouble(engine::RoundHalfEven(static_cast<double>(Value(level)), 1));
+      DescriptionText->text = fmt::format(fmt::runtime(row_.description), value, karma);
+    }
   }
   return price;
 }
@@ -54,6 +57,7 @@ double KarmaStoreLadder::Offer(int level) {
 void KarmaStoreLadder::ShowFinished() {
   if (MoneyText) MoneyText->text = "MAXIMUM";
   if (DescriptionText) DescriptionText->text = "MAXIMUM";
+  descriptionInputs_.Forget();
 }
 
 void KarmaStoreLadder::Apply(int level) {

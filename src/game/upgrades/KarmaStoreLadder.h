@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/TextInputs.h"
 #include "game/upgrades/LadderTables.h"
 #include "game/upgrades/ShopItem.h"
 
@@ -42,6 +43,7 @@ class KarmaStoreLadder : public ShopItem {
   void Apply(int level) override;
 
  private:
+  engine::TextInputs<int, unsigned> descriptionInputs_;
   double Price(int level) const;
   float Value(int level) const;
   const ladders::KarmaStoreRow& row_;

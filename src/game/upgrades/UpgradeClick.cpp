@@ -14,16 +14,31 @@
 namespace game {
 namespace {
 
-// The gain of a level in one, two or three lines, by which gains it has.
-std::string Description(float money, float karma, float ap, int moneySlot, int apSlot) {
-  if (karma == 0.f) return fmt::format(" +{0} per click", ArrayToText::TextInArrays(money, 35));
-  if (ap == 0.f) {
-    return fmt::format(" +{0} per click \n +{1}% Karma", ArrayToText::TextInArrays(money, 33),
-                       engine::GeneralFloat(karma));
+// The gain of a level in one, two or three lines, by which gains it has. The
+// slots are fed on every call, so they settle as they always did; the text is
+// built again only when the level or a slot's text moved.
+void Describe(engine::Label& label, UpgradeClick::DescriptionInputs& inputs, int level, float money,
+              float karma, float ap, int moneySlot, int apSlot) {
+  if (karma == 0.f) {
+    const std::string& m = ArrayToText::TextInArrays(money, 35);
+    if (inputs.Changed(level, ArrayToText::Stamp(35), 0)) {
+      label.text = fmt::format(" +{0} per click", m);
+    }
+    return;
   }
-  return fmt::format(" +{0} per click \n +{1}% Karma \n +{2} AP per click",
-                     ArrayToText::TextInArrays(money, moneySlot), engine::GeneralFloat(karma),
-                     ArrayToText::TextInArrays(ap, apSlot));
+  if (ap == 0.f) {
+    const std::string& m = ArrayToText::TextInArrays(money, 33);
+    if (inputs.Changed(level, ArrayToText::Stamp(33), 0)) {
+      label.text = fmt::format(" +{0} per click \n +{1}% Karma", m, engine::GeneralFloat(karma));
+    }
+    return;
+  }
+  const std::string& m = ArrayToText::TextInArrays(money, moneySlot);
+  const std::string& a = ArrayToText::TextInArrays(ap, apSlot);
+  if (inputs.Changed(level, ArrayToText::Stamp(moneySlot), ArrayToText::Stamp(apSlot))) {
+    label.text = fmt::format(" +{0} per click \n +{1}% Karma \n +{2} AP per click", m,
+                             engine::GeneralFloat(karma), a);
+  }
 }
 
 }  // namespace
@@ -49,9 +64,12 @@ void UpgradeClick::ButtonPress() {
 double UpgradeClick::Offer(int level) {
   const ladders::ClickLevel& row = ladders::kClickLadder[level - 1];
   const double price = static_cast<double>(Button8->SaleOnEverything * row.price);
-  if (MoneyText) MoneyText->text = fmt::format("{0}$", ArrayToText::TextInArrays(price, 61));
+  const std::string& money = ArrayToText::TextInArrays(price, 61);
+  if (MoneyText && moneyInputs_.Changed(ArrayToText::Stamp(61))) {
+    MoneyText->text = fmt::format("{0}$", money);
+  }
   if (row.money != 0.f && DescriptionText) {
-    DescriptionText->text = Description(row.money, row.karma, row.ap, 30, 32);
+    Describe(*DescriptionText, descriptionInputs_, level, row.money, row.karma, row.ap, 30, 32);
   }
   return price;
 }
@@ -59,11 +77,14 @@ double UpgradeClick::Offer(int level) {
 void UpgradeClick::ShowFinished() {
   if (MoneyText) MoneyText->text = "MAX";
   if (DescriptionText) DescriptionText->text.clear();
+  moneyInputs_.Forget();
+  descriptionInputs_.Forget();
 }
 
 ShopItem::Refusal UpgradeClick::Refuse(int level) {
   if (level != kHammerLevel || Ham1->SpriteRenderInt > 0) return Refusal::None;
   if (DescriptionText) DescriptionText->text = "You need at least Stone Hammer";
+  descriptionInputs_.Forget();
   return Refusal::Dimmed;
 }
 
@@ -71,7 +92,9 @@ void UpgradeClick::Apply(int level) {
   const ladders::ClickLevel& row = ladders::kClickLadder[level - 1];
   // The hammer level writes its gain once more, with its own slots.
   if (level == kHammerLevel && DescriptionText) {
-    DescriptionText->text = Description(row.money, row.karma, row.ap, 36, 38);
+    descriptionInputs_.Forget();  // other slots: their stamps say nothing about 30 and 32
+    Describe(*DescriptionText, descriptionInputs_, level, row.money, row.karma, row.ap, 36, 38);
+    descriptionInputs_.Forget();
   }
   Clicker->PlusTotalClicks += static_cast<double>(row.money);
   if (row.karma != 0.f) Karma->PlusKarma += static_cast<double>(row.karma);

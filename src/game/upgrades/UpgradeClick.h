@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/TextInputs.h"
 #include "game/upgrades/ShopItem.h"
 
 namespace game {
@@ -47,6 +48,13 @@ class UpgradeClick : public ShopItem {
   Refusal Refuse(int level) override;
   void Apply(int level) override;
   void SetLive(bool interactable, bool dimmed) override;
+
+ public:
+  using DescriptionInputs = engine::TextInputs<int, unsigned, unsigned>;
+
+ private:
+  engine::TextInputs<unsigned> moneyInputs_;
+  DescriptionInputs descriptionInputs_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Widgets.h"
 #include "game/core/ArrayToText.h"
 
 namespace {
@@ -105,6 +106,33 @@ TEST_F(ArrayToTextTest, NonFiniteValuesGiveReadableText) {
   EXPECT_EQ(ArrayToText::TextInArrays(-inf, 3), "-Infinity");
   EXPECT_EQ(ArrayToText::TextInArrays(std::nan(""), 4), "NaN");
   EXPECT_EQ(ArrayToText::ArrayCounter[4], 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A wrapped label follows its slot as it settles, and takes back its text
+// after someone else wrote the label.
+TEST(SlotLabelTest, FollowsTheSlotAndForgetsWhenTold) {
+  game::ArrayToText::Reset();
+  engine::Label label;
+  game::SlotLabel wrapped;
+  const struct {
+    double value;
+    const char* text;
+  } frames[] = {{50000, "50000$"}, {50000, "50K$"}, {50000, "50K$"},
+                {51000, "51K$"},   {7, "7$"},       {7, "7$"}};
+  for (const auto& f : frames) {
+    wrapped.Show(&label, "{0}$", f.value, 5);
+    EXPECT_EQ(label.text, f.text) << f.value;
+  }
+  label.text = "MAX";
+  wrapped.Show(&label, "{0}$", 7, 5);
+  EXPECT_EQ(label.text, "MAX");  // the inputs did not move: nothing is built
+  wrapped.Forget();
+  wrapped.Show(&label, "{0}$", 7, 5);
+  EXPECT_EQ(label.text, "7$");
 }
 
 }  // namespace
