@@ -30,6 +30,9 @@ class Bot {
   long frames() const { return frames_; }
   double seconds() const { return seconds_; }
   const std::vector<std::string>& banners() const { return banners_; }
+  // The frame and the second of play at which each banner appeared.
+  const std::vector<std::pair<long, double>>& bannerTimes() const { return bannerTimes_; }
+  long purchases = 0;
 
   std::string Run(const std::string& line) {
     std::ostringstream out, err;
@@ -88,7 +91,10 @@ class Bot {
  private:
   void ReadBanner() {
     const std::string t = Text("Tutorial.UnlockedTxt");
-    if (!t.empty() && (banners_.empty() || banners_.back() != t)) banners_.push_back(t);
+    if (!t.empty() && (banners_.empty() || banners_.back() != t)) {
+      banners_.push_back(t);
+      bannerTimes_.emplace_back(frames_, seconds_);
+    }
   }
 
   tools::HeadlessRunner runner_;
@@ -96,6 +102,7 @@ class Bot {
   long frames_ = 0;
   double seconds_ = 0;
   std::vector<std::string> banners_;
+  std::vector<std::pair<long, double>> bannerTimes_;
 };
 
 // The first start: a name, a look, confirm.
@@ -130,9 +137,15 @@ void BuyWhatIsLive(Bot& bot, const char* const* cards, std::size_t count, const 
     for (int round = 0; round < 20; ++round) {
       bool bought = false;
       for (std::size_t i = 0; i < count; ++i) {
-        if (bot.Live(cards[i])) {
-          bot.Tap(cards[i]);
-          bot.Step(0.05);
+        if (!bot.Live(cards[i])) continue;
+        // A bought card shows its next level.
+        const std::string card(cards[i]);
+        const std::string level = card.substr(0, card.find('.')) + ".Level";
+        const std::string before = bot.Text(level);
+        bot.Tap(card);
+        bot.Step(0.05, 2);  // the card's state follows a frame after the purchase
+        if (bot.Text(level) != before) {
+          ++bot.purchases;
           bought = true;
         }
       }
@@ -264,14 +277,19 @@ TEST(Playthrough, FromAFirstStartToRatingThreeWithTapsAlone) {
   } catch (const std::exception& e) {
     FAIL() << e.what();
   }
-  std::printf("playthrough: rating 3 after %.0f s of play, %ld taps, %ld frames\n", bot.seconds(),
-              bot.taps(), bot.frames());
+  std::printf("playthrough: rating 3 after %.0f s of play, %ld taps, %ld frames, %ld purchases\n",
+              bot.seconds(), bot.taps(), bot.frames(), bot.purchases);
+  for (std::size_t i = 0; i < bot.banners().size(); ++i) {
+    std::printf("  banner at %.1f s (frame %ld): %s\n", bot.bannerTimes()[i].second,
+                bot.bannerTimes()[i].first, bot.banners()[i].c_str());
+  }
   const std::vector<std::string> expected = {
       "You unlocked:\\nThe Hammer Store!", "You unlocked:\\nThe Karma Store!",
       "You unlocked:\\nOrders!", "You unlocked:\\nThe Emerald Store!"};
   EXPECT_EQ(bot.banners(), expected);
   EXPECT_TRUE(visits.shop && visits.hammers && visits.karma && visits.emeralds);
   EXPECT_TRUE(visits.exchanged);
+  EXPECT_GT(bot.purchases, 0);
   EXPECT_EQ(handIns, 3);
 }
 
