@@ -169,6 +169,9 @@ TEST(HeadlessRunner, TapReachesOnlyWhatAPlayerCouldPress) {
       {"hidden", "", [](game::Workshop& w) { w.object("OrdersButton").SetActive(false); },
        "OrdersButton", false},
       {"its caption passes the tap on", "", nullptr, "OrdersButton.Caption", true},
+      {"off the screen, as a card of another page", "",
+       [](game::Workshop& w) { w.object("OrdersButton").transform.position.x = 4000; },
+       "OrdersButton", false},
   };
   for (const auto& k : cases) {
     tools::HeadlessRunner runner(1);

@@ -209,8 +209,11 @@ bool HeadlessRunner::Tap(const Line& l) {
   const auto items = engine::BuildDrawList(scene, {game::kCanvasWidth, game::kCanvasHeight});
   const engine::DrawItem* item = engine::FindItem(items, o);
   if (!item) return true;  // not drawn: nothing to put a finger on
-  pointer_.Down(scene, items, 0, item->centerX(), item->centerY());
-  pointer_.Up(scene, items, 0, item->centerX(), item->centerY());
+  // Parked off the screen (a card of another page): no finger gets there.
+  const float x = item->centerX(), y = item->centerY();
+  if (x < 0 || y < 0 || x > game::kCanvasWidth || y > game::kCanvasHeight) return true;
+  pointer_.Down(scene, items, 0, x, y);
+  pointer_.Up(scene, items, 0, x, y);
   return true;
 }
 
