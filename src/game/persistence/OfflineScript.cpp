@@ -1,6 +1,7 @@
 #include "game/persistence/OfflineScript.h"
 
 #include "game/core/Amounts.h"
+#include "game/core/IdleProduction.h"
 
 #include <fmt/format.h>
 
@@ -184,17 +185,9 @@ void OfflineScript::LoadOfflineProduction() {
     bonus.TimeAll -= idleTime;
     if (bonus.TimeAll < 0) bonus.TimeAll = 0;
   }
-  KarmaScript& karma = *c_->KarmaScript;
-  const float s = karma.SecondsToKarma;
-  if (s > 0.f && s <= idleTime) {
-    const float per = idleTime / s;  // single precision, as the karma timer counts
-    TempaKarma = engine::RoundHalfEven(static_cast<double>(per), 1) *
-                 static_cast<double>(karma.UpgradedKarma);
-    amounts::Add(karma.TotalKarma, TempaKarma);
-  }
-  ButtonClicker& bc = *c_->ButtonClicker;
-  TempaCPS = engine::RoundHalfEven(bc.UpgradedCPS * static_cast<double>(idleTime), 1);
-  amounts::Add(bc.TotalClicks, TempaCPS);
+  const IdlePay pay = PayIdleProduction(*c_->ButtonClicker, *c_->KarmaScript, idleTime);
+  if (pay.karma) TempaKarma = *pay.karma;
+  TempaCPS = pay.money;
 
   if (idleTime > kBoxAfterSeconds && !c_->NastrokiaPers->FirstStart) {
     Invoke("StartOfflineBox", 0.01f);

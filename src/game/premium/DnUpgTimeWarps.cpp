@@ -1,6 +1,7 @@
 #include "game/premium/DnUpgTimeWarps.h"
 
 #include "game/core/Amounts.h"
+#include "game/core/IdleProduction.h"
 
 #include "engine/Animation.h"
 #include "engine/NumberText.h"
@@ -64,17 +65,9 @@ void DnUpgTimeWarps::Mathematic(float Time) {
       SetText(AdToBonus->TimerImage, "00:00:00:00");
     }
   }
-  const float s = KarmaScript->SecondsToKarma;
-  if (s > 0.f && Time >= s) {
-    const float periods = Time / s;
-    const double k = engine::RoundHalfEven(static_cast<double>(periods), 1) *
-                     static_cast<double>(KarmaScript->UpgradedKarma);
-    TempaKarma = k;
-    amounts::Add(KarmaScript->TotalKarma, k);
-  }
-  const double m = engine::RoundHalfEven(ButtonClicker->UpgradedCPS * static_cast<double>(Time), 1);
-  TempaCPS = m;
-  amounts::Add(ButtonClicker->TotalClicks, m);
+  const IdlePay pay = PayIdleProduction(*ButtonClicker, *KarmaScript, Time);
+  if (pay.karma) TempaKarma = *pay.karma;
+  TempaCPS = pay.money;
 
   // Repeated so each slot settles on its power of 1000 at once.
   for (int i = 0; i < 10; ++i) {
