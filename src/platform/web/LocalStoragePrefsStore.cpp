@@ -14,7 +14,7 @@ constexpr char kRecord = '\x1e';
 
 // clang-format off
 EM_JS(char*, tf_storage_load, (), {
-  return stringToNewUTF8(Tapforge.storageLoad());
+  var s = Tapforge.storageLoad(); var n = lengthBytesUTF8(s) + 1; var p = _malloc(n); stringToUTF8(s, p, n); return p;
 });
 EM_JS(void, tf_storage_write, (const char* batch, int length), {
   Tapforge.storageWrite(UTF8ToString(batch, length));

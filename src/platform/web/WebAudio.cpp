@@ -28,7 +28,9 @@ EM_JS(void, tf_audio_stop, (int loop), {
 });
 // clang-format on
 
-float Volume(const engine::AudioSource& s) { return s.mute ? 0.f : std::clamp(s.volume, 0.f, 1.f); }
+float Volume(const engine::AudioSource& s) {
+  return s.mute ? 0.f : std::clamp(s.volume, 0.f, 1.f);
+}
 
 }  // namespace
 

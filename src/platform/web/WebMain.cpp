@@ -35,6 +35,10 @@ constexpr int kTapPopSlot = 316;
 
 // clang-format off
 EM_JS(void, tf_first_frame, (), { Tapforge.firstFrame(); });
+EM_JS(void, tf_focus_field, (const char* text, int limit), {
+  Tapforge.focusField(UTF8ToString(text), limit);
+});
+EM_JS(void, tf_blur_field, (), { Tapforge.blurField(); });
 // clang-format on
 
 class WebGame {
@@ -60,14 +64,18 @@ class WebGame {
   engine::Scene& scene() { return host_->workshop().scene(); }
 
   void Frame(double nowMs) {
-    const float dt =
-        last_ < 0.0 ? 0.f : std::min(kMaxFrameSeconds, static_cast<float>((nowMs - last_) / 1000.0));
+    const float dt = last_ < 0.0
+                         ? 0.f
+                         : std::min(kMaxFrameSeconds, static_cast<float>((nowMs - last_) / 1000.0));
     last_ = nowMs;
     pointers_.RepeatHeld(scene(), dt, HoldRepeatsDue);
     host_->Frame(dt);  // its last step commits the prefs store once
     overlays_->Update(dt);
     pops_->Update(dt);
     audio_.Sync(scene());
+    if (auto field = focused_.lock();
+        field && !(field->ActiveInHierarchy() && field->CanvasesEnabled()))
+      Focus(nullptr);
     items_ = BuildDrawList(scene());
     WebRenderer::Pointer look;
     look.hovered = hovered_.lock().get();
@@ -79,6 +87,7 @@ class WebGame {
 
   void PointerDown(int id, float x, float y) {
     const Hit hit = pointers_.Down(scene(), items_, id, x, y);
+    Focus(hit.kind == Hit::Kind::Focus ? hit.object : nullptr);
     if (hit.kind == Hit::Kind::Press && hit.object->name() == kAnvil) PopMoney(x, y);
   }
   void PointerUp(int id, float x, float y) { pointers_.Up(scene(), items_, id, x, y); }
@@ -97,6 +106,25 @@ class WebGame {
       if (const DrawItem* item = FindItem(items_, anvil)) PopMoney(item->x, item->y);
     } else if (key == "Escape") {
       if (scene().HasOperation(kBackOperation)) scene().Call(kBackOperation);
+    }
+  }
+
+  // The page's text box types into the focused field: the phone's own
+  // keyboard, its editing and its Enter.
+  void FieldText(const std::string& text) {
+    engine::InputField* field = FocusedField();
+    if (!field) return;
+    field->text.clear();
+    int characters = 0;
+    for (char c : text) {
+      const bool lead = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      if (lead && field->characterLimit > 0 && characters++ >= field->characterLimit) break;
+      field->text.push_back(c);
+    }
+  }
+  void FieldSubmit() {
+    if (auto field = focused_.lock(); field && field->inputField()) {
+      scene().QueueSubmit(*field, field->inputField()->text);
     }
   }
 
@@ -134,6 +162,23 @@ class WebGame {
   int commits() const { return prefs_.commits(); }
 
  private:
+  engine::InputField* FocusedField() const {
+    auto field = focused_.lock();
+    return field ? field->inputField() : nullptr;
+  }
+  void Focus(engine::GameObject* field) {
+    const bool had = FocusedField() != nullptr;
+    if (engine::InputField* old = FocusedField()) old->focused = false;
+    focused_.reset();
+    if (field && field->inputField()) {
+      focused_ = scene().Handle(*field);
+      field->inputField()->focused = true;
+      tf_focus_field(field->inputField()->text.c_str(), field->inputField()->characterLimit);
+    } else if (had) {
+      tf_blur_field();
+    }
+  }
+
   void PopMoney(float x, float y) {
     const game::ButtonClicker& clicker = *host_->workshop().components().ButtonClicker;
     pops_->Spawn(x, y,
@@ -154,6 +199,7 @@ class WebGame {
   std::vector<DrawItem> items_;
   engine::PointerInput pointers_;
   std::weak_ptr<engine::GameObject> hovered_;
+  std::weak_ptr<engine::GameObject> focused_;
   double last_ = -1.0;
   int frames_ = 0;
   int drawn_ = 0;
@@ -182,19 +228,43 @@ EMSCRIPTEN_KEEPALIVE void tf_start() {
 EMSCRIPTEN_KEEPALIVE void tf_pointer_down(int id, float x, float y) {
   theGame->PointerDown(id, x, y);
 }
-EMSCRIPTEN_KEEPALIVE void tf_pointer_up(int id, float x, float y) { theGame->PointerUp(id, x, y); }
-EMSCRIPTEN_KEEPALIVE void tf_hover(float x, float y) { theGame->Hover(x, y); }
-EMSCRIPTEN_KEEPALIVE void tf_key(const char* key) { theGame->Key(key); }
-EMSCRIPTEN_KEEPALIVE void tf_save() { theGame->Save(); }
+EMSCRIPTEN_KEEPALIVE void tf_pointer_up(int id, float x, float y) {
+  theGame->PointerUp(id, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void tf_hover(float x, float y) {
+  theGame->Hover(x, y);
+}
+EMSCRIPTEN_KEEPALIVE void tf_key(const char* key) {
+  theGame->Key(key);
+}
+EMSCRIPTEN_KEEPALIVE void tf_field_text(const char* text) {
+  theGame->FieldText(text);
+}
+EMSCRIPTEN_KEEPALIVE void tf_field_submit() {
+  theGame->FieldSubmit();
+}
+EMSCRIPTEN_KEEPALIVE void tf_save() {
+  theGame->Save();
+}
 EMSCRIPTEN_KEEPALIVE const char* tf_label_text(const char* name) {
   return theGame->LabelText(name);
 }
 EMSCRIPTEN_KEEPALIVE int tf_where(const char* name) {
   return theGame->Where(name, platform::whereX, platform::whereY) ? 1 : 0;
 }
-EMSCRIPTEN_KEEPALIVE float tf_where_x() { return platform::whereX; }
-EMSCRIPTEN_KEEPALIVE float tf_where_y() { return platform::whereY; }
-EMSCRIPTEN_KEEPALIVE int tf_frames() { return theGame->frames(); }
-EMSCRIPTEN_KEEPALIVE int tf_frames_drawn() { return theGame->drawn(); }
-EMSCRIPTEN_KEEPALIVE int tf_commits() { return theGame->commits(); }
+EMSCRIPTEN_KEEPALIVE float tf_where_x() {
+  return platform::whereX;
+}
+EMSCRIPTEN_KEEPALIVE float tf_where_y() {
+  return platform::whereY;
+}
+EMSCRIPTEN_KEEPALIVE int tf_frames() {
+  return theGame->frames();
+}
+EMSCRIPTEN_KEEPALIVE int tf_frames_drawn() {
+  return theGame->drawn();
+}
+EMSCRIPTEN_KEEPALIVE int tf_commits() {
+  return theGame->commits();
+}
 }

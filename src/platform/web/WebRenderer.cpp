@@ -30,7 +30,9 @@ EM_JS(float, tf_sprite_aspect, (const char* path), {
 });
 // clang-format on
 
-engine::Color Scaled(const engine::Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+engine::Color Scaled(const engine::Color& c, float f) {
+  return {c.r * f, c.g * f, c.b * f, c.a};
+}
 
 engine::Color Greyed(const engine::Color& c, float u) {
   const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
@@ -43,7 +45,9 @@ engine::Color Styled(engine::Color c, float brightness, float dim) {
   return c;
 }
 
-int OutlinePx(int fontPx) { return std::max(1, fontPx / 14); }
+int OutlinePx(int fontPx) {
+  return std::max(1, fontPx / 14);
+}
 
 }  // namespace
 
@@ -92,9 +96,8 @@ WebRenderer::Look WebRenderer::LookOf(const DrawItem& item, const Pointer& point
 }
 
 void WebRenderer::Frame(const DrawItem& item) {
-  ops_.insert(ops_.end(), {float(kFrame), item.x, item.y, item.left() - item.x,
-                           item.top() - item.y, item.rotation, item.flipX ? 1.f : 0.f,
-                           item.flipY ? 1.f : 0.f});
+  ops_.insert(ops_.end(), {float(kFrame), item.x, item.y, item.left() - item.x, item.top() - item.y,
+                           item.rotation, item.flipX ? 1.f : 0.f, item.flipY ? 1.f : 0.f});
 }
 
 void WebRenderer::Rect(float x, float y, float w, float h, float radius, engine::Color top,
@@ -251,9 +254,9 @@ void WebRenderer::Sparks(const DrawItem& item, const engine::ParticleSystem& sys
     const float half = s.size * 0.35f;
     const float hx = item.x + s.x;
     const float hy = item.y - s.y;
-    ops_.insert(ops_.end(), {float(kSpark), hx + dy * half, hy - dx * half, hx - dy * half,
-                             hy + dx * half, hx - dx * len, hy - dy * len, hx + dx * half,
-                             hy + dy * half});
+    ops_.insert(ops_.end(),
+                {float(kSpark), hx + dy * half, hy - dx * half, hx - dy * half, hy + dx * half,
+                 hx - dx * len, hy - dy * len, hx + dx * half, hy + dy * half});
     Color(s.color, item.alpha);
   }
 }

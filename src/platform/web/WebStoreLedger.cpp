@@ -22,7 +22,7 @@ Ledger& TheLedger() {
 
 // clang-format off
 EM_JS(char*, tf_ledger_load, (), {
-  return stringToNewUTF8(localStorage.getItem("tapforge.ledger") || "");
+  var s = localStorage.getItem("tapforge.ledger") || ""; var n = lengthBytesUTF8(s) + 1; var p = _malloc(n); stringToUTF8(s, p, n); return p;
 });
 EM_JS(void, tf_ledger_save, (const char* text), {
   localStorage.setItem("tapforge.ledger", UTF8ToString(text));
@@ -86,7 +86,11 @@ std::vector<StoreLedger::Transaction> StoreLedger::Pending() const {
   return out;
 }
 
-bool StoreLedger::Open(const std::string&) { return true; }
-bool StoreLedger::Exec(const char*) { return true; }
+bool StoreLedger::Open(const std::string&) {
+  return true;
+}
+bool StoreLedger::Exec(const char*) {
+  return true;
+}
 
 }  // namespace platform

@@ -15,7 +15,8 @@ function fit() {
   const w = window.innerWidth, h = window.innerHeight;
   const cssW = Math.min(w, h * LOGICAL_W / LOGICAL_H);
   const cssH = cssW * LOGICAL_H / LOGICAL_W;
-  const ratio = window.devicePixelRatio || 1;
+  // At most twice the logical size: sharp on phones, and a third of the pixels of 3x.
+  const ratio = Math.min(window.devicePixelRatio || 1, 2);
   canvas.style.width = cssW + "px";
   canvas.style.height = cssH + "px";
   canvas.width = Math.round(cssW * ratio);
@@ -293,6 +294,15 @@ window.Tapforge = {
     if (l) { l.src.stop(); audio.loops.delete(id); }
   },
 
+  // A real text box under the focused field brings up the phone's keyboard.
+  focusField(text, limit) {
+    const box = textBox();
+    box.value = text;
+    box.maxLength = limit > 0 ? limit : 524288;
+    setTimeout(() => box.focus(), 0);
+  },
+  blurField() { textBox().blur(); },
+
   // For tests and the console: a label's text, where an object is drawn, figures.
   label(name) {
     const p = Module._tf_label_text(stringToUTF8OnStack(name));
@@ -320,6 +330,26 @@ function stringToUTF8OnStack(s) {
   return p;
 }
 
+let textBoxElement = null;
+function textBox() {
+  if (!textBoxElement) {
+    const box = document.createElement("input");
+    box.type = "text";
+    box.autocomplete = "off";
+    box.setAttribute("aria-label", "name");
+    // Kept on the page but out of sight: the canvas draws the field.
+    box.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;";
+    box.addEventListener("input", () => Module._tf_field_text(stringToUTF8OnStack(box.value)));
+    box.addEventListener("keydown", (e) => {
+      e.stopPropagation();
+      if (e.key === "Enter") { e.preventDefault(); Module._tf_field_submit(); }
+    });
+    document.body.appendChild(box);
+    textBoxElement = box;
+  }
+  return textBoxElement;
+}
+
 // Page coordinates to logical ones; null off the canvas.
 function toLogical(clientX, clientY) {
   const box = canvas.getBoundingClientRect();
@@ -330,6 +360,7 @@ function toLogical(clientX, clientY) {
 
 function hookInput() {
   canvas.addEventListener("pointerdown", (e) => {
+    // Not the default: it would take the focus away from the text box.
     e.preventDefault();
     const ac = audioContext();  // browsers let sound start only from a gesture
     if (ac && ac.state === "suspended") ac.resume();
