@@ -1,8 +1,9 @@
-# Fails when a file under src/game or src/engine includes an SDL or SQLite header.
+# Fails when a file under src/game or src/engine includes an SDL, SQLite or
+# emscripten header, or asks whether it is built for the web.
 file(GLOB_RECURSE files ${ROOT}/src/game/* ${ROOT}/src/engine/*)
 set(bad "")
 foreach(f ${files})
-  file(STRINGS ${f} hits REGEX "#[ \t]*include[ \t]*[<\"](SDL|sqlite3)")
+  file(STRINGS ${f} hits REGEX "#[ \t]*include[ \t]*[<\"](SDL|sqlite3|emscripten)|__EMSCRIPTEN__")
   if(hits)
     list(APPEND bad "${f}: ${hits}")
   endif()

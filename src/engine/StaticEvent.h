@@ -4,14 +4,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
 // An event with a process-wide subscriber list. Subscribing and unsubscribing
-// replace the whole list with a compare-and-swap, retried until it succeeds,
-// so they are safe from any thread; raising reads one snapshot.
+// replace the whole list under a lock, so they are safe from any thread;
+// raising reads one snapshot and calls the handlers outside the lock. (A
+// lock rather than atomic<shared_ptr>, which not every standard library has.)
 template <class... Args>
 class StaticEvent {
  public:
@@ -28,11 +30,11 @@ class StaticEvent {
         [&](List& list) { std::erase_if(list, [&](const auto& e) { return e.first == token; }); });
   }
   bool HasSubscribers() const {
-    const auto list = list_.load();
+    const auto list = Snapshot();
     return list && !list->empty();
   }
   void Raise(Args... args) const {
-    const auto list = list_.load();
+    const auto list = Snapshot();
     if (!list) return;
     for (const auto& entry : *list) entry.second(args...);
   }
@@ -40,18 +42,20 @@ class StaticEvent {
  private:
   using List = std::vector<std::pair<Token, Handler>>;
 
+  std::shared_ptr<const List> Snapshot() const {
+    const std::lock_guard lock(mutex_);
+    return list_;
+  }
   template <class Change>
   void Update(Change change) {
-    std::shared_ptr<const List> old = list_.load();
-    std::shared_ptr<const List> updated;
-    do {
-      auto copy = old ? std::make_shared<List>(*old) : std::make_shared<List>();
-      change(*copy);
-      updated = std::move(copy);
-    } while (!list_.compare_exchange_weak(old, updated));
+    const std::lock_guard lock(mutex_);
+    auto copy = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
+    change(*copy);
+    list_ = std::move(copy);
   }
 
-  std::atomic<std::shared_ptr<const List>> list_;
+  mutable std::mutex mutex_;
+  std::shared_ptr<const List> list_;
   std::atomic<Token> next_{1};
 };
 

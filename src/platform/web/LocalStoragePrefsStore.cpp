@@ -1,0 +1,103 @@
+#include "platform/web/LocalStoragePrefsStore.h"
+
+#include <emscripten.h>
+
+#include <charconv>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+// Records are "kind\x1fkey\x1fvalue", joined by \x1e; kind is i, s or d (delete).
+constexpr char kField = '\x1f';
+constexpr char kRecord = '\x1e';
+
+// clang-format off
+EM_JS(char*, tf_storage_load, (), {
+  var s = Tapforge.storageLoad(); var n = lengthBytesUTF8(s) + 1; var p = _malloc(n); stringToUTF8(s, p, n); return p;
+});
+EM_JS(void, tf_storage_write, (const char* batch, int length), {
+  Tapforge.storageWrite(UTF8ToString(batch, length));
+});
+// clang-format on
+
+}  // namespace
+
+LocalStoragePrefsStore::LocalStoragePrefsStore() {
+  char* raw = tf_storage_load();
+  const std::string all = raw ? raw : "";
+  std::free(raw);
+  std::size_t at = 0;
+  while (at < all.size()) {
+    std::size_t end = all.find(kRecord, at);
+    if (end == std::string::npos) end = all.size();
+    const std::string record = all.substr(at, end - at);
+    at = end + 1;
+    const std::size_t a = record.find(kField);
+    const std::size_t b = a == std::string::npos ? a : record.find(kField, a + 1);
+    if (b == std::string::npos) continue;
+    const std::string key = record.substr(a + 1, b - a - 1);
+    const std::string value = record.substr(b + 1);
+    if (record.compare(0, a, "i") == 0) {
+      int n = 0;
+      const auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+      // A damaged number is left out rather than read as something else.
+      if (ec == std::errc() && p == value.data() + value.size()) current_[key] = n;
+    } else if (record.compare(0, a, "s") == 0) {
+      current_[key] = value;
+    }
+  }
+}
+
+void LocalStoragePrefsStore::SetString(const std::string& key, const std::string& value) {
+  current_[key] = value;
+  dirty_.insert(key);
+}
+
+std::string LocalStoragePrefsStore::GetString(const std::string& key,
+                                              const std::string& fallback) const {
+  auto it = current_.find(key);
+  const auto* text = it == current_.end() ? nullptr : std::get_if<std::string>(&it->second);
+  return text ? *text : fallback;
+}
+
+void LocalStoragePrefsStore::SetInt(const std::string& key, int value) {
+  current_[key] = value;
+  dirty_.insert(key);
+}
+
+int LocalStoragePrefsStore::GetInt(const std::string& key, int fallback) const {
+  auto it = current_.find(key);
+  const int* n = it == current_.end() ? nullptr : std::get_if<int>(&it->second);
+  return n ? *n : fallback;
+}
+
+bool LocalStoragePrefsStore::HasKey(const std::string& key) const {
+  return current_.count(key) != 0;
+}
+
+void LocalStoragePrefsStore::DeleteAll() {
+  for (const auto& entry : current_) dirty_.insert(entry.first);
+  current_.clear();
+}
+
+void LocalStoragePrefsStore::Commit() {
+  if (dirty_.empty()) return;
+  std::string batch;
+  for (const std::string& key : dirty_) {
+    if (!batch.empty()) batch += kRecord;
+    auto it = current_.find(key);
+    if (it == current_.end()) {
+      batch += std::string("d") + kField + key + kField;
+    } else if (const int* n = std::get_if<int>(&it->second)) {
+      batch += std::string("i") + kField + key + kField + std::to_string(*n);
+    } else {
+      batch += std::string("s") + kField + key + kField + std::get<std::string>(it->second);
+    }
+  }
+  dirty_.clear();
+  tf_storage_write(batch.data(), static_cast<int>(batch.size()));
+  ++commits_;
+}
+
+}  // namespace platform

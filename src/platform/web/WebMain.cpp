@@ -1,0 +1,270 @@
+// The game in a browser page: the same host, scene and services as the
+// desktop client, with the page's canvas, pointers, Web Audio and
+// localStorage behind them. The page (page.js) calls the exported
+// functions below; the frame loop runs on requestAnimationFrame.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "game/AllComponents.h"
+#include "game/Settings.h"
+#include "game/core/ArrayToText.h"
+#include "game/host/GameHost.h"
+#include "platform/HoldRepeat.h"
+#include "platform/SceneLayout.h"
+#include "platform/ServiceOverlays.h"
+#include "platform/SystemClock.h"
+#include "platform/TapPops.h"
+#include "platform/services/SimulatedAdService.h"
+#include "platform/services/SimulatedStore.h"
+#include "platform/web/LocalStoragePrefsStore.h"
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebRenderer.h"
+
+namespace platform {
+namespace {
+
+// As on the desktop: a stalled tab does not turn into one giant frame.
+constexpr float kMaxFrameSeconds = 1.f / 3.f;
+constexpr const char* kAnvil = "Anvil";
+constexpr const char* kBackOperation = "UI.Back";
+constexpr int kTapPopSlot = 316;
+
+// clang-format off
+EM_JS(void, tf_first_frame, (), { Tapforge.firstFrame(); });
+EM_JS(void, tf_focus_field, (const char* text, int limit), {
+  Tapforge.focusField(UTF8ToString(text), limit);
+});
+EM_JS(void, tf_blur_field, (), { Tapforge.blurField(); });
+// clang-format on
+
+class WebGame {
+ public:
+  WebGame() {
+    const game::Settings settings =
+        game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml");
+    const auto seed = static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
+    ads_ = std::make_unique<SimulatedAdService>(settings.AdFillRate, seed);
+    ledger_ = std::make_unique<StoreLedger>();
+    store_ = std::make_unique<SimulatedStore>(*ledger_, settings.Prices);
+    host_ = std::make_unique<game::GameHost>(
+        engine::Services{
+            .prefs = &prefs_, .clock = &clock_, .ads = ads_.get(), .store = store_.get()},
+        seed);
+    overlays_ =
+        std::make_unique<ServiceOverlays>(host_->workshop().scene(), *ads_, *store_, settings);
+    pops_ = std::make_unique<TapPops>(host_->workshop().scene());
+    host_->Begin();
+    items_ = BuildDrawList(scene());
+  }
+
+  engine::Scene& scene() { return host_->workshop().scene(); }
+
+  void Frame(double nowMs) {
+    const float dt = last_ < 0.0
+                         ? 0.f
+                         : std::min(kMaxFrameSeconds, static_cast<float>((nowMs - last_) / 1000.0));
+    last_ = nowMs;
+    pointers_.RepeatHeld(scene(), dt, HoldRepeatsDue);
+    host_->Frame(dt);  // its last step commits the prefs store once
+    overlays_->Update(dt);
+    pops_->Update(dt);
+    audio_.Sync(scene());
+    if (auto field = focused_.lock();
+        field && !(field->ActiveInHierarchy() && field->CanvasesEnabled()))
+      Focus(nullptr);
+    items_ = BuildDrawList(scene());
+    WebRenderer::Pointer look;
+    look.hovered = hovered_.lock().get();
+    look.pressed = pointers_.HeldButton();
+    if (renderer_.Draw(items_, look)) ++drawn_;
+    ++frames_;
+    if (frames_ == 1) tf_first_frame();
+  }
+
+  void PointerDown(int id, float x, float y) {
+    const Hit hit = pointers_.Down(scene(), items_, id, x, y);
+    Focus(hit.kind == Hit::Kind::Focus ? hit.object : nullptr);
+    if (hit.kind == Hit::Kind::Press && hit.object->name() == kAnvil) PopMoney(x, y);
+  }
+  void PointerUp(int id, float x, float y) { pointers_.Up(scene(), items_, id, x, y); }
+  void Hover(float x, float y) {
+    const Hit hit = HitTest(items_, x, y);
+    hovered_.reset();
+    if (hit.kind == Hit::Kind::Click) hovered_ = scene().Handle(*hit.object);
+  }
+
+  void Key(const std::string& key) {
+    if (key == " ") {
+      engine::GameObject* anvil = scene().Find(kAnvil);
+      if (!anvil || !engine::Scene::Pressable(*anvil)) return;
+      scene().QueuePress(*anvil);
+      scene().QueueRelease(*anvil);
+      if (const DrawItem* item = FindItem(items_, anvil)) PopMoney(item->x, item->y);
+    } else if (key == "Escape") {
+      if (scene().HasOperation(kBackOperation)) scene().Call(kBackOperation);
+    }
+  }
+
+  // The page's text box types into the focused field: the phone's own
+  // keyboard, its editing and its Enter.
+  void FieldText(const std::string& text) {
+    engine::InputField* field = FocusedField();
+    if (!field) return;
+    field->text.clear();
+    int characters = 0;
+    for (char c : text) {
+      const bool lead = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      if (lead && field->characterLimit > 0 && characters++ >= field->characterLimit) break;
+      field->text.push_back(c);
+    }
+  }
+  void FieldSubmit() {
+    if (auto field = focused_.lock(); field && field->inputField()) {
+      scene().QueueSubmit(*field, field->inputField()->text);
+    }
+  }
+
+  // Leaving the page or hiding it keeps everything, as the desktop's close does.
+  void Save() {
+    host_->workshop().components().OfflineScript->Save();
+    prefs_.Commit();
+  }
+
+  // The text of the label on `name`, or of its child's (a button's caption).
+  const char* LabelText(const std::string& name) {
+    const engine::GameObject* o = scene().Find(name);
+    if (!o) return nullptr;
+    if (o->label()) return o->label()->text.c_str();
+    for (const auto& other : scene().objects()) {
+      if (other->parent() == o && other->label()) return other->label()->text.c_str();
+    }
+    return nullptr;
+  }
+
+  // Where a drawn object's middle is, for pages and tests that tap it.
+  bool Where(const std::string& name, float& x, float& y) const {
+    for (const DrawItem& item : items_) {
+      if (item.object->name() == name) {
+        x = item.centerX();
+        y = item.centerY();
+        return true;
+      }
+    }
+    return false;
+  }
+
+  int frames() const { return frames_; }
+  int drawn() const { return drawn_; }
+  int commits() const { return prefs_.commits(); }
+
+ private:
+  engine::InputField* FocusedField() const {
+    auto field = focused_.lock();
+    return field ? field->inputField() : nullptr;
+  }
+  void Focus(engine::GameObject* field) {
+    const bool had = FocusedField() != nullptr;
+    if (engine::InputField* old = FocusedField()) old->focused = false;
+    focused_.reset();
+    if (field && field->inputField()) {
+      focused_ = scene().Handle(*field);
+      field->inputField()->focused = true;
+      tf_focus_field(field->inputField()->text.c_str(), field->inputField()->characterLimit);
+    } else if (had) {
+      tf_blur_field();
+    }
+  }
+
+  void PopMoney(float x, float y) {
+    const game::ButtonClicker& clicker = *host_->workshop().components().ButtonClicker;
+    pops_->Spawn(x, y,
+                 "+" + game::ArrayToText::TextInArrays(clicker.PlusTotalClicks * clicker.BadMoney,
+                                                       kTapPopSlot));
+  }
+
+  LocalStoragePrefsStore prefs_;
+  SystemClock clock_;
+  std::unique_ptr<SimulatedAdService> ads_;
+  std::unique_ptr<StoreLedger> ledger_;
+  std::unique_ptr<SimulatedStore> store_;
+  std::unique_ptr<game::GameHost> host_;
+  std::unique_ptr<ServiceOverlays> overlays_;
+  std::unique_ptr<TapPops> pops_;
+  WebAudio audio_;
+  WebRenderer renderer_;
+  std::vector<DrawItem> items_;
+  engine::PointerInput pointers_;
+  std::weak_ptr<engine::GameObject> hovered_;
+  std::weak_ptr<engine::GameObject> focused_;
+  double last_ = -1.0;
+  int frames_ = 0;
+  int drawn_ = 0;
+};
+
+std::unique_ptr<WebGame> theGame;
+float whereX = 0.f;
+float whereY = 0.f;
+
+EM_BOOL OnAnimationFrame(double nowMs, void*) {
+  theGame->Frame(nowMs);
+  return EM_TRUE;
+}
+
+}  // namespace
+}  // namespace platform
+
+using platform::theGame;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void tf_start() {
+  theGame = std::make_unique<platform::WebGame>();
+  emscripten_request_animation_frame_loop(platform::OnAnimationFrame, nullptr);
+}
+EMSCRIPTEN_KEEPALIVE void tf_pointer_down(int id, float x, float y) {
+  theGame->PointerDown(id, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void tf_pointer_up(int id, float x, float y) {
+  theGame->PointerUp(id, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void tf_hover(float x, float y) {
+  theGame->Hover(x, y);
+}
+EMSCRIPTEN_KEEPALIVE void tf_key(const char* key) {
+  theGame->Key(key);
+}
+EMSCRIPTEN_KEEPALIVE void tf_field_text(const char* text) {
+  theGame->FieldText(text);
+}
+EMSCRIPTEN_KEEPALIVE void tf_field_submit() {
+  theGame->FieldSubmit();
+}
+EMSCRIPTEN_KEEPALIVE void tf_save() {
+  theGame->Save();
+}
+EMSCRIPTEN_KEEPALIVE const char* tf_label_text(const char* name) {
+  return theGame->LabelText(name);
+}
+EMSCRIPTEN_KEEPALIVE int tf_where(const char* name) {
+  return theGame->Where(name, platform::whereX, platform::whereY) ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE float tf_where_x() {
+  return platform::whereX;
+}
+EMSCRIPTEN_KEEPALIVE float tf_where_y() {
+  return platform::whereY;
+}
+EMSCRIPTEN_KEEPALIVE int tf_frames() {
+  return theGame->frames();
+}
+EMSCRIPTEN_KEEPALIVE int tf_frames_drawn() {
+  return theGame->drawn();
+}
+EMSCRIPTEN_KEEPALIVE int tf_commits() {
+  return theGame->commits();
+}
+}

@@ -1,0 +1,411 @@
+// The page around the WebAssembly game: the canvas it draws on, pointers
+// and keys, Web Audio, localStorage, and a small hook for tests.
+"use strict";
+
+const LOGICAL_W = 720;
+const LOGICAL_H = 1280;
+const STORAGE_PREFIX = "tapforge.";
+const canvas = document.getElementById("game");
+const ctx = canvas.getContext("2d");
+let scale = 1;  // canvas pixels per logical pixel
+
+// The portrait canvas as large as the screen allows, bars on what is left,
+// drawn at the device's own pixel density.
+function fit() {
+  const w = window.innerWidth, h = window.innerHeight;
+  const cssW = Math.min(w, h * LOGICAL_W / LOGICAL_H);
+  const cssH = cssW * LOGICAL_H / LOGICAL_W;
+  // At most twice the logical size: sharp on phones, and a third of the pixels of 3x.
+  const ratio = Math.min(window.devicePixelRatio || 1, 2);
+  canvas.style.width = cssW + "px";
+  canvas.style.height = cssH + "px";
+  canvas.width = Math.round(cssW * ratio);
+  canvas.height = Math.round(cssH * ratio);
+  scale = canvas.width / LOGICAL_W;
+  if (window.Tapforge && Tapforge.lastOps) Tapforge.redraw();
+}
+
+const sprites = new Map();  // path -> {img, ready, failed}
+function sprite(path) {
+  let s = sprites.get(path);
+  if (!s) {
+    s = { img: new Image(), ready: false, failed: false };
+    s.img.onload = () => { s.ready = true; };
+    s.img.onerror = () => { s.failed = true; console.warn("missing sprite " + path); };
+    s.img.src = "assets/Sprites/" + path;
+    sprites.set(path, s);
+  }
+  return s;
+}
+
+// A sprite multiplied by a colour, as the desktop's colour modulation does.
+const tinted = new Map();
+function tintedSprite(path, img, r, g, b, w, h) {
+  const key = path + "|" + Math.round(r * 64) + "," + Math.round(g * 64) + "," +
+      Math.round(b * 64) + "|" + w + "x" + h;
+  let c = tinted.get(key);
+  if (c) return c;
+  if (tinted.size > 400) tinted.clear();
+  c = document.createElement("canvas");
+  c.width = w; c.height = h;
+  const t = c.getContext("2d");
+  t.drawImage(img, 0, 0, w, h);
+  t.globalCompositeOperation = "multiply";
+  t.fillStyle = rgba(r, g, b, 1);
+  t.fillRect(0, 0, w, h);
+  t.globalCompositeOperation = "destination-in";
+  t.drawImage(img, 0, 0, w, h);
+  tinted.set(key, c);
+  return c;
+}
+
+function rgba(r, g, b, a) {
+  return "rgba(" + Math.round(r * 255) + "," + Math.round(g * 255) + "," +
+      Math.round(b * 255) + "," + a.toFixed(3) + ")";
+}
+
+function roundedPath(x, y, w, h, radius) {
+  const r = Math.max(0, Math.min(radius, w / 2, h / 2));
+  ctx.beginPath();
+  ctx.moveTo(x + r, y);
+  ctx.arcTo(x + w, y, x + w, y + h, r);
+  ctx.arcTo(x + w, y + h, x, y + h, r);
+  ctx.arcTo(x, y + h, x, y, r);
+  ctx.arcTo(x, y, x + w, y, r);
+  ctx.closePath();
+}
+
+function fontOf(name, px) {
+  return (name.endsWith("-Bold") ? "bold " : "") + px + "px DejaVuSans";
+}
+
+const audio = { ctx: null, master: null, clips: new Map(), loops: new Map(), next: 1 };
+function audioContext() {
+  if (!audio.ctx) {
+    const Ctx = window.AudioContext || window.webkitAudioContext;
+    if (!Ctx) return null;
+    audio.ctx = new Ctx();
+    // The shared headroom: a burst of one-shots is squeezed, never clipped.
+    audio.master = audio.ctx.createDynamicsCompressor();
+    audio.master.connect(audio.ctx.destination);
+  }
+  return audio.ctx;
+}
+function audioBuffer(name) {
+  const clip = audio.clips.get(name);
+  if (!clip || !audioContext()) return null;
+  if (!clip.buffer) {
+    clip.buffer = audio.ctx.createBuffer(1, clip.samples.length, clip.rate);
+    clip.buffer.copyToChannel(clip.samples, 0);
+  }
+  return clip.buffer;
+}
+
+window.Tapforge = {
+  lastOps: null,
+  lastStrings: null,
+  startedAt: performance.now(),
+  firstFrameMs: -1,
+
+  // One frame's commands (see WebRenderer.cpp); false while a picture is still loading.
+  draw(ops, strings) {
+    this.lastOps = ops.slice();
+    this.lastStrings = strings;
+    return this.redraw();
+  },
+  redraw() {
+    const ops = this.lastOps, names = this.lastStrings.split("\x1f");
+    let complete = true;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.globalCompositeOperation = "source-over";
+    ctx.fillStyle = "rgb(24,16,12)";
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    let ox = 0, oy = 0, flipX = false, flipY = false;
+    for (let i = 0; i < ops.length;) {
+      switch (ops[i]) {
+        case 0: {  // frame: pivot, offset of the top-left from it, rotation, flips
+          const [x, y, dx, dy, rot] = ops.subarray(i + 1, i + 6);
+          ctx.setTransform(scale, 0, 0, scale, 0, 0);
+          ctx.translate(x, y);
+          if (rot) ctx.rotate(rot * Math.PI / 180);
+          ctx.translate(dx, dy);
+          flipX = ops[i + 6] > 0; flipY = ops[i + 7] > 0;
+          i += 8;
+          break;
+        }
+        case 1: {  // rounded rectangle, top to bottom gradient
+          const [x, y, w, h, radius, r1, g1, b1, a1, r2, g2, b2, a2] = ops.subarray(i + 1, i + 14);
+          let fill = rgba(r1, g1, b1, a1);
+          if (r1 !== r2 || g1 !== g2 || b1 !== b2 || a1 !== a2) {
+            fill = ctx.createLinearGradient(0, y, 0, y + h);
+            fill.addColorStop(0, rgba(r1, g1, b1, a1));
+            fill.addColorStop(1, rgba(r2, g2, b2, a2));
+          }
+          ctx.fillStyle = fill;
+          roundedPath(x, y, w, h, radius);
+          ctx.fill();
+          i += 14;
+          break;
+        }
+        case 2: {  // rim along the inside of a rounded rectangle
+          const [x, y, w, h, radius, t, r, g, b, a] = ops.subarray(i + 1, i + 11);
+          ctx.strokeStyle = rgba(r, g, b, a);
+          ctx.lineWidth = t;
+          roundedPath(x + t / 2, y + t / 2, w - t, h - t, Math.max(0, radius - t / 2));
+          ctx.stroke();
+          i += 11;
+          break;
+        }
+        case 3: {  // sprite (the left `fill` of it), colour-multiplied
+          const path = names[ops[i + 1]];
+          const [fill, x, y, w, h, r, g, b, a] = ops.subarray(i + 2, i + 11);
+          i += 11;
+          const s = sprite(path);
+          if (!s.ready) { if (!s.failed) complete = false; break; }
+          let img = s.img;
+          const iw = img.naturalWidth || 1, ih = img.naturalHeight || 1;
+          if (r < 0.999 || g < 0.999 || b < 0.999) {
+            const m = ctx.getTransform();
+            const px = Math.max(1, Math.min(2048, Math.ceil(Math.hypot(m.a, m.b) * w / fill)));
+            const py = Math.max(1, Math.min(2048, Math.ceil(Math.hypot(m.c, m.d) * h)));
+            img = tintedSprite(path, img, r, g, b, px, py);
+          }
+          const sw = img === s.img ? iw : img.width, sh = img === s.img ? ih : img.height;
+          ctx.globalAlpha = a;
+          ctx.save();
+          if (flipX || flipY) {
+            ctx.translate(x + w / 2, y + h / 2);
+            ctx.scale(flipX ? -1 : 1, flipY ? -1 : 1);
+            ctx.translate(-(x + w / 2), -(y + h / 2));
+          }
+          ctx.drawImage(img, 0, 0, sw * fill, sh, x, y, w, h);
+          ctx.restore();
+          ctx.globalAlpha = 1;
+          break;
+        }
+        case 4: {  // one line of a label, its top-left at (x, y), outlined when rim > 0
+          const font = names[ops[i + 1]], text = names[ops[i + 2]];
+          const [px, rim, x, y, sx, sy, r, g, b, a] = ops.subarray(i + 3, i + 13);
+          i += 13;
+          ctx.save();
+          ctx.translate(x, y);
+          ctx.scale(sx, sy);
+          ctx.font = fontOf(font, px);
+          ctx.textBaseline = "top";
+          if (rim > 0) {
+            ctx.strokeStyle = rgba(0.08, 0.05, 0.03, a * 0.9);
+            ctx.lineWidth = rim * 2;
+            ctx.lineJoin = "round";
+            ctx.strokeText(text, 0, px * 0.06);
+          }
+          ctx.fillStyle = rgba(r, g, b, a);
+          ctx.fillText(text, 0, px * 0.06);
+          ctx.restore();
+          break;
+        }
+        case 5: {  // a spark's streak, added to what is under it
+          const [x1, y1, x2, y2, x3, y3, x4, y4, r, g, b, a] = ops.subarray(i + 1, i + 13);
+          i += 13;
+          ctx.globalCompositeOperation = "lighter";
+          ctx.fillStyle = rgba(r, g, b, a);
+          ctx.beginPath();
+          ctx.moveTo(x1, y1); ctx.lineTo(x4, y4); ctx.lineTo(x2, y2); ctx.lineTo(x3, y3);
+          ctx.closePath();
+          ctx.fill();
+          ctx.globalCompositeOperation = "source-over";
+          break;
+        }
+        default:
+          console.error("unknown drawing command " + ops[i]);
+          return true;
+      }
+    }
+    return complete;
+  },
+  textWidth(font, px, text) {
+    ctx.font = fontOf(font, px);
+    return Math.round(ctx.measureText(text).width);
+  },
+  spriteAspect(path) {
+    const s = sprite(path);
+    return s.ready && s.img.naturalHeight > 0 ? s.img.naturalWidth / s.img.naturalHeight : 0;
+  },
+  firstFrame() {
+    this.firstFrameMs = performance.now();
+    performance.mark("tapforge-first-frame");
+  },
+
+  // Records "kind\x1fkey\x1fvalue" joined by \x1e, kinds i (integer) and s (text).
+  storageLoad() {
+    const out = [];
+    for (let n = 0; n < localStorage.length; ++n) {
+      const k = localStorage.key(n);
+      if (k.startsWith(STORAGE_PREFIX + "int.")) {
+        out.push("i\x1f" + k.slice(STORAGE_PREFIX.length + 4) + "\x1f" + localStorage.getItem(k));
+      } else if (k.startsWith(STORAGE_PREFIX + "text.")) {
+        out.push("s\x1f" + k.slice(STORAGE_PREFIX.length + 5) + "\x1f" + localStorage.getItem(k));
+      }
+    }
+    return out.join("\x1e");
+  },
+  storageWrite(batch) {
+    this.writes = (this.writes || 0) + 1;
+    for (const record of batch.split("\x1e")) {
+      const [kind, key, ...rest] = record.split("\x1f");
+      const value = rest.join("\x1f");
+      localStorage.removeItem(STORAGE_PREFIX + "int." + key);
+      localStorage.removeItem(STORAGE_PREFIX + "text." + key);
+      if (kind === "i") localStorage.setItem(STORAGE_PREFIX + "int." + key, value);
+      if (kind === "s") localStorage.setItem(STORAGE_PREFIX + "text." + key, value);
+    }
+  },
+
+  audioClip(name, samples, rate) { audio.clips.set(name, { samples, rate, buffer: null }); },
+  audioOnce(name, volume) {
+    const buffer = audioBuffer(name);
+    if (!buffer || audio.ctx.state !== "running") return;
+    const src = audio.ctx.createBufferSource();
+    const gain = audio.ctx.createGain();
+    gain.gain.value = volume;
+    src.buffer = buffer;
+    src.connect(gain).connect(audio.master);
+    src.start();
+  },
+  audioLoop(name) {
+    const buffer = audioBuffer(name);
+    if (!buffer) return -1;
+    const src = audio.ctx.createBufferSource();
+    const gain = audio.ctx.createGain();
+    src.buffer = buffer;
+    src.loop = true;
+    src.connect(gain).connect(audio.master);
+    src.start();
+    const id = audio.next++;
+    audio.loops.set(id, { src, gain });
+    return id;
+  },
+  audioVolume(id, volume) {
+    const l = audio.loops.get(id);
+    if (l && l.gain.gain.value !== volume) l.gain.gain.value = volume;
+  },
+  audioStop(id) {
+    const l = audio.loops.get(id);
+    if (l) { l.src.stop(); audio.loops.delete(id); }
+  },
+
+  // A real text box under the focused field brings up the phone's keyboard.
+  focusField(text, limit) {
+    const box = textBox();
+    box.value = text;
+    box.maxLength = limit > 0 ? limit : 524288;
+    setTimeout(() => box.focus(), 0);
+  },
+  blurField() { textBox().blur(); },
+
+  // For tests and the console: a label's text, where an object is drawn, figures.
+  label(name) {
+    const p = Module._tf_label_text(stringToUTF8OnStack(name));
+    return p ? UTF8ToString(p) : null;
+  },
+  where(name) {
+    if (!Module._tf_where(stringToUTF8OnStack(name))) return null;
+    return { x: Module._tf_where_x(), y: Module._tf_where_y() };
+  },
+  // Page (CSS) coordinates of a logical point.
+  toPage(x, y) {
+    const box = canvas.getBoundingClientRect();
+    return { x: box.left + x * box.width / LOGICAL_W, y: box.top + y * box.height / LOGICAL_H };
+  },
+  stats() {
+    return { frames: Module._tf_frames(), drawn: Module._tf_frames_drawn(),
+             commits: Module._tf_commits(), writes: this.writes || 0 };
+  },
+};
+
+function stringToUTF8OnStack(s) {
+  const n = s.length * 4 + 1;
+  const p = Tapforge.scratch || (Tapforge.scratch = Module._malloc(1024));
+  stringToUTF8(s, p, Math.min(n, 1024));
+  return p;
+}
+
+let textBoxElement = null;
+function textBox() {
+  if (!textBoxElement) {
+    const box = document.createElement("input");
+    box.type = "text";
+    box.autocomplete = "off";
+    box.setAttribute("aria-label", "name");
+    // Kept on the page but out of sight: the canvas draws the field.
+    box.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;";
+    box.addEventListener("input", () => Module._tf_field_text(stringToUTF8OnStack(box.value)));
+    box.addEventListener("keydown", (e) => {
+      e.stopPropagation();
+      if (e.key === "Enter") { e.preventDefault(); Module._tf_field_submit(); }
+    });
+    document.body.appendChild(box);
+    textBoxElement = box;
+  }
+  return textBoxElement;
+}
+
+// Page coordinates to logical ones; null off the canvas.
+function toLogical(clientX, clientY) {
+  const box = canvas.getBoundingClientRect();
+  const x = (clientX - box.left) * LOGICAL_W / box.width;
+  const y = (clientY - box.top) * LOGICAL_H / box.height;
+  return x >= 0 && y >= 0 && x <= LOGICAL_W && y <= LOGICAL_H ? { x, y } : null;
+}
+
+function hookInput() {
+  canvas.addEventListener("pointerdown", (e) => {
+    // Not the default: it would take the focus away from the text box.
+    e.preventDefault();
+    const ac = audioContext();  // browsers let sound start only from a gesture
+    if (ac && ac.state === "suspended") ac.resume();
+    const p = toLogical(e.clientX, e.clientY);
+    if (p) Module._tf_pointer_down(e.pointerId, p.x, p.y);
+  });
+  const up = (e) => {
+    const p = toLogical(e.clientX, e.clientY) || { x: -1, y: -1 };
+    Module._tf_pointer_up(e.pointerId, p.x, p.y);
+  };
+  canvas.addEventListener("pointerup", up);
+  canvas.addEventListener("pointercancel", up);
+  canvas.addEventListener("pointermove", (e) => {
+    if (e.pointerType !== "mouse") return;
+    const p = toLogical(e.clientX, e.clientY);
+    if (p) Module._tf_hover(p.x, p.y);
+  });
+  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+  window.addEventListener("keydown", (e) => {
+    if (e.repeat || (e.key !== " " && e.key !== "Escape")) return;
+    e.preventDefault();
+    Module._tf_key(stringToUTF8OnStack(e.key));
+  });
+  // A phone may end the page without unload: save when it is hidden or left.
+  document.addEventListener("visibilitychange", () => {
+    if (document.visibilityState === "hidden") Module._tf_save();
+  });
+  window.addEventListener("pagehide", () => Module._tf_save());
+  window.addEventListener("resize", fit);
+}
+
+var Module = {
+  canvas,
+  print: (text) => console.log(text),
+  printErr: (text) => console.warn(text),
+  onRuntimeInitialized() {
+    // Text is measured in the game's own font, so it waits for it.
+    const faces = [new FontFace("DejaVuSans", "url(fonts/DejaVuSans.ttf)"),
+                   new FontFace("DejaVuSans", "url(fonts/DejaVuSans-Bold.ttf)", { weight: "bold" })];
+    Promise.all(faces.map((f) => f.load().then((loaded) => document.fonts.add(loaded))))
+        .catch((err) => console.warn("font: " + err))
+        .then(() => {
+          fit();
+          hookInput();
+          Module._tf_start();
+        });
+  },
+};

@@ -1,0 +1,139 @@
+// The web build in the machine's Chromium, as a phone: first start, taps on
+// the anvil, a purchase, a reload that keeps the money, a screenshot.
+// Usage: node browser_test.mjs BUILD_WEB_DIR SCREENSHOT.png
+import { chromium } from "playwright-core";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, existsSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import { extname, join, normalize } from "node:path";
+
+const [root, shot] = process.argv.slice(2);
+const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
+                ".svg": "image/svg+xml", ".ttf": "font/ttf", ".png": "image/png" };
+const server = createServer((req, res) => {
+  const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname));
+  const file = join(root, path.endsWith("/") ? path + "index.html" : path);
+  if (!file.startsWith(root) || !existsSync(file)) { res.writeHead(404); res.end(); return; }
+  res.writeHead(200, { "content-type": types[extname(file)] || "application/octet-stream" });
+  res.end(readFileSync(file));
+});
+await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
+const url = `http://127.0.0.1:${server.address().port}/`;
+
+const failures = [];
+function check(ok, what) {
+  console.log((ok ? "ok   " : "FAIL ") + what);
+  if (!ok) failures.push(what);
+}
+
+const executablePath = process.env.TAPFORGE_CHROMIUM ||
+    execFileSync("sh", ["-c", "command -v chromium"]).toString().trim();
+const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+              "--disable-background-networking", "--disable-component-update", "--disable-sync"];
+if (process.getuid?.() === 0) args.push("--no-sandbox");
+const profile = mkdtempSync(join(tmpdir(), "tapforge-chromium-"));
+const context = await chromium.launchPersistentContext(profile, {
+  executablePath, args, headless: true,
+  viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+});
+const page = context.pages()[0] || await context.newPage();
+const errors = [];
+page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+page.on("pageerror", (e) => errors.push(String(e)));
+
+async function load() {
+  await page.goto(url);
+  await page.waitForFunction(() => window.Tapforge && Tapforge.firstFrameMs > 0, null,
+                             { timeout: 30000 });
+  // A few frames more, so the pictures have arrived and the layout settled.
+  await page.waitForFunction(() => Tapforge.stats().frames > 10);
+  return page.evaluate(() => Tapforge.firstFrameMs);
+}
+const label = (name) => page.evaluate((n) => Tapforge.label(n), name);
+async function tap(name) {
+  const p = await page.evaluate((n) => {
+    const w = Tapforge.where(n);
+    return w && Tapforge.toPage(w.x, w.y);
+  }, name);
+  if (!p) throw new Error("nothing drawn is named " + name);
+  await page.touchscreen.tap(p.x, p.y);
+  // A frame for the tap to land, a frame for what it changed to be drawn.
+  const seen = await page.evaluate(() => Tapforge.stats().frames);
+  await page.waitForFunction((f) => Tapforge.stats().frames > f + 1, seen);
+}
+const money = () => label("ButtonClicker.MachineScore");
+
+try {
+  const firstFrame = await load();
+  console.log(`load to first frame: ${firstFrame.toFixed(0)} ms`);
+
+  // First start: the smith gets a name and a look.
+  await tap("NastrokiaPers.NameField");
+  await page.keyboard.type("Ada");
+  await tap("NastrokiaPers.Skin2");
+  await tap("NastrokiaPers.ConfirmBut");
+  check(await page.evaluate(() => Tapforge.where("NastrokiaPers.ConfirmBut")) === null,
+        "the setup screen is gone after CONFIRM");
+
+  const before = Number(await money());
+  for (let i = 0; i < 20; ++i) await tap("Anvil");
+  const after = Number(await money());
+  check(after === before + 20, `20 taps on the anvil earn 20 (money ${before} -> ${after})`);
+
+  // The first auto-clicker, from the shop, with what more taps bring.
+  const price = parseFloat(await label("UpgradeCPS1.MoneyText"));
+  let taps = 0;
+  while (Number(await money()) < price && taps++ < 200) await tap("Anvil");
+  await tap("MarketButton");
+  await tap("UpgradeCPS1.CurrObj1");
+  const bought = Number(await money());
+  const next = parseFloat(await label("UpgradeCPS1.MoneyText"));
+  // The clicker's own income may already have added a coin or two.
+  check(bought < price && next > price,
+        `the first auto-clicker bought for ${price} (money ${after + taps} -> ${bought}, ` +
+        `next one ${next})`);
+
+  // Figures: a frame with nothing changing, from the performance timeline.
+  await page.evaluate(() => Module._tf_save());
+  const idle = await page.evaluate(async () => {
+    const s0 = Tapforge.stats();
+    const t0 = performance.now();
+    await new Promise((r) => setTimeout(r, 2000));
+    const s1 = Tapforge.stats();
+    return { frames: s1.frames - s0.frames, drawn: s1.drawn - s0.drawn,
+             writes: s1.writes - s0.writes, ms: performance.now() - t0 };
+  });
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Performance.enable");
+  const m0 = Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
+  const f0 = await page.evaluate(() => Tapforge.stats().frames);
+  await page.waitForTimeout(2000);
+  const m1 = Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
+  const f1 = await page.evaluate(() => Tapforge.stats().frames);
+  const scriptMs = (m1.ScriptDuration - m0.ScriptDuration) * 1000;
+  const taskMs = (m1.TaskDuration - m0.TaskDuration) * 1000;
+  console.log(`idle: ${idle.frames} frames in ${idle.ms.toFixed(0)} ms, ${idle.drawn} drawn, ` +
+              `${idle.writes} storage writes`);
+  console.log(`CPU per frame with nothing changing: script ${(scriptMs / (f1 - f0)).toFixed(3)} ms, ` +
+              `all main-thread tasks ${(taskMs / (f1 - f0)).toFixed(3)} ms (${f1 - f0} frames)`);
+
+  // The money is kept across a reload.
+  const kept = await money();
+  await load();
+  const reloaded = await money();
+  await page.screenshot({ path: shot });
+  check(Number(reloaded) >= Number(kept), `the money is kept across a reload (${kept} -> ${reloaded})`);
+  check(await page.evaluate(() => Tapforge.where("NastrokiaPers.ConfirmBut")) === null,
+        "no setup screen after the reload");
+  console.log("screenshot: " + shot);
+} catch (e) {
+  failures.push(String(e.stack || e));
+  console.log("FAIL " + (e.stack || e));
+} finally {
+  check(errors.length === 0, "no console errors" + (errors.length ? ": " + errors.join(" | ") : ""));
+  await context.close();
+  server.close();
+  rmSync(profile, { recursive: true, force: true });
+}
+process.exit(failures.length ? 1 : 0);
