@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -17,6 +18,19 @@ namespace {
 // every number text.
 constexpr int kGeneralMax = 40;
 
+// `value` in scientific form with `decimals` digits after the point. Standard
+// libraries without floating-point to_chars (the browser build's) get the same
+// correctly rounded digits from snprintf.
+char* Scientific(char* first, char* last, double value, int decimals) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  return std::to_chars(first, last, value, std::chars_format::scientific, decimals).ptr;
+#else
+  const int n =
+      std::snprintf(first, static_cast<std::size_t>(last - first), "%.*e", decimals, value);
+  return first + std::clamp(n, 0, static_cast<int>(last - first) - 1);
+#endif
+}
+
 int General(double value, int precision, int plainLimit, char* out) {
   auto put = [out](std::string_view s) {
     std::memcpy(out, s.data(), s.size());
@@ -29,11 +43,10 @@ int General(double value, int precision, int plainLimit, char* out) {
   // Round once to the wanted significant digits; the exponent of that rounded
   // form decides the notation (999999999999999.9 becomes 1E+15).
   char sci[kGeneralMax];
-  const auto written =
-      std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, precision - 1);
-  const char* ePos = std::find(sci, written.ptr, 'e');
+  char* end = Scientific(sci, sci + sizeof sci, value, precision - 1);
+  const char* ePos = std::find(sci, end, 'e');
   int exponent = 0;
-  std::from_chars(ePos + 1 + (ePos[1] == '+'), written.ptr, exponent);
+  std::from_chars(ePos + 1 + (ePos[1] == '+'), end, exponent);
 
   const char* m = sci;
   int n = 0;

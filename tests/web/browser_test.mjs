@@ -86,6 +86,7 @@ try {
   let taps = 0;
   while (Number(await money()) < price && taps++ < 200) await tap("Anvil");
   await tap("MarketButton");
+  await page.waitForTimeout(600);  // the panel slides in; a card is tapped where it rests
   await tap("UpgradeCPS1.CurrObj1");
   const bought = Number(await money());
   const next = parseFloat(await label("UpgradeCPS1.MoneyText"));
