@@ -68,10 +68,10 @@ void KarmaScript::DestroyCurObj(engine::GameObject& CurObj) {
   scene().Destroy(CurObj);
 }
 
+// The timed removal as the scene's own destroy-after: due in the same frame
+// step as a delayed call would be, without a callback made every frame.
 void KarmaScript::destObj(std::weak_ptr<engine::GameObject> RotObj) {
-  scene().After(2.f, [this, RotObj] {
-    if (auto obj = RotObj.lock()) DestroyCurObj(*obj);
-  });
+  if (auto obj = RotObj.lock()) scene().Destroy(*obj, 2.f);
 }
 
 }  // namespace game
