@@ -41,6 +41,11 @@ engine::AnimationClip PanelClip(const char* name, bool open) {
 void Workshop::BuildHelp(const ScreenObjects& screen) {
   engine::Scene& s = *scene_;
   Helpers& h = *c_.Helpers;
+  c_.ShopMenu->Overlays.push_back([&h] {
+    if (!h.isItActive) return false;
+    h.BackButton();
+    return true;
+  });
   engine::GameObject& canvas = build::Canvas(s, "HelpCanvas", 35);
   canvas.canvas()->enabled = false;
   build::Panel(s, "HelpDim", &canvas, build::kFullCanvas, palette::kDark);

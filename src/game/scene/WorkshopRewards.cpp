@@ -150,6 +150,11 @@ void Workshop::BuildTrophies(const ScreenObjects& screen) {
     canvas->enabled = false;
     anvil->enabled = true;
   });
+  c_.ShopMenu->Overlays.push_back([&s, canvas] {
+    if (!canvas->enabled) return false;
+    s.Call("TrophyPanel.Close");
+    return true;
+  });
 }
 
 }  // namespace game

@@ -102,6 +102,9 @@ void ShopMenu::CloseShop() {
 }
 
 void ShopMenu::Back() {
+  for (const auto& closed : Overlays) {
+    if (closed()) return;
+  }
   if (!ButtonClose) {
     OpenMenu();
     return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "game/core/GameComponent.h"
 
 namespace game {
@@ -35,6 +38,9 @@ class ShopMenu : public engine::Component {
   // screen, which the way back closes after the shop.
   engine::GameObject* Tabs = nullptr;
   game::LevelsMenu* LevelsMenu = nullptr;
+  // Panels drawn over everything (help, trophies): the way back closes the
+  // first one open (each returns whether it closed something) before the shop.
+  std::vector<std::function<bool()>> Overlays;
 
   void Start() override;
   void Update(float dt) override;
