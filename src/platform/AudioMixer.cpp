@@ -96,55 +96,36 @@ int AudioMixer::PlayOnce(const std::string& clip, float volume) {
 
 int AudioMixer::FreeLoopChannel() const {
   for (int channel = 0; channel < kLoopChannels; ++channel) {
-    const bool taken = std::any_of(sources_.begin(), sources_.end(), [channel](const auto& s) {
-      return s.second.loopChannel == channel;
-    });
-    if (!taken) return channel;
+    if (!sources_.LoopTaken(channel)) return channel;
   }
   return -1;
 }
 
 void AudioMixer::Sync(const engine::Scene& scene) {
   if (!open_) return;
-  for (auto& [source, state] : sources_) state.touched = false;
-  for (const auto& o : scene.objects()) {
-    const engine::AudioSource* s = o->audioSource();
-    if (!s) continue;
-    SourceState& state = sources_[s];
-    state.touched = true;
-    const bool active = o->ActiveInHierarchy();
-    const bool requested = s->playRequests > state.seenRequests;
-    state.seenRequests = s->playRequests;
-    if (s->loop) {
-      const bool want = active && (state.loopChannel >= 0 || requested || s->playOnStart);
-      if (want && state.loopChannel < 0) {
-        Mix_Chunk* chunk = Clip(s->clip);
-        const int channel = FreeLoopChannel();
-        if (chunk && channel >= 0) state.loopChannel = Mix_PlayChannel(channel, chunk, -1);
-      } else if (!active && state.loopChannel >= 0) {
-        Mix_HaltChannel(state.loopChannel);
-        state.loopChannel = -1;
-      }
-      if (state.loopChannel >= 0) {
-        Mix_Volume(state.loopChannel, Volume(*s));
-        const Mix_Chunk* playing = Mix_GetChunk(state.loopChannel);
-        voices_[static_cast<std::size_t>(state.loopChannel)] = {
-            playing ? peaks_[playing] : 0.f, static_cast<float>(Volume(*s)) / MIX_MAX_VOLUME, true};
-      }
-    } else if (requested && active && !s->mute) {
-      PlayOnce(s->clip, std::clamp(s->volume, 0.f, 1.f));
-    }
-  }
-  // Sources that went away stop their loops.
-  for (auto it = sources_.begin(); it != sources_.end();) {
-    if (!it->second.touched) {
-      if (it->second.loopChannel >= 0) Mix_HaltChannel(it->second.loopChannel);
-      it = sources_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  sources_.Sync(scene, *this);
   Rebalance();  // one-shots that ended give their share back
+}
+
+int AudioMixer::StartLoop(const engine::AudioSource& source) {
+  Mix_Chunk* chunk = Clip(source.clip);
+  const int channel = FreeLoopChannel();
+  return chunk && channel >= 0 ? Mix_PlayChannel(channel, chunk, -1) : -1;
+}
+
+void AudioMixer::StopLoop(int loop) {
+  Mix_HaltChannel(loop);
+}
+
+void AudioMixer::KeepLoop(int loop, const engine::AudioSource& source) {
+  Mix_Volume(loop, Volume(source));
+  const Mix_Chunk* playing = Mix_GetChunk(loop);
+  voices_[static_cast<std::size_t>(loop)] = {
+      playing ? peaks_[playing] : 0.f, static_cast<float>(Volume(source)) / MIX_MAX_VOLUME, true};
+}
+
+void AudioMixer::PlayOnce(const engine::AudioSource& source) {
+  PlayOnce(source.clip, std::clamp(source.volume, 0.f, 1.f));
 }
 
 void AudioMixer::Rebalance() {

@@ -7,6 +7,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Scene.h"
+#include "platform/AudioSources.h"
 
 struct Mix_Chunk;
 
@@ -18,7 +19,7 @@ namespace platform {
 // Without an audio device everything is silently skipped (logged once).
 // The voices share a headroom: whenever their peaks together would pass it,
 // every one-shot is turned down alike, so a burst of clinks never clips.
-class AudioMixer {
+class AudioMixer : private AudioBackend {
  public:
   explicit AudioMixer(std::filesystem::path soundsDir);
   ~AudioMixer();
@@ -32,11 +33,10 @@ class AudioMixer {
   void Sync(const engine::Scene& scene);
 
  private:
-  struct SourceState {
-    int seenRequests = 0;
-    int loopChannel = -1;
-    bool touched = false;
-  };
+  int StartLoop(const engine::AudioSource& source) override;
+  void StopLoop(int loop) override;
+  void KeepLoop(int loop, const engine::AudioSource& source) override;
+  void PlayOnce(const engine::AudioSource& source) override;
   Mix_Chunk* Clip(const std::string& name);
   int PlayOnce(const std::string& clip, float volume);
   int FreeLoopChannel() const;
@@ -55,7 +55,7 @@ class AudioMixer {
   std::map<std::string, Mix_Chunk*> clips_;
   std::map<const Mix_Chunk*, float> peaks_;  // of each loaded clip, 0..1
   std::vector<Voice> voices_;                // by channel
-  std::map<const engine::AudioSource*, SourceState> sources_;
+  AudioSources sources_;
 };
 
 }  // namespace platform

@@ -8,48 +8,10 @@
 #include "platform/Sparks.h"
 
 namespace platform {
-namespace {
-
-engine::Color Greyed(const engine::Color& c, float u) {
-  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-  return Mixed(c, {grey, grey, grey, c.a}, u);
-}
-
-engine::Color Styled(engine::Color c, float brightness, float dim) {
-  c = Scaled(c, brightness);
-  if (dim > 0.f) c = Scaled(Greyed(c, dim), 1.f - 0.3f * dim);
-  return c;
-}
-
-}  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, const engine::Resources& resources,
                    std::filesystem::path fontDir)
     : renderer_(renderer), sprites_(renderer, resources), text_(renderer, std::move(fontDir)) {}
-
-// A button looks lit under the pointer, sinks while held and turns grey when
-// it cannot be clicked, unless the game shows that itself; what sits on a
-// button (its caption) follows it.
-Renderer::Look Renderer::LookOf(const DrawItem& item, const PointerLook& pointer) const {
-  Look look;
-  look.alpha = item.alpha;
-  for (const engine::GameObject* o = item.object; o; o = o->parent()) {
-    if (!o->button()) continue;
-    if (!o->button()->interactable) {
-      if (o->button()->greyWhenDisabled) {
-        look.dim = 0.7f;
-        look.alpha *= 0.8f;
-      }
-    } else if (o == pointer.pressed) {
-      look.brightness = 0.86f;
-      look.pressDrop = 4.f * item.unitScale;
-    } else if (o == pointer.hovered) {
-      look.brightness = 1.12f;
-    }
-    break;
-  }
-  return look;
-}
 
 void Renderer::Draw(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale) {
   scale_ = scale;
@@ -130,16 +92,16 @@ void Renderer::DrawImage(const DrawItem& item, const engine::Image& image, const
     const float lip = std::min(6.f * item.unitScale, item.h * 0.12f);
     const LocalRect body{0.f, look.pressDrop, item.w, item.h - lip};
     FillRoundedRect(renderer_, item, {0.f, lip, item.w, item.h - lip}, radius,
-                    ToSdl(Scaled(c, 0.55f), look.alpha), ToSdl(Scaled(c, 0.45f), look.alpha));
-    FillRoundedRect(renderer_, item, body, radius, ToSdl(Scaled(c, 1.18f), look.alpha),
-                    ToSdl(Scaled(c, 0.9f), look.alpha));
+                    ToSdl(Brighter(c, 0.55f), look.alpha), ToSdl(Brighter(c, 0.45f), look.alpha));
+    FillRoundedRect(renderer_, item, body, radius, ToSdl(Brighter(c, 1.18f), look.alpha),
+                    ToSdl(Brighter(c, 0.9f), look.alpha));
     StrokeRoundedRect(renderer_, item, body, radius, 2.f * item.unitScale,
                       ToSdl(Mixed(c, {1.f, 1.f, 1.f, c.a}, 0.25f), look.alpha * 0.6f));
     return;
   }
   LocalRect rect{0.f, 0.f, item.w * fill, item.h};
   FillRoundedRect(renderer_, item, rect, std::min(radius, rect.w / 2.f),
-                  ToSdl(Scaled(c, 1.08f), look.alpha), ToSdl(Scaled(c, 0.9f), look.alpha));
+                  ToSdl(Brighter(c, 1.08f), look.alpha), ToSdl(Brighter(c, 0.9f), look.alpha));
   if (fill >= 1.f) {
     StrokeRoundedRect(renderer_, item, rect, radius, 2.f * item.unitScale,
                       ToSdl(Mixed(c, {1.f, 0.85f, 0.6f, c.a}, 0.18f), look.alpha));

@@ -7,6 +7,7 @@
 
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "platform/ButtonLook.h"
 #include "platform/SceneLayout.h"
 #include "platform/SpriteCache.h"
 #include "platform/TextCache.h"
@@ -14,10 +15,6 @@
 namespace platform {
 
 // Where the pointer is, for the buttons' hover and pressed looks.
-struct PointerLook {
-  const engine::GameObject* hovered = nullptr;
-  const engine::GameObject* pressed = nullptr;
-};
 
 // Draws whatever the scene holds, from its widgets' state alone: sprites,
 // images and panels, buttons, labels and particle copies, in draw-list order.
@@ -35,13 +32,7 @@ class Renderer {
   SpriteCache& sprites() { return sprites_; }
 
  private:
-  struct Look {
-    float alpha = 1.f;
-    float brightness = 1.f;
-    float dim = 0.f;        // 0..1 towards grey, for non-interactable buttons
-    float pressDrop = 0.f;  // pixels a pressed button sinks
-  };
-  Look LookOf(const DrawItem& item, const PointerLook& pointer) const;
+  using Look = ButtonLook;
   void DrawSprite(const DrawItem& item, const engine::Sprite& sprite, engine::Color color,
                   bool preserveAspect, float fill, const Look& look);
   void DrawImage(const DrawItem& item, const engine::Image& image, const Look& look);

@@ -56,10 +56,6 @@ SDL_Color ToSdl(const engine::Color& c, float alpha) {
   return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a * alpha)};
 }
 
-engine::Color Scaled(const engine::Color& c, float f) {
-  return {c.r * f, c.g * f, c.b * f, c.a};
-}
-
 void FillRoundedRect(SDL_Renderer* r, const DrawItem& frame, LocalRect rect, float radius,
                      SDL_Color top, SDL_Color bottom) {
   if (rect.w <= 0.f || rect.h <= 0.f) return;

@@ -3,12 +3,12 @@
 #include <SDL.h>
 
 #include "engine/Types.h"
+#include "platform/ButtonLook.h"
 #include "platform/SceneLayout.h"
 
 namespace platform {
 
 SDL_Color ToSdl(const engine::Color& c, float alpha = 1.f);
-engine::Color Scaled(const engine::Color& c, float factor);  // brightness, alpha kept
 using engine::Mixed;
 
 // A rectangle in an item's own frame: pixels from the item's top-left corner,

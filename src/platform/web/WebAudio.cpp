@@ -43,37 +43,23 @@ WebAudio::WebAudio() {
 }
 
 void WebAudio::Sync(const engine::Scene& scene) {
-  for (auto& [source, state] : sources_) state.touched = false;
-  for (const auto& o : scene.objects()) {
-    const engine::AudioSource* s = o->audioSource();
-    if (!s) continue;
-    SourceState& state = sources_[s];
-    state.touched = true;
-    const bool active = o->ActiveInHierarchy();
-    const bool requested = s->playRequests > state.seenRequests;
-    state.seenRequests = s->playRequests;
-    if (!clips_.count(s->clip)) continue;
-    if (s->loop) {
-      const bool want = active && (state.loop >= 0 || requested || s->playOnStart);
-      if (want && state.loop < 0) {
-        state.loop = tf_audio_loop(s->clip.c_str());
-      } else if (!active && state.loop >= 0) {
-        tf_audio_stop(state.loop);
-        state.loop = -1;
-      }
-      if (state.loop >= 0) tf_audio_volume(state.loop, Volume(*s));
-    } else if (requested && active && !s->mute) {
-      tf_audio_once(s->clip.c_str(), Volume(*s));
-    }
-  }
-  for (auto it = sources_.begin(); it != sources_.end();) {
-    if (!it->second.touched) {
-      if (it->second.loop >= 0) tf_audio_stop(it->second.loop);
-      it = sources_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  sources_.Sync(scene, *this);
+}
+
+int WebAudio::StartLoop(const engine::AudioSource& source) {
+  return clips_.count(source.clip) ? tf_audio_loop(source.clip.c_str()) : -1;
+}
+
+void WebAudio::StopLoop(int loop) {
+  tf_audio_stop(loop);
+}
+
+void WebAudio::KeepLoop(int loop, const engine::AudioSource& source) {
+  tf_audio_volume(loop, Volume(source));
+}
+
+void WebAudio::PlayOnce(const engine::AudioSource& source) {
+  if (clips_.count(source.clip)) tf_audio_once(source.clip.c_str(), Volume(source));
 }
 
 }  // namespace platform

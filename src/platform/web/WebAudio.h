@@ -6,6 +6,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Scene.h"
+#include "platform/AudioSources.h"
 
 namespace platform {
 
@@ -13,19 +14,20 @@ namespace platform {
 // the desktop mixer does through SDL: the same synthesised clips, loops that
 // follow their source's activity and mute flag, one-shots on each new play
 // request. The page resumes the context on the first touch, as browsers ask.
-class WebAudio {
+class WebAudio : private AudioBackend {
  public:
   WebAudio();
   // Once per frame, after the scene's frame.
   void Sync(const engine::Scene& scene);
 
  private:
-  struct SourceState {
-    int seenRequests = 0;
-    int loop = -1;  // the page's handle of a playing loop
-    bool touched = false;
-  };
-  std::map<const engine::AudioSource*, SourceState> sources_;
+  // Loops are known by the page's handle.
+  int StartLoop(const engine::AudioSource& source) override;
+  void StopLoop(int loop) override;
+  void KeepLoop(int loop, const engine::AudioSource& source) override;
+  void PlayOnce(const engine::AudioSource& source) override;
+
+  AudioSources sources_;
   std::set<std::string> clips_;
 };
 

@@ -30,21 +30,6 @@ EM_JS(float, tf_sprite_aspect, (const char* path), {
 });
 // clang-format on
 
-engine::Color Scaled(const engine::Color& c, float f) {
-  return {c.r * f, c.g * f, c.b * f, c.a};
-}
-
-engine::Color Greyed(const engine::Color& c, float u) {
-  const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
-  return engine::Mixed(c, {grey, grey, grey, c.a}, u);
-}
-
-engine::Color Styled(engine::Color c, float brightness, float dim) {
-  c = Scaled(c, brightness);
-  if (dim > 0.f) c = Scaled(Greyed(c, dim), 1.f - 0.3f * dim);
-  return c;
-}
-
 int OutlinePx(int fontPx) {
   return std::max(1, fontPx / 14);
 }
@@ -72,27 +57,6 @@ int WebRenderer::TextWidth(const std::string& font, int px, const std::string& t
 void WebRenderer::Color(engine::Color c, float alpha) {
   ops_.insert(ops_.end(), {std::clamp(c.r, 0.f, 1.f), std::clamp(c.g, 0.f, 1.f),
                            std::clamp(c.b, 0.f, 1.f), std::clamp(c.a * alpha, 0.f, 1.f)});
-}
-
-WebRenderer::Look WebRenderer::LookOf(const DrawItem& item, const Pointer& pointer) const {
-  Look look;
-  look.alpha = item.alpha;
-  for (const engine::GameObject* o = item.object; o; o = o->parent()) {
-    if (!o->button()) continue;
-    if (!o->button()->interactable) {
-      if (o->button()->greyWhenDisabled) {
-        look.dim = 0.7f;
-        look.alpha *= 0.8f;
-      }
-    } else if (o == pointer.pressed) {
-      look.brightness = 0.86f;
-      look.pressDrop = 4.f * item.unitScale;
-    } else if (o == pointer.hovered) {
-      look.brightness = 1.12f;
-    }
-    break;
-  }
-  return look;
 }
 
 void WebRenderer::Frame(const DrawItem& item) {
@@ -186,15 +150,16 @@ void WebRenderer::Image(const DrawItem& item, const engine::Image& image, const 
   if (item.object->button()) {
     // A raised key: a darker lip below, a body that sinks onto it when held.
     const float lip = std::min(6.f * item.unitScale, item.h * 0.12f);
-    Rect(0.f, lip, item.w, item.h - lip, radius, Scaled(c, 0.55f), Scaled(c, 0.45f), look.alpha);
-    Rect(0.f, look.pressDrop, item.w, item.h - lip, radius, Scaled(c, 1.18f), Scaled(c, 0.9f),
+    Rect(0.f, lip, item.w, item.h - lip, radius, Brighter(c, 0.55f), Brighter(c, 0.45f),
+         look.alpha);
+    Rect(0.f, look.pressDrop, item.w, item.h - lip, radius, Brighter(c, 1.18f), Brighter(c, 0.9f),
          look.alpha);
     Stroke(0.f, look.pressDrop, item.w, item.h - lip, radius, 2.f * item.unitScale,
            engine::Mixed(c, {1.f, 1.f, 1.f, c.a}, 0.25f), look.alpha * 0.6f);
     return;
   }
   const float w = item.w * fill;
-  Rect(0.f, 0.f, w, item.h, std::min(radius, w / 2.f), Scaled(c, 1.08f), Scaled(c, 0.9f),
+  Rect(0.f, 0.f, w, item.h, std::min(radius, w / 2.f), Brighter(c, 1.08f), Brighter(c, 0.9f),
        look.alpha);
   if (fill >= 1.f) {
     Stroke(0.f, 0.f, w, item.h, radius, 2.f * item.unitScale,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Scene.h"
+#include "platform/ButtonLook.h"
 #include "platform/SceneLayout.h"
 
 namespace platform {
@@ -17,22 +18,13 @@ namespace platform {
 // whose commands equal the last one's is not drawn again.
 class WebRenderer {
  public:
-  struct Pointer {
-    const engine::GameObject* hovered = nullptr;
-    const engine::GameObject* pressed = nullptr;
-  };
+  using Pointer = PointerLook;
 
   // Returns whether the page drew (false: nothing had changed).
   bool Draw(const std::vector<DrawItem>& items, const Pointer& pointer);
 
  private:
-  struct Look {
-    float alpha = 1.f;
-    float brightness = 1.f;
-    float dim = 0.f;
-    float pressDrop = 0.f;
-  };
-  Look LookOf(const DrawItem& item, const Pointer& pointer) const;
+  using Look = ButtonLook;
   void Frame(const DrawItem& item);
   void Rect(float x, float y, float w, float h, float radius, engine::Color top,
             engine::Color bottom, float alpha);
