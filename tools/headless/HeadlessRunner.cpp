@@ -112,6 +112,8 @@ std::span<const HeadlessRunner::Command> HeadlessRunner::Commands() {
       {"type", 1, kAnyCount, "type OBJECT TEXT...", "set an input field's text and submit it",
        &HeadlessRunner::Type},
       {"text", 1, 1, "text OBJECT", "print a label's text on one line", &HeadlessRunner::Text},
+      {"labels", 0, 0, "labels", "print every label as OBJECT=text, in scene order",
+       &HeadlessRunner::Labels},
       {"interactable", 1, 1, "interactable OBJECT", "print whether a click would be taken",
        &HeadlessRunner::Interactable},
       {"list", 0, 0, "list", "print every object and operation", &HeadlessRunner::List},
@@ -283,6 +285,13 @@ bool HeadlessRunner::Text(const Line& l) {
   if (!o) return true;
   if (!o->label()) return Fail(l.err, l.words[1] + " has no label");
   l.out << OneLine(o->label()->text) << "\n";
+  return true;
+}
+
+bool HeadlessRunner::Labels(const Line& l) {
+  for (const auto& o : host_.scene().objects()) {
+    if (o->label()) l.out << o->name() << "=" << OneLine(o->label()->text) << "\n";
+  }
   return true;
 }
 

@@ -79,6 +79,7 @@ class HeadlessRunner {
   bool Call(const Line& l);
   bool Type(const Line& l);
   bool Text(const Line& l);
+  bool Labels(const Line& l);
   bool Interactable(const Line& l);
   bool List(const Line& l);
   bool State(const Line& l);
