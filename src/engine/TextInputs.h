@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
 #include <tuple>
+#include <utility>
+
+#include "engine/Widgets.h"
 
 namespace engine {
 
@@ -24,6 +28,31 @@ class TextInputs {
  private:
   bool known_ = false;
   std::tuple<Inputs...> last_{};
+};
+
+// A text built only when its inputs change, kept for the frames between.
+// Write(label, ...) puts the kept text back on the label every call, as a
+// label rebuilt every frame would be, so another writer's text never sticks;
+// only the building is skipped.
+template <class... Inputs>
+class CachedText {
+ public:
+  template <class Build>
+  const std::string& Get(Build&& build, const Inputs&... now) {
+    if (inputs_.Changed(now...)) text_ = build();
+    return text_;
+  }
+  template <class Build>
+  void Write(Label* label, Build&& build, const Inputs&... now) {
+    if (!label) return;
+    const std::string& text = Get(std::forward<Build>(build), now...);
+    if (label->text != text) label->text = text;
+  }
+  void Forget() { inputs_.Forget(); }
+
+ private:
+  TextInputs<Inputs...> inputs_;
+  std::string text_;
 };
 
 }  // namespace engine

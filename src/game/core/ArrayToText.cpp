@@ -108,9 +108,9 @@ const std::string& ArrayToText::TextInArrays(double value, int slot) {
 
 void SlotLabel::Show(engine::Label* label, std::string_view format, double value, int slot) {
   const std::string& text = ArrayToText::TextInArrays(value, slot);
-  if (label && inputs_.Changed(slot, ArrayToText::Stamp(slot))) {
-    label->text = fmt::format(fmt::runtime(format), text);
-  }
+  text_.Write(
+      label, [&] { return fmt::format(fmt::runtime(format), text); }, slot,
+      ArrayToText::Stamp(slot));
 }
 
 unsigned ArrayToText::Stamp(int slot) {

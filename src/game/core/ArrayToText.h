@@ -37,15 +37,15 @@ class ArrayToText {
 };
 
 // A label made of one slot's text in a fixed frame ("{0}$", "{0} AP"). The
-// slot is fed on every call, so it settles as always; the label is built
-// again only when the slot's text was, or after Forget (someone else wrote it).
+// slot is fed on every call, so it settles as always; the label's text is
+// built again only when the slot's text was, or after Forget.
 class SlotLabel {
  public:
   void Show(engine::Label* label, std::string_view format, double value, int slot);
-  void Forget() { inputs_.Forget(); }
+  void Forget() { text_.Forget(); }
 
  private:
-  engine::TextInputs<int, unsigned> inputs_;
+  engine::CachedText<int, unsigned> text_;
 };
 
 }  // namespace game

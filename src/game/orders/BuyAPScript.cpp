@@ -43,11 +43,11 @@ void BuyAPScript::Update(float dt) {
   SetInteractable(buttons[1], TimerSet && DonatScript->TotalEmeralds >= 1);
   if (ApTimerBonus <= 0.f) ApTimerBonus = 1.f;
   TimerRob = IdleBuyTimer1;
-  SetText(ReqMoneyTxt, fmt::format("{0} $", ArrayToText::TextInArrays(ReqMoney1, 21)));
+  reqMoneyText_.Show(ReqMoneyTxt, "{0} $", ReqMoney1, 21);
   const std::int64_t next = NextRating();
   DoAnvilPoints1 = ReqMoney1 / 50.f * static_cast<float>(next * next * next);
-  SetText(ReqAPText, fmt::format("{0} AP", ArrayToText::TextInArrays(DoAnvilPoints1, 22)));
-  SetText(ImageTime, engine::TimeSpanText(TimerRob));
+  reqAPText_.Show(ReqAPText, "{0} AP", DoAnvilPoints1, 22);
+  imageTime_.Write(ImageTime, [this] { return engine::TimeSpanText(TimerRob); }, TimerRob);
 
   if (TimerSet) {
     SetInteractable(UpButton, false);
@@ -63,7 +63,7 @@ void BuyAPScript::Update(float dt) {
     } else {
       SetToZero();
     }
-    SetText(RemainTime, engine::TimeSpanText(TimerRob));
+    remainTime_.Write(RemainTime, [this] { return engine::TimeSpanText(TimerRob); }, TimerRob);
     SetText(RemainAP, ArrayToText::TextInArrays(DoAnvilPoints1, 23));
   } else {
     SetInteractable(UpButton, true);

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/TextInputs.h"
+#include "game/core/ArrayToText.h"
 #include "game/core/GameComponent.h"
 
 namespace game {
@@ -65,6 +67,8 @@ class BuyAPScript : public engine::Component {
  private:
   std::int64_t NextRating() const;  // the rating + 1
   float BasePrice() const;          // (r + 1)^2 x 50000
+  SlotLabel reqMoneyText_, reqAPText_;
+  engine::CachedText<double> imageTime_, remainTime_;
 };
 
 }  // namespace game

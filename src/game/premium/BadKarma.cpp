@@ -64,13 +64,9 @@ void BadKarma::Sacrifice() {
 }
 
 void BadKarma::ShowSmth() {
-  SetText(BKText, fmt::format("{0}", ArrayToText::TextInArrays(
-                                         engine::RoundHalfEven(TotalBadKarma, 2), 9)));
-  SetText(TBadKarma, fmt::format("+{0}", ArrayToText::TextInArrays(
-                                             engine::RoundHalfEven(TheoryBadKarma, 2), 10)));
-  SetText(BadMoneyTxt,
-          fmt::format("{0}x", ArrayToText::TextInArrays(
-                                  engine::RoundHalfEven(ButtonClicker->BadMoney, 3), 11)));
+  bkText_.Show(BKText, "{0}", engine::RoundHalfEven(TotalBadKarma, 2), 9);
+  theoryText_.Show(TBadKarma, "+{0}", engine::RoundHalfEven(TheoryBadKarma, 2), 10);
+  badMoneyText_.Show(BadMoneyTxt, "{0}x", engine::RoundHalfEven(ButtonClicker->BadMoney, 3), 11);
 }
 
 }  // namespace game

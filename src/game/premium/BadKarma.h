@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/ArrayToText.h"
 #include "game/core/GameComponent.h"
 
 namespace game {
@@ -37,6 +38,7 @@ class BadKarma : public engine::Component {
 
  private:
   bool CanSacrifice() const;
+  SlotLabel bkText_, theoryText_, badMoneyText_;
 };
 
 }  // namespace game

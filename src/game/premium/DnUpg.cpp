@@ -31,7 +31,10 @@ void DnUpg::ButtonPress() {
 }
 
 double DnUpg::Offer(int) {
-  if (grants() && !isClicked) SetText(MoneyText, engine::GeneralDouble(EmeraldsToGet));
+  if (grants() && !isClicked) {
+    moneyText_.Write(
+        MoneyText, [this] { return engine::GeneralDouble(EmeraldsToGet); }, EmeraldsToGet);
+  }
   return EmeraldsToGet;
 }
 

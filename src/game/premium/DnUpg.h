@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/TextInputs.h"
 #include "game/upgrades/ShopItem.h"
 
 namespace game {
@@ -39,6 +40,7 @@ class DnUpg : public ShopItem {
  private:
   bool grants() const { return row_.factor != 0; }
   const Row& row_;
+  engine::CachedText<double> moneyText_;
 };
 
 namespace dnupg {

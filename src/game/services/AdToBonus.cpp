@@ -16,7 +16,7 @@ void AdToBonus::Start() {
 }
 
 void AdToBonus::Update(float dt) {
-  if (TimerImage) TimerImage->text = engine::TimeSpanText(Timer);
+  timerText_.Write(TimerImage, [this] { return engine::TimeSpanText(Timer); }, Timer);
   if (TimeAll <= 0) {
     if (isSet) {
       UnSetMultiply();

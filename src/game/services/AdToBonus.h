@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/TextInputs.h"
 #include "game/core/GameComponent.h"
 
 namespace game {
@@ -41,6 +42,7 @@ class AdToBonus : public engine::Component {
   void Scale(float factor);
 
   double _TimePerAd = 14400;
+  engine::CachedText<double> timerText_;
 };
 
 }  // namespace game

@@ -30,7 +30,10 @@ void CardFeedback::Update(float dt) {
   }
   // Eased out: bright at once, then a soft fall back to the card's colour.
   gameObject().AddImage().color = engine::Mixed(base_, kFlashColor, flash_ * flash_ * 0.8f);
-  if (level) level->text = item->owned() >= 0 ? fmt::format("Lv {0}", item->owned()) : "";
+  const int owned = item->owned();
+  levelText_.Write(
+      level, [owned] { return owned >= 0 ? fmt::format("Lv {0}", owned) : std::string(); },
+      owned);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/TextInputs.h"
 #include "game/core/GameComponent.h"
 
 namespace game {
@@ -28,6 +29,7 @@ class CardFeedback : public engine::Component {
   float flash_ = 0.f;
   engine::Color base_{};
   engine::AudioSource* chime_ = nullptr;
+  engine::CachedText<int> levelText_;
 };
 
 }  // namespace game

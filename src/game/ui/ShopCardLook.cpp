@@ -4,11 +4,18 @@
 
 namespace game {
 
+namespace {
+// Compared first: an unchanged caption costs no copy.
+void Show(engine::Label* label, std::string_view text) {
+  if (label && label->text != text) label->text = text;
+}
+}  // namespace
+
 void ShopCardLook::Update(float) {
   if (!item) return;
   const bool finished = item->finished();
-  if (buy) buy->text = finished ? "" : buyText;
-  if (currency) currency->text = finished ? "" : currencyText;
+  Show(buy, finished ? std::string_view() : std::string_view(buyText));
+  Show(currency, finished ? std::string_view() : std::string_view(currencyText));
 }
 
 }  // namespace game

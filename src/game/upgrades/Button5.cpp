@@ -52,8 +52,14 @@ double Button5::Offer(int level) {
       static_cast<double>(Button8->SaleOnEverything * ladders::kExchangeTimer[level - 1].price);
   if (MoneyText) MoneyText->text = ArrayToText::TextInArrays(price, 16);
   if (DescriptionText) {
-    DescriptionText->text = fmt::format("{0}m -> {1}m", engine::GeneralFloat(TempTime),
-                                        engine::GeneralDouble(Shortened(level)));
+    const double shortened = Shortened(level);
+    descriptionText_.Write(
+        DescriptionText,
+        [&] {
+          return fmt::format("{0}m -> {1}m", engine::GeneralFloat(TempTime),
+                             engine::GeneralDouble(shortened));
+        },
+        TempTime, shortened);
   }
   return price;
 }

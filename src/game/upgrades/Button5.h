@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/TextInputs.h"
 #include "engine/Types.h"
 #include "game/upgrades/ShopItem.h"
 
@@ -48,6 +49,7 @@ class Button5 : public ShopItem {
   double Shortened(int level) const;
   void RestoreTimerBonus();
   bool bonusRestored_ = false;
+  engine::CachedText<float, double> descriptionText_;
 };
 
 }  // namespace game

@@ -26,8 +26,13 @@ double Button8::Offer(int level) {
   const double price = static_cast<double>(SaleOnEverything * row.price);
   if (MoneyText) MoneyText->text = ArrayToText::TextInArrays(price, 19);
   if (DescriptionText) {
-    const double off = 100 - engine::RoundHalfEven(static_cast<double>(row.value), 2) * 100;
-    DescriptionText->text = fmt::format("-{0}% ALL", engine::GeneralDouble(off));
+    descriptionText_.Write(
+        DescriptionText,
+        [&] {
+          const double off = 100 - engine::RoundHalfEven(static_cast<double>(row.value), 2) * 100;
+          return fmt::format("-{0}% ALL", engine::GeneralDouble(off));
+        },
+        level);
   }
   return price;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/TextInputs.h"
 #include "game/upgrades/ShopItem.h"
 
 namespace game {
@@ -31,6 +32,9 @@ class Button8 : public ShopItem {
   double Offer(int level) override;
   void ShowFinished() override;
   void Apply(int level) override;
+
+ private:
+  engine::CachedText<int> descriptionText_;
 };
 
 }  // namespace game

@@ -114,7 +114,7 @@ namespace {
 
 // A wrapped label follows its slot as it settles, and takes back its text
 // after someone else wrote the label.
-TEST(SlotLabelTest, FollowsTheSlotAndForgetsWhenTold) {
+TEST(SlotLabelTest, FollowsTheSlotAndWinsOverOtherWriters) {
   game::ArrayToText::Reset();
   engine::Label label;
   game::SlotLabel wrapped;
@@ -127,10 +127,9 @@ TEST(SlotLabelTest, FollowsTheSlotAndForgetsWhenTold) {
     wrapped.Show(&label, "{0}$", f.value, 5);
     EXPECT_EQ(label.text, f.text) << f.value;
   }
+  // Someone else wrote the label: the kept text goes back, as a label
+  // rebuilt every frame would.
   label.text = "MAX";
-  wrapped.Show(&label, "{0}$", 7, 5);
-  EXPECT_EQ(label.text, "MAX");  // the inputs did not move: nothing is built
-  wrapped.Forget();
   wrapped.Show(&label, "{0}$", 7, 5);
   EXPECT_EQ(label.text, "7$");
 }
