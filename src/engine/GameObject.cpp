@@ -18,14 +18,25 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  ++scene_->activityEpoch_;
   if (keepWorld) SetWorldPosition(world);
 }
 
+void GameObject::SetActive(bool active) {
+  if (active_ == active) return;
+  active_ = active;
+  ++scene_->activityEpoch_;
+}
+
+// Asked for every component every frame; the answer stands until something
+// is shown, hidden or moved in the hierarchy, which is seldom.
 bool GameObject::ActiveInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_) {
-    if (!o->active_) return false;
+  const std::uint64_t epoch = scene_->activityEpoch_;
+  if (activeEpoch_ != epoch) {
+    activeInHierarchy_ = active_ && (!parent_ || parent_->ActiveInHierarchy());
+    activeEpoch_ = epoch;
   }
-  return true;
+  return activeInHierarchy_;
 }
 
 GameObject* GameObject::CanvasRoot() {
@@ -75,10 +86,13 @@ void GameObject::SetWorldPosition(Vec3 world) {
                         s.y != 0.f ? (world.y - base.y) / s.y : 0.f, world.z - base.z};
 }
 
-#define TF_WIDGET_ADDER(Type, getter, Adder)              \
-  Type& GameObject::Adder() {                             \
-    if (!getter##_) getter##_ = std::make_unique<Type>(); \
-    return *getter##_;                                    \
+#define TF_WIDGET_ADDER(Type, getter, Adder) \
+  Type& GameObject::Adder() {                \
+    if (!getter##_) {                        \
+      getter##_ = std::make_unique<Type>();  \
+      WidgetsAdded();                        \
+    }                                        \
+    return *getter##_;                       \
   }
 TF_ENGINE_WIDGETS(TF_WIDGET_ADDER)
 #undef TF_WIDGET_ADDER
@@ -90,6 +104,11 @@ void GameObject::CopyWidgetsFrom(const GameObject& other) {
   getter##_ = other.getter##_ ? std::make_unique<Type>(*other.getter##_) : nullptr;
   TF_ENGINE_WIDGETS(TF_WIDGET_COPY)
 #undef TF_WIDGET_COPY
+  WidgetsAdded();
+}
+
+void GameObject::WidgetsAdded() {
+  if (!moving_ && (animation_ || animator_ || particleSystem_)) scene_->AddMoving(*this);
 }
 
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {

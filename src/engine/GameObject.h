@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,7 +59,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   const std::vector<GameObject*>& children() const { return children_; }
   // keepWorld: the world position stays where it was.
   void SetParent(GameObject* parent, bool keepWorld = false);
-  void SetActive(bool active) { active_ = active; }
+  void SetActive(bool active);
   bool activeSelf() const { return active_; }
   bool ActiveInHierarchy() const;
   // The nearest canvas at or above this object, if any.
@@ -101,12 +102,22 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
  private:
   friend class Scene;
   void AttachComponent(std::unique_ptr<Component> component);
+  // Animations, animators and particle systems are advanced from the
+  // scene's list of objects that have one, not from a pass over every object.
+  void WidgetsAdded();
 
   Scene* scene_;
   std::string name_;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   bool active_ = true;
+  // ActiveInHierarchy as of the scene's activity epoch it was worked out in;
+  // any SetActive that changes something or SetParent starts a new epoch.
+  mutable std::uint64_t activeEpoch_ = 0;
+  mutable bool activeInHierarchy_ = false;
+  std::uint64_t serial_ = 0;  // creation order, for the scene's lists
+  bool moving_ = false;       // in the scene's list of animated objects
+  bool doomed_ = false;       // removed at the end of this frame
 
 #define TF_WIDGET_MEMBER(Type, getter, Adder) std::unique_ptr<Type> getter##_;
   TF_ENGINE_WIDGETS(TF_WIDGET_MEMBER)

@@ -16,6 +16,7 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
   auto object = std::make_shared<GameObject>(*this, name);
   GameObject& ref = *object;
+  ref.serial_ = nextSerial_++;
   objects_.push_back(std::move(object));
   if (parent) ref.SetParent(parent);
   return ref;
@@ -36,10 +37,8 @@ GameObject* Scene::Find(const std::string& name) const {
 }
 
 std::shared_ptr<GameObject> Scene::Handle(GameObject& object) const {
-  for (const auto& o : objects_) {
-    if (o.get() == &object) return o;
-  }
-  return nullptr;
+  if (&object.scene() != this) return nullptr;
+  return object.shared_from_this();
 }
 
 void Scene::Destroy(GameObject& object, float delay) {
@@ -194,11 +193,13 @@ void Scene::DeliverInput() {
   }
 }
 
+// In scene order, as a pass over every object would: an object created by an
+// animation event is advanced in the same frame, one that gains an animation
+// behind the current position from the next frame on.
 void Scene::AdvanceAnimations(float dt) {
-  for (std::size_t i = 0; i < objects_.size(); ++i) {
-    GameObject& o = *objects_[i];
-    // Most objects (every floating text) have nothing to advance: skip them
-    // before walking up their parents.
+  inAdvance_ = true;
+  for (advancing_ = 0; advancing_ < moving_.size(); ++advancing_) {
+    GameObject& o = *moving_[advancing_];
     const bool moves =
         o.animation() || o.animator() || (o.particleSystem() && o.particleSystem()->playing);
     if (!moves || !o.ActiveInHierarchy()) continue;
@@ -206,6 +207,17 @@ void Scene::AdvanceAnimations(float dt) {
     if (o.animator()) o.animator()->Advance(o, dt);
     if (o.particleSystem() && o.particleSystem()->playing) o.particleSystem()->age += dt;
   }
+  inAdvance_ = false;
+}
+
+void Scene::AddMoving(GameObject& object) {
+  object.moving_ = true;
+  const auto at = std::upper_bound(
+      moving_.begin(), moving_.end(), object.serial_,
+      [](std::uint64_t serial, const GameObject* o) { return serial < o->serial_; });
+  const auto index = static_cast<std::size_t>(at - moving_.begin());
+  moving_.insert(at, &object);
+  if (inAdvance_ && index <= advancing_) ++advancing_;
 }
 
 void Scene::RemoveDestroyed() {
@@ -219,14 +231,16 @@ void Scene::RemoveDestroyed() {
   if (doomed.empty()) return;
 
   // Children go with their parent.
+  for (GameObject* o : doomed) o->doomed_ = true;
   for (std::size_t i = 0; i < doomed.size(); ++i) {
     for (GameObject* child : doomed[i]->children()) {
-      if (std::find(doomed.begin(), doomed.end(), child) == doomed.end()) doomed.push_back(child);
+      if (!child->doomed_) {
+        child->doomed_ = true;
+        doomed.push_back(child);
+      }
     }
   }
-  auto isDoomed = [&](const GameObject* o) {
-    return std::find(doomed.begin(), doomed.end(), o) != doomed.end();
-  };
+  auto isDoomed = [](const GameObject* o) { return o->doomed_; };
   components_.erase(std::remove_if(components_.begin(), components_.end(),
                                    [&](Component* c) { return isDoomed(&c->gameObject()); }),
                     components_.end());
@@ -236,6 +250,7 @@ void Scene::RemoveDestroyed() {
   for (GameObject* o : doomed) {
     if (o->parent() && !isDoomed(o->parent())) o->SetParent(nullptr);
   }
+  moving_.erase(std::remove_if(moving_.begin(), moving_.end(), isDoomed), moving_.end());
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                 [&](const auto& o) { return isDoomed(o.get()); }),
                  objects_.end());

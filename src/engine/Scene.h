@@ -100,6 +100,7 @@ class Scene {
   void DeliverInput();
   void AdvanceAnimations(float dt);
   void RemoveDestroyed();
+  void AddMoving(GameObject& object);
 
   struct InputEvent {
     enum class Kind { Press, Release, Click, Submit } kind;
@@ -111,6 +112,12 @@ class Scene {
   Random random_;
   Scheduler scheduler_;
   std::vector<std::shared_ptr<GameObject>> objects_;
+  // Objects with an animation, animator or particle system, in scene order.
+  std::vector<GameObject*> moving_;
+  std::size_t advancing_ = 0;  // index in moving_ while AdvanceAnimations runs
+  bool inAdvance_ = false;
+  std::uint64_t activityEpoch_ = 1;
+  std::uint64_t nextSerial_ = 1;
   std::vector<Component*> components_;
   std::vector<Component*> unstarted_;
   std::map<std::string, std::function<void()>> operations_;

@@ -102,6 +102,61 @@ TEST_F(SceneTest, DestroyAfterDelayRemovesObjectAndChildren) {
   EXPECT_EQ(scene.Find("child"), nullptr);
 }
 
+TEST_F(SceneTest, AnimatedObjectsAdvanceInSceneOrderWhenAddedMidFrame) {
+  engine::GameObject& early = scene.CreateObject("early");
+  engine::GameObject& trigger = scene.CreateObject("trigger");
+  engine::GameObject& late = scene.CreateObject("late");
+  engine::GameObject* born = nullptr;
+  scene.RegisterOperation("Grow", [&] {
+    early.AddParticleSystem().playing = true;  // behind the trigger: from the next frame
+    late.AddParticleSystem().playing = true;   // ahead of it: this frame
+    born = &scene.CreateObject("born");
+    born->AddParticleSystem().playing = true;
+  });
+  trigger.AddAnimation().AddClip({"go", 1.f, false, {}, {{0.f, "Grow"}}});
+  trigger.animation()->Play("go");
+  scene.Begin();
+  scene.Frame(0.25f);
+  ASSERT_NE(born, nullptr);
+  EXPECT_FLOAT_EQ(trigger.animation()->time(), 0.25f);  // advanced once
+  EXPECT_FLOAT_EQ(early.particleSystem()->age, 0.f);
+  EXPECT_FLOAT_EQ(late.particleSystem()->age, 0.25f);
+  EXPECT_FLOAT_EQ(born->particleSystem()->age, 0.25f);
+
+  scene.Destroy(late);
+  engine::GameObject& hidden = scene.CreateObject("hidden");
+  hidden.SetActive(false);
+  born->SetParent(&hidden);  // under a hidden parent: not advanced
+  scene.Frame(0.25f);
+  scene.Frame(0.25f);
+  EXPECT_EQ(scene.Find("late"), nullptr);
+  EXPECT_FLOAT_EQ(early.particleSystem()->age, 0.5f);
+  EXPECT_FLOAT_EQ(born->particleSystem()->age, 0.25f);
+  hidden.SetActive(true);
+  scene.Frame(0.25f);
+  EXPECT_FLOAT_EQ(born->particleSystem()->age, 0.5f);
+}
+
+TEST_F(SceneTest, ActivityFollowsEveryShowHideAndReparent) {
+  engine::GameObject& root = scene.CreateObject("root");
+  engine::GameObject& mid = scene.CreateObject("mid", &root);
+  engine::GameObject& leaf = scene.CreateObject("leaf", &mid);
+  engine::GameObject& other = scene.CreateObject("other");
+  EXPECT_TRUE(leaf.ActiveInHierarchy());
+  root.SetActive(false);
+  EXPECT_FALSE(leaf.ActiveInHierarchy());
+  EXPECT_FALSE(mid.ActiveInHierarchy());
+  leaf.SetParent(&other);
+  EXPECT_TRUE(leaf.ActiveInHierarchy());
+  other.SetActive(false);
+  other.SetActive(false);  // no change: the answer stays right
+  EXPECT_FALSE(leaf.ActiveInHierarchy());
+  leaf.SetParent(nullptr);
+  EXPECT_TRUE(leaf.ActiveInHierarchy());
+  root.SetActive(true);
+  EXPECT_TRUE(mid.ActiveInHierarchy());
+}
+
 TEST_F(SceneTest, WorldPositionFollowsCanvasScale) {
   engine::GameObject& canvas = scene.CreateObject("canvas");
   canvas.AddCanvas().worldScale = 0.1f;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,8 +107,24 @@ TEST(HeadlessRunner, HelpPrintsEveryCommandsUsage) {
   }
   EXPECT_EQ(names,
             (std::vector<std::string>{"step", "press", "click", "tap", "call", "type", "text",
-                                      "interactable", "list", "state", "clock", "restart", "pref",
+                                      "labels", "interactable", "list", "state", "clock", "restart", "pref",
                                       "export", "import", "quit", "ad", "store", "help"}));
+}
+
+TEST(HeadlessRunner, LabelsPrintsEveryLabelOnOneLine) {
+  engine::DebugLog::SetSink(nullptr);
+  tools::HeadlessRunner runner(1);
+  std::istringstream labels(Feed(runner, "pref FirstStart False\nrestart\nlabels\n"));
+  std::map<std::string, std::string> texts;
+  for (std::string line; std::getline(labels, line);) {
+    const auto eq = line.find('=');
+    ASSERT_NE(eq, std::string::npos) << line;  // a text with a line break stays on its line
+    texts[line.substr(0, eq)] = line.substr(eq + 1);
+  }
+  EXPECT_GT(texts.size(), 100u);
+  std::string score = Feed(runner, "text ButtonClicker.MachineScore\n");
+  score.pop_back();
+  EXPECT_EQ(texts["ButtonClicker.MachineScore"], score);
 }
 
 TEST(HeadlessRunner, TypeSubmitsEverythingAfterTheObjectName) {
