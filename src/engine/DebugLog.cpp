@@ -1,6 +1,7 @@
 #include "engine/DebugLog.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -25,6 +26,7 @@ struct LogState {
                  message.data());
   };
   std::vector<std::string> history;
+  std::mutex mutex;  // the client makes its game on a worker while SDL starts
 };
 
 LogState& State() {
@@ -46,19 +48,24 @@ void DebugLog::Error(std::string_view message) {
 
 void DebugLog::Write(Level level, std::string_view message) {
   auto& state = State();
+  std::lock_guard lock(state.mutex);
   if (state.history.size() >= kHistoryLimit) state.history.erase(state.history.begin());
   state.history.emplace_back(std::string(LevelName(level)) + ": " + std::string(message));
   if (state.sink) state.sink(level, message);
 }
 
 void DebugLog::SetSink(Sink sink) {
-  State().sink = std::move(sink);
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.sink = std::move(sink);
 }
 const std::vector<std::string>& DebugLog::History() {
   return State().history;
 }
 void DebugLog::ClearHistory() {
-  State().history.clear();
+  auto& state = State();
+  std::lock_guard lock(state.mutex);
+  state.history.clear();
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <future>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -99,9 +100,15 @@ class Client {
   int Run();
 
  private:
-  bool Init();
+  bool OpenWindow();
+  bool OpenRenderer();
+  // Rasterises the first frame's pictures into the disk cache, at the size
+  // the window will draw them, while the renderer is being made.
+  void WarmRasters(float scale) const;
   bool ResizeCanvas(int w, int h);
-  void StartGame();
+  // The game without anything of SDL's: run beside the window's start.
+  void PrepareGame();
+  void StartDrawing();
   void BuildStoreBanner();
   void SaveNow();
   void HandleEvent(const SDL_Event& e);
@@ -168,7 +175,7 @@ Client::~Client() {
   if (window_) SDL_DestroyWindow(window_);
 }
 
-bool Client::Init() {
+bool Client::OpenWindow() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // Touch and mouse arrive separately; do not let one pose as the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -181,6 +188,7 @@ bool Client::Init() {
     engine::DebugLog::Error(std::string("cannot open a window: ") + SDL_GetError());
     return false;
   }
+  SDL_StopTextInput();  // SDL starts it; off until an input field takes the keyboard
   SDL_SetWindowMinimumSize(window_, 180, 320);
   const auto icon = game::Settings::DefaultAssetsDir() / "Sprites" / "UI" / "coin.svg";
   if (SDL_RWops* rw = SDL_RWFromFile(icon.c_str(), "rb")) {
@@ -190,6 +198,10 @@ bool Client::Init() {
     }
     SDL_RWclose(rw);
   }
+  return true;
+}
+
+bool Client::OpenRenderer() {
   sdl_ = SDL_CreateRenderer(
       window_, -1,
       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
@@ -206,8 +218,13 @@ bool Client::Init() {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(sdl_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-  SDL_StopTextInput();  // SDL starts it; off until an input field takes the keyboard
   return true;
+}
+
+void Client::WarmRasters(float scale) const {
+  std::vector<SpriteCache::Request> requests;
+  Renderer::SpriteRequests(BuildDrawList(workshop_->scene()), scale, requests);
+  SpriteCache::Warm(host_->resources(), options_.dataDir / "rasters", requests);
 }
 
 // Every frame is drawn on the canvas texture, then copied into the window's
@@ -229,7 +246,7 @@ bool Client::ResizeCanvas(int w, int h) {
   return true;
 }
 
-void Client::StartGame() {
+void Client::PrepareGame() {
   prefs_ = OpenPrefsStore(options_.dataDir);
   std::uint64_t seed = options_.seed;
   if (seed == 0) {
@@ -246,15 +263,18 @@ void Client::StartGame() {
       seed);
   workshop_ = &host_->workshop();
   overlays_ = std::make_unique<ServiceOverlays>(workshop_->scene(), *ads_, *store_, settings);
+  BuildStoreBanner();
+  pops_ = std::make_unique<TapPops>(workshop_->scene());
+  host_->Begin();
+}
+
+void Client::StartDrawing() {
   renderer_ = std::make_unique<Renderer>(sdl_, host_->resources(), kFontDir);
   renderer_->sprites().KeepRastersIn(options_.dataDir / "rasters");
   // Opened after the first frame is shown (probing a device can take a tenth
   // of a second); screenshots open it here.
   audio_ = std::make_unique<AudioMixer>(game::Settings::DefaultAssetsDir() / "Sounds");
   if (options_.screenshot) audio_->Open();
-  BuildStoreBanner();
-  pops_ = std::make_unique<TapPops>(workshop_->scene());
-  host_->Begin();
 }
 
 // A small line at the top, over everything, while progress cannot be kept.
@@ -524,9 +544,39 @@ int Client::Run() {
     return 1;
   }
   if (!EnsureDataDir(options_.dataDir)) return 1;
+  // The store, the settings and the scene are made while SDL opens the
+  // window and its renderer, which is most of the start.
+  std::shared_future<void> game =
+      std::async(std::launch::async, [this] { PrepareGame(); }).share();
   session_ = std::make_unique<SdlSession>();
-  if (!session_->ok || !Init()) return 1;
-  StartGame();
+  bool shown = session_->ok && OpenWindow();
+  std::future<void> warm;
+  if (shown) {
+    // Screenshots keep the logical size; the window draws at its letterbox.
+    float scale = 1.f;
+    if (!options_.screenshot) {
+      int w = 0;
+      int h = 0;
+      SDL_GetWindowSizeInPixels(window_, &w, &h);
+      scale = Viewport::Fit(static_cast<float>(w), static_cast<float>(h), kLogicalWidth,
+                            kLogicalHeight)
+                  .w /
+              kLogicalWidth;
+    }
+    warm = std::async(std::launch::async, [this, game, scale] {
+      try {
+        game.get();
+      } catch (...) {
+        return;  // the main thread reports it
+      }
+      WarmRasters(scale);
+    });
+  }
+  shown = shown && OpenRenderer();
+  if (warm.valid()) warm.get();
+  game.get();
+  if (!shown) return 1;
+  StartDrawing();
   engine::Scene& scene = workshop_->scene();
 
   if (options_.screenshot) {
@@ -613,8 +663,12 @@ int Client::Loop(int bench) {
       if (frame == 2L * bench) break;
       if (frame == bench) tallies[1] = FrameTally{};
       tally = &tallies[frame < bench ? 0 : 1];
-      // The second run: the money label changes every frame.
-      if (frame >= bench) workshop_->components().ButtonClicker->TotalClicks += 1;
+      // The second run: the money label changes every frame (a percent
+      // moves its first digits whatever the amount).
+      if (frame >= bench) {
+        double& money = workshop_->components().ButtonClicker->TotalClicks;
+        money += std::max(1.0, money * 0.01);
+      }
       ++tally->frames;
       ++frame;
     }
@@ -674,6 +728,10 @@ int Client::Loop(int bench) {
   if (bench > 0) {
     tallies[0].Print("nothing changing");
     tallies[1].Print("money changing every frame");
+    if (!FindItem(items_, workshop_->scene().Find("ButtonClicker.MachineScore"))) {
+      std::cout << "(the money label is not on this screen: start from a returning player's "
+                   "save to see it drawn)\n";
+    }
   }
   SaveNow();
   return 0;

@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <functional>
 #include <system_error>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -68,9 +70,10 @@ void RasterCache::Store(std::string_view content, int width, int height,
   std::error_code ec;
   std::filesystem::create_directories(dir_, ec);
   const auto file = File(content, width, height);
-  // Written beside and renamed, so a reader never sees half a file.
+  // Written beside and renamed, so a reader never sees half a file; the
+  // name is the writer thread's own, as two pictures may share their bytes.
   auto part = file;
-  part += ".part";
+  part += "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".part";
   {
     std::ofstream out(part, std::ios::binary | std::ios::trunc);
     const Header h{.contentLength = content.size(), .width = s->w, .height = s->h};

@@ -15,6 +15,8 @@ Renderer::Renderer(SDL_Renderer* renderer, const engine::Resources& resources,
 
 void Renderer::Draw(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale) {
   scale_ = scale;
+  SpriteRequests(items, scale, requests_);
+  sprites_.Prefetch(requests_);
   for (DrawItem item : items) {
     // Drawn at the target's own resolution, so text and pictures stay sharp.
     item.x *= scale;
@@ -39,6 +41,19 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const PointerLook& point
     if (o.label()) DrawLabel(item, *o.label(), look);
   }
   text_.EndFrame();
+}
+
+void Renderer::SpriteRequests(const std::vector<DrawItem>& items, float scale,
+                              std::vector<SpriteCache::Request>& out) {
+  out.clear();
+  for (const DrawItem& item : items) {
+    if (item.alpha <= 0.f) continue;
+    const engine::GameObject& o = *item.object;
+    for (const engine::Sprite* sprite : {o.spriteRenderer() ? o.spriteRenderer()->sprite : nullptr,
+                                         o.image() ? o.image()->sprite : nullptr}) {
+      if (sprite) out.push_back({sprite, item.w * scale, item.h * scale});
+    }
+  }
 }
 
 void Renderer::DrawSprite(const DrawItem& item, const engine::Sprite& sprite, engine::Color color,

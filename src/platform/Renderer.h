@@ -28,6 +28,10 @@ class Renderer {
   // target pixels per logical pixel.
   void Draw(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale = 1.f);
 
+  // The pictures Draw(items, ..., scale) draws, at the sizes it draws them.
+  static void SpriteRequests(const std::vector<DrawItem>& items, float scale,
+                             std::vector<SpriteCache::Request>& out);
+
   TextCache& text() { return text_; }
   SpriteCache& sprites() { return sprites_; }
 
@@ -43,6 +47,7 @@ class Renderer {
   SpriteCache sprites_;
   TextCache text_;
   float scale_ = 1.f;
+  std::vector<SpriteCache::Request> requests_;  // kept: no allocation a frame
 };
 
 }  // namespace platform

@@ -3,12 +3,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <thread>
 
 #include "engine/DebugLog.h"
 
@@ -94,72 +96,90 @@ SpriteCache::~SpriteCache() {
   }
 }
 
-const SpriteCache::Entry* SpriteCache::Get(const engine::Sprite& sprite, float drawWidth,
-                                           float drawHeight) {
-  if (sprite.missing) return nullptr;  // already reported by the resource store
-  Source& src = sources_[sprite.path];
-  if (src.failed) return nullptr;
-  if (src.bytes.empty()) {
-    const auto file = resources_.SpriteFile(sprite);
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (!ec && size > kMaxFileBytes) {
-      engine::DebugLog::Warning("sprite " + file.string() + " is too large (" +
-                                std::to_string(size) + " bytes, at most " +
-                                std::to_string(kMaxFileBytes) + ")");
-      src.failed = true;
-      return nullptr;
-    }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    src.bytes = buffer.str();
-    src.svg = file.extension() == ".svg";
-    if (src.bytes.empty()) {
-      engine::DebugLog::Warning("cannot read sprite " + file.string());
-      src.failed = true;
-      return nullptr;
-    }
-    std::string why;
-    if (src.svg && !SvgLooksWhole(src.bytes, why)) {
-      engine::DebugLog::Warning("damaged sprite " + file.string() + ": " + why);
-      src.failed = true;
-      return nullptr;
-    }
+bool SpriteCache::Read(const engine::Sprite& sprite, Source& src) {
+  if (src.failed) return false;
+  if (!src.bytes.empty()) return true;
+  const auto file = resources_.SpriteFile(sprite);
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (!ec && size > kMaxFileBytes) {
+    if (!quiet_) engine::DebugLog::Warning("sprite " + file.string() + " is too large (" +
+                              std::to_string(size) + " bytes, at most " +
+                              std::to_string(kMaxFileBytes) + ")");
+    src.failed = true;
+    return false;
   }
-  // Redone only when drawn noticeably larger than last rasterised; a
-  // picture at the largest raster is never redone.
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  src.bytes = buffer.str();
+  src.svg = file.extension() == ".svg";
+  if (src.bytes.empty()) {
+    if (!quiet_) engine::DebugLog::Warning("cannot read sprite " + file.string());
+    src.failed = true;
+    return false;
+  }
+  std::string why;
+  if (src.svg && !SvgLooksWhole(src.bytes, why)) {
+    if (!quiet_) engine::DebugLog::Warning("damaged sprite " + file.string() + ": " + why);
+    src.failed = true;
+    return false;
+  }
+  return true;
+}
+
+// Redone only when drawn noticeably larger than last rasterised; a picture
+// at the largest raster is never redone. An SVG is fitted into the drawn box
+// whatever size the file declares, so a picture claiming to be 100000 px
+// tall cannot ask for gigabytes.
+bool SpriteCache::Wanted(const Made& made, bool svg, float drawWidth, float drawHeight, int& w,
+                         int& h) {
   const int wantW = RasterSide(drawWidth);
   const int wantH = RasterSide(drawHeight);
-  const bool sharpEnough = wantW <= src.rasterW * 1.25f && wantH <= src.rasterH * 1.25f;
-  if (src.entry.texture && (!src.svg || sharpEnough)) return &src.entry;
+  const bool sharpEnough = wantW <= made.w * 1.25f && wantH <= made.h * 1.25f;
+  if (made.texture && (!svg || sharpEnough)) return false;
+  w = std::max(wantW, made.w);
+  h = std::max(wantH, made.h);
+  return true;
+}
+
+SpriteCache::Raster SpriteCache::Rasterise(const Source& src, int w, int h) const {
+  Raster out;
+  if (src.svg && disk_) out.surface = disk_->Load(src.bytes, w, h);
+  if (out.surface) return out;
   SDL_RWops* rw = SDL_RWFromConstMem(src.bytes.data(), static_cast<int>(src.bytes.size()));
-  SDL_Surface* surface = nullptr;
   if (src.svg) {
-    // Fitted into the drawn box whatever size the file declares, so a
-    // picture claiming to be 100000 px tall cannot ask for gigabytes.
-    const int w = std::max(wantW, src.rasterW);
-    const int h = std::max(wantH, src.rasterH);
-    if (disk_) surface = disk_->Load(src.bytes, w, h);
-    if (!surface) {
-      surface = IMG_LoadSizedSVG_RW(rw, w, h);
-      if (surface && disk_) disk_->Store(src.bytes, w, h, *surface);
-    }
+    out.surface = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
-    if (surface) {
-      src.rasterW = w;
-      src.rasterH = h;
-      if (!src.entry.texture && AllTransparent(*surface)) {
-        engine::DebugLog::Warning("sprite " + sprite.path + " draws nothing");
-      }
+    // In the disk cache's format, so a picture read back draws the very same
+    // pixels as one just rasterised.
+    if (out.surface && out.surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+      SDL_Surface* argb = SDL_ConvertSurfaceFormat(out.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(out.surface);
+      out.surface = argb;
     }
+    if (out.surface && disk_) disk_->Store(src.bytes, w, h, *out.surface);
   } else {
-    surface = IMG_Load_RW(rw, 1);
+    out.surface = IMG_Load_RW(rw, 1);
   }
+  if (!out.surface) out.error = IMG_GetError();
+  return out;
+}
+
+const SpriteCache::Entry* SpriteCache::Install(const std::string& path, Source& src,
+                                               Raster raster, int w, int h) {
+  SDL_Surface* surface = raster.surface;
   if (!surface) {
-    engine::DebugLog::Warning("cannot decode sprite " + sprite.path + ": " + IMG_GetError());
+    engine::DebugLog::Warning("cannot decode sprite " + path + ": " + raster.error);
     src.failed = true;
     return nullptr;
+  }
+  if (src.svg) {
+    src.made.w = w;
+    src.made.h = h;
+    if (!src.entry.texture && AllTransparent(*surface)) {
+      engine::DebugLog::Warning("sprite " + path + " draws nothing");
+    }
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   if (texture) {
@@ -168,9 +188,77 @@ const SpriteCache::Entry* SpriteCache::Get(const engine::Sprite& sprite, float d
     if (src.entry.texture) SDL_DestroyTexture(src.entry.texture);
     src.entry = {texture, surface->w, surface->h,
                  static_cast<float>(surface->w) / static_cast<float>(std::max(1, surface->h))};
+    src.made.texture = true;
   }
   SDL_FreeSurface(surface);
   return src.entry.texture ? &src.entry : nullptr;
+}
+
+const SpriteCache::Entry* SpriteCache::Get(const engine::Sprite& sprite, float drawWidth,
+                                           float drawHeight) {
+  if (sprite.missing) return nullptr;  // already reported by the resource store
+  Source& src = sources_[sprite.path];
+  if (!Read(sprite, src)) return nullptr;
+  int w = 0;
+  int h = 0;
+  if (!Wanted(src.made, src.svg, drawWidth, drawHeight, w, h)) return &src.entry;
+  return Install(sprite.path, src, Rasterise(src, w, h), w, h);
+}
+
+std::vector<SpriteCache::Job> SpriteCache::Gather(const std::vector<Request>& requests) {
+  std::vector<Job> jobs;
+  std::map<const Source*, std::size_t> jobOf;
+  for (const Request& r : requests) {
+    if (r.sprite->missing) continue;
+    Source& src = sources_[r.sprite->path];
+    if (!Read(*r.sprite, src) || !src.svg) continue;
+    auto it = jobOf.find(&src);
+    const Made made = it == jobOf.end() ? src.made : jobs[it->second].made;
+    int w = 0;
+    int h = 0;
+    if (!Wanted(made, true, r.width, r.height, w, h)) continue;
+    if (it == jobOf.end()) {
+      jobOf[&src] = jobs.size();
+      jobs.push_back({&r.sprite->path, &src, {true, w, h}, {}});
+    } else {
+      jobs[it->second].made = {true, w, h};  // the size the frame's Gets would end at
+    }
+  }
+  return jobs;
+}
+
+// The decoder and the disk cache touch only their own job's data.
+void SpriteCache::RasteriseAll(std::vector<Job>& jobs) const {
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < jobs.size();) {
+      jobs[i].raster = Rasterise(*jobs[i].src, jobs[i].made.w, jobs[i].made.h);
+    }
+  };
+  const std::size_t helpers =
+      std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1u,
+                            jobs.empty() ? 0 : jobs.size() - 1);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+}
+
+void SpriteCache::Prefetch(const std::vector<Request>& requests) {
+  std::vector<Job> jobs = Gather(requests);
+  if (jobs.size() < 2) return;  // Get does a single one as well
+  RasteriseAll(jobs);
+  for (Job& job : jobs) Install(*job.path, *job.src, job.raster, job.made.w, job.made.h);
+}
+
+void SpriteCache::Warm(const engine::Resources& resources, std::filesystem::path dir,
+                       const std::vector<Request>& requests) {
+  SpriteCache cache(nullptr, resources);
+  cache.quiet_ = true;  // the cache that draws reports what is wrong, once
+  cache.KeepRastersIn(std::move(dir));
+  std::vector<Job> jobs = cache.Gather(requests);
+  cache.RasteriseAll(jobs);
+  for (Job& job : jobs) SDL_FreeSurface(job.raster.surface);
 }
 
 }  // namespace platform

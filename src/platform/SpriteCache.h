@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Resources.h"
 #include "platform/RasterCache.h"
@@ -31,23 +32,64 @@ class SpriteCache {
 
   // Null when the file cannot be read (logged once).
   const Entry* Get(const engine::Sprite& sprite, float drawWidth, float drawHeight);
+  struct Request {
+    const engine::Sprite* sprite;
+    float width;
+    float height;
+  };
+  // Rasterises, several at a time, the SVGs a frame is about to draw at
+  // these sizes and has no sharp enough texture for: the first frame and a
+  // panel opened for the first time draw many new pictures at once.
+  void Prefetch(const std::vector<Request>& requests);
+  // Fills the disk cache in `dir` with the rasters these requests will ask
+  // for, before there is a renderer: the first frame then reads them back
+  // instead of rasterising while the player waits.
+  static void Warm(const engine::Resources& resources, std::filesystem::path dir,
+                   const std::vector<Request>& requests);
   // SVG rasters are kept in `dir` from now on and read back from it.
   void KeepRastersIn(std::filesystem::path dir) { disk_.emplace(std::move(dir)); }
 
  private:
+  struct Made {
+    bool texture = false;
+    int w = 0;  // the box an SVG was last rasterised into
+    int h = 0;
+  };
   struct Source {
     std::string bytes;
     bool svg = false;
     bool failed = false;
-    int rasterW = 0;  // the box an SVG was last rasterised into
-    int rasterH = 0;
+    Made made;
     Entry entry;
   };
+  struct Raster {
+    SDL_Surface* surface = nullptr;
+    std::string error;
+  };
+
+  struct Job {
+    const std::string* path;
+    Source* src;
+    Made made;  // the box to rasterise into
+    Raster raster;
+  };
+  std::vector<Job> Gather(const std::vector<Request>& requests);
+  void RasteriseAll(std::vector<Job>& jobs) const;
+
+  // The file's bytes, read once; false when the sprite cannot be used (logged once).
+  bool Read(const engine::Sprite& sprite, Source& src);
+  // The box to rasterise into for a picture drawn this large, false when the
+  // texture made will do.
+  static bool Wanted(const Made& made, bool svg, float drawWidth, float drawHeight, int& w, int& h);
+  // Safe on any thread: reads the source and the disk cache only.
+  Raster Rasterise(const Source& src, int w, int h) const;
+  const Entry* Install(const std::string& path, Source& src, Raster raster, int w, int h);
 
   SDL_Renderer* renderer_;
   const engine::Resources& resources_;
   std::map<std::string, Source> sources_;
   std::optional<RasterCache> disk_;
+  bool quiet_ = false;
 };
 
 }  // namespace platform

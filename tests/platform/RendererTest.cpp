@@ -3,7 +3,9 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <vector>
 
 #include "game/scene/SceneBuilder.h"
@@ -81,6 +83,31 @@ TEST_F(RendererTest, UnchangedLabelsAreRenderedOnceAndChangedOnesAgain) {
   Step();
   Draw();
   EXPECT_EQ(renderer->text().renders(), first + 1);  // the money label only
+}
+
+TEST_F(RendererTest, PicturesWarmedOnDiskAreTheOnesDrawn) {
+  // Drawn straight from the pictures: the reference.
+  Draw();
+  const std::vector<Uint32> direct(static_cast<const Uint32*>(surface->pixels),
+                                   static_cast<const Uint32*>(surface->pixels) + 720 * 1280);
+
+  const auto dir = std::filesystem::temp_directory_path() / "tapforge-warm-rasters";
+  std::filesystem::remove_all(dir);
+  std::vector<platform::SpriteCache::Request> requests;
+  platform::Renderer::SpriteRequests(platform::BuildDrawList(scene()), 1.f, requests);
+  platform::SpriteCache::Warm(resources(), dir, requests);
+  const auto warmed = std::distance(std::filesystem::directory_iterator(dir), {});
+  EXPECT_GT(warmed, 5);  // the wall, the anvil's parts, the smith, ...
+
+  // A new renderer reading the rasters back paints the same pixels and
+  // rasterises nothing the warm-up did not.
+  renderer =
+      std::make_unique<platform::Renderer>(sdl, resources(), "/usr/share/fonts/truetype/dejavu");
+  renderer->sprites().KeepRastersIn(dir);
+  Draw();
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), warmed);
+  EXPECT_TRUE(std::equal(direct.begin(), direct.end(), static_cast<const Uint32*>(surface->pixels)));
+  std::filesystem::remove_all(dir);
 }
 
 TEST_F(RendererTest, HorizontalFillDrawsTheLeftPartOnly) {
