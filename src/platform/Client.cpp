@@ -9,6 +9,7 @@
 #include <cmath>
 #include <ctime>
 #include <future>
+#include <optional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -126,13 +127,15 @@ class Client {
   bool TypeKey(const SDL_KeyboardEvent& key);
   void TypeText(const char* utf8);
   void DrawFrame();
-  // Draws items_ as they are.
-  void Paint();
+  // Draws items_ as they are: within `damage` only (the canvas keeps the
+  // rest from the last frame), or all of it.
+  void Paint(const std::optional<DrawSignature::Box>& damage = std::nullopt);
   PointerLook CurrentLook() const;
   void Present();
   // The paced loop of the window; `bench` frames of each kind, then a report.
   int Loop(int bench);
   bool SaveScreenshot(const std::filesystem::path& file);
+  std::vector<Uint32> CanvasPixels();
   SDL_FRect Letterbox() const;
   bool ToLogical(float windowX, float windowY, float& x, float& y) const;
 
@@ -442,6 +445,10 @@ void Client::HandleEvent(const SDL_Event& e) {
     case SDL_APP_WILLENTERBACKGROUND:
       SaveNow();
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      presented_.Forget();  // the canvas lost what it kept
+      break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) hovered_.reset();
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SaveNow();
@@ -501,11 +508,12 @@ PointerLook Client::CurrentLook() const {
   return look;
 }
 
-void Client::Paint() {
+void Client::Paint(const std::optional<DrawSignature::Box>& damage) {
+  if (damage && damage->empty()) return;
+  const SDL_Rect clip = damage ? ClipOf(*damage) : SDL_Rect{};
   SDL_SetRenderTarget(sdl_, canvas_);
-  SDL_SetRenderDrawColor(sdl_, 24, 16, 12, 255);
-  SDL_RenderClear(sdl_);
-  renderer_->Draw(items_, CurrentLook(), static_cast<float>(canvasW_) / kLogicalWidth);
+  renderer_->Paint(items_, CurrentLook(), static_cast<float>(canvasW_) / kLogicalWidth,
+                   {24, 16, 12, 255}, damage ? &clip : nullptr);
   SDL_SetRenderTarget(sdl_, nullptr);
 }
 
@@ -516,6 +524,16 @@ void Client::Present() {
   const SDL_FRect box = Letterbox();
   SDL_RenderCopyF(sdl_, canvas_, nullptr, &box);
   SDL_RenderPresent(sdl_);
+}
+
+std::vector<Uint32> Client::CanvasPixels() {
+  std::vector<Uint32> pixels(static_cast<std::size_t>(canvasW_) * canvasH_);
+  SDL_SetRenderTarget(sdl_, canvas_);
+  if (SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), canvasW_ * 4)) {
+    pixels.clear();
+  }
+  SDL_SetRenderTarget(sdl_, nullptr);
+  return pixels;
 }
 
 bool Client::SaveScreenshot(const std::filesystem::path& file) {
@@ -700,9 +718,15 @@ int Client::Loop(int bench) {
     ResizeCanvas(static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h)));
     // A frame that would paint the same pixels is neither drawn nor presented.
     items_ = BuildDrawList(scene);
-    const bool draw = presented_.Changed(items_, CurrentLook(), canvasW_, canvasH_) || input;
+    const PointerLook look = CurrentLook();
+    const bool draw = presented_.Changed(items_, look, canvasW_, canvasH_) || input;
     if (draw) {
-      Paint();
+      // Only what moved is painted again; the canvas keeps the rest.
+      const float scale = static_cast<float>(canvasW_) / kLogicalWidth;
+      Paint(presented_.Damage(items_, [&](const DrawItem& item) {
+        const SDL_FRect r = renderer_->Bounds(item, look, scale);
+        return DrawSignature::Box{r.x, r.y, r.x + r.w, r.y + r.h};
+      }));
       Present();
       if (!firstShown) {
         firstShown = true;
@@ -732,6 +756,14 @@ int Client::Loop(int bench) {
       std::cout << "(the money label is not on this screen: start from a returning player's "
                    "save to see it drawn)\n";
     }
+    // The canvas built up by repainting what moved, against one painted whole.
+    const std::vector<Uint32> kept = CanvasPixels();
+    Paint();
+    const std::vector<Uint32> whole = CanvasPixels();
+    std::size_t differ = kept.size() == whole.size() ? 0 : whole.size();
+    for (std::size_t i = 0; i < kept.size() && i < whole.size(); ++i) differ += kept[i] != whole[i];
+    std::cout << "repainting what moved: " << differ << " of " << whole.size()
+              << " pixels differ from the frame painted whole\n";
   }
   SaveNow();
   return 0;

@@ -1,8 +1,11 @@
 #include "platform/DrawSignature.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
 
 #include "engine/GameObject.h"
 
@@ -33,7 +36,11 @@ struct Writer {
   }
 };
 
-void PutItem(Writer& w, const DrawItem& item) {
+void PutItem(Writer& w, const DrawItem& item, const PointerLook& pointer) {
+  // How the pointer lights this item, so a hover damages its button alone.
+  const ButtonLook look = LookOf(item, pointer);
+  w.Put(look.brightness);
+  w.Put(look.pressDrop);
   for (float v : {item.x, item.y, item.w, item.h, item.pivotX, item.pivotY, item.rotation,
                   item.alpha, item.unitScale})
     w.Put(v);
@@ -94,10 +101,97 @@ bool DrawSignature::Changed(const std::vector<DrawItem>& items, const PointerLoo
   w.Put(height);
   w.Put(pointer.hovered);
   w.Put(pointer.pressed);
-  for (const DrawItem& item : items) PutItem(w, item);
+  nowItems_.clear();
+  for (const DrawItem& item : items) {
+    const std::size_t at = now_.size();
+    PutItem(w, item, pointer);
+    nowItems_.push_back({item.object, at, now_.size() - at});
+  }
   const bool changed = now_ != last_;
   std::swap(now_, last_);
+  std::swap(nowItems_, lastItems_);
+  lastWidth_ = width;
+  lastHeight_ = height;
   return changed;
+}
+
+std::optional<DrawSignature::Box> DrawSignature::Damage(const std::vector<DrawItem>& items,
+                                                        const Bounds& bounds) {
+  std::vector<Box> boxes;
+  boxes.reserve(items.size());
+  for (const DrawItem& item : items) boxes.push_back(bounds(item));
+
+  std::optional<Box> damage = Box{};
+  Box& u = *damage;
+  auto add = [&u](const Box& b) {
+    if (b.empty()) return;
+    if (u.empty()) {
+      u = b;
+      return;
+    }
+    u = {std::min(u.x0, b.x0), std::min(u.y0, b.y0), std::max(u.x1, b.x1), std::max(u.y1, b.y1)};
+  };
+  if (!drawn_.valid || drawn_.width != lastWidth_ || drawn_.height != lastHeight_ ||
+      items.size() != lastItems_.size()) {
+    damage.reset();
+  } else {
+    std::unordered_map<const engine::GameObject*, std::size_t> before;
+    before.reserve(drawn_.items.size());
+    for (std::size_t j = 0; j < drawn_.items.size() && damage; ++j) {
+      if (!before.emplace(drawn_.items[j].object, j).second) damage.reset();  // listed twice
+    }
+    std::vector<bool> matched(drawn_.items.size(), false);
+    std::size_t previous = 0;
+    bool first = true;
+    for (std::size_t i = 0; i < lastItems_.size() && damage; ++i) {
+      const ItemBytes& now = lastItems_[i];
+      const auto it = before.find(now.object);
+      if (it == before.end()) {
+        add(boxes[i]);
+        continue;
+      }
+      const std::size_t j = it->second;
+      if (matched[j] || (!first && j < previous)) {
+        damage.reset();  // another order: what covers what may have changed anywhere
+        break;
+      }
+      matched[j] = true;
+      previous = j;
+      first = false;
+      const ItemBytes& then = drawn_.items[j];
+      if (now.size != then.size || std::memcmp(last_.data() + now.at, drawn_.bytes.data() + then.at,
+                                               now.size) != 0) {
+        add(boxes[i]);
+        add(drawn_.boxes[j]);
+      }
+    }
+    for (std::size_t j = 0; j < matched.size() && damage; ++j) {
+      if (!matched[j]) add(drawn_.boxes[j]);
+    }
+    // Most of the target anyway: one plain redraw is cheaper than clipping.
+    const Box target{0.f, 0.f, static_cast<float>(lastWidth_), static_cast<float>(lastHeight_)};
+    if (damage && !u.empty()) {
+      u = {std::max(u.x0, target.x0), std::max(u.y0, target.y0), std::min(u.x1, target.x1),
+           std::min(u.y1, target.y1)};
+      if (!u.empty() && (u.x1 - u.x0) * (u.y1 - u.y0) > 0.5f * target.x1 * target.y1) {
+        damage.reset();
+      }
+    }
+  }
+  drawn_.valid = true;
+  drawn_.width = lastWidth_;
+  drawn_.height = lastHeight_;
+  drawn_.bytes = last_;
+  drawn_.items = lastItems_;
+  drawn_.boxes = std::move(boxes);
+  return damage;
+}
+
+SDL_Rect ClipOf(const DrawSignature::Box& box) {
+  const int x0 = static_cast<int>(std::floor(box.x0));
+  const int y0 = static_cast<int>(std::floor(box.y0));
+  return {x0, y0, std::max(0, static_cast<int>(std::ceil(box.x1)) - x0),
+          std::max(0, static_cast<int>(std::ceil(box.y1)) - y0)};
 }
 
 }  // namespace platform

@@ -43,6 +43,21 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const PointerLook& point
   text_.EndFrame();
 }
 
+void Renderer::Paint(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale,
+                     SDL_Color background, const SDL_Rect* clip) {
+  SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+  if (clip) {
+    SDL_RenderSetClipRect(renderer_, clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, clip);  // a clear would ignore the clip
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
+  Draw(items, pointer, scale);
+  if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
 void Renderer::SpriteRequests(const std::vector<DrawItem>& items, float scale,
                               std::vector<SpriteCache::Request>& out) {
   out.clear();
@@ -124,7 +139,16 @@ void Renderer::DrawImage(const DrawItem& item, const engine::Image& image, const
 }
 
 void Renderer::DrawLabel(const DrawItem& item, const engine::Label& label, const Look& look) {
-  if (label.color.a * look.alpha <= 0.f) return;
+  LocalRect rect;
+  const TextCache::Entry* e = PlaceLabel(item, label, look, rect);
+  if (!e) return;
+  DrawTexture(renderer_, e->texture, nullptr, item, rect,
+              ToSdl(Styled(label.color, look.brightness, look.dim * 0.5f), look.alpha));
+}
+
+const TextCache::Entry* Renderer::PlaceLabel(const DrawItem& item, const engine::Label& label,
+                                             const Look& look, LocalRect& rect) {
+  if (label.color.a * look.alpha <= 0.f) return nullptr;
   // Laid out at the size without the object's own scale, then scaled: a
   // label that pulses is not rendered again every frame.
   const auto& scale = item.object->transform.scale;
@@ -134,7 +158,7 @@ void Renderer::DrawLabel(const DrawItem& item, const engine::Label& label, const
   const int boxH = static_cast<int>(std::round(item.h / sy));
   const int px = static_cast<int>(std::round(label.fontSize * item.unitScale));
   const TextCache::Entry* e = text_.Get(label, px, boxW, boxH);
-  if (!e) return;
+  if (!e) return nullptr;
   const float w = e->width * sx;
   const float h = e->height * sy;
   const float margin = e->margin * sx;
@@ -142,8 +166,49 @@ void Renderer::DrawLabel(const DrawItem& item, const engine::Label& label, const
   if (label.align == engine::TextAlign::Left) x = -margin;
   if (label.align == engine::TextAlign::Right) x = item.w - w + margin;
   const float y = (item.h - h) / 2.f + look.pressDrop;
-  DrawTexture(renderer_, e->texture, nullptr, item, {x, y, w, h},
-              ToSdl(Styled(label.color, look.brightness, look.dim * 0.5f), look.alpha));
+  rect = {x, y, w, h};
+  return e;
+}
+
+SDL_FRect Renderer::Bounds(DrawItem item, const PointerLook& pointer, float scale) {
+  item.x *= scale;
+  item.y *= scale;
+  item.w *= scale;
+  item.h *= scale;
+  item.unitScale *= scale;
+  if (item.alpha <= 0.f) return {};
+  const engine::GameObject& o = *item.object;
+  const Look look = LookOf(item, pointer);
+  float x0 = 0.f, y0 = 0.f, x1 = 0.f, y1 = 0.f;
+  bool any = false;
+  auto add = [&](float ax, float ay, float bx, float by) {
+    x0 = any ? std::min(x0, ax) : ax;
+    y0 = any ? std::min(y0, ay) : ay;
+    x1 = any ? std::max(x1, bx) : bx;
+    y1 = any ? std::max(y1, by) : by;
+    any = true;
+  };
+  auto addRect = [&](const SDL_FRect& r) { add(r.x, r.y, r.x + r.w, r.y + r.h); };
+  if ((o.spriteRenderer() && o.spriteRenderer()->sprite) || o.image() || o.rawImage()) {
+    addRect(Extent(item, {0.f, std::min(0.f, look.pressDrop), item.w,
+                          item.h + std::fabs(look.pressDrop)}));
+  }
+  if (o.label()) {
+    LocalRect rect;
+    if (PlaceLabel(item, *o.label(), look, rect)) addRect(Extent(item, rect));
+  }
+  if (o.particleSystem() && o.particleSystem()->playing) {
+    for (const Spark& s : SparksAt(*o.particleSystem())) {
+      const float reach = s.size * (2.4f + 0.35f) * scale;
+      const float hx = item.x + s.x * scale;
+      const float hy = item.y - s.y * scale;
+      add(hx - reach, hy - reach, hx + reach, hy + reach);
+    }
+  }
+  if (!any) return {};
+  // Smoothed edges reach a pixel or two past the shape.
+  constexpr float kPad = 3.f;
+  return {x0 - kPad, y0 - kPad, x1 - x0 + 2 * kPad, y1 - y0 + 2 * kPad};
 }
 
 void Renderer::DrawSparks(const DrawItem& item, const engine::ParticleSystem& system) {

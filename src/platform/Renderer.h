@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "platform/ButtonLook.h"
 #include "platform/SceneLayout.h"
+#include "platform/Shapes.h"
 #include "platform/SpriteCache.h"
 #include "platform/TextCache.h"
 
@@ -27,10 +28,19 @@ class Renderer {
   // Draws onto the current render target, the logical canvas at `scale`
   // target pixels per logical pixel.
   void Draw(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale = 1.f);
+  // A whole frame over `background`; with a clip, only what lies within it
+  // is painted again and the rest of the target stays as it was.
+  void Paint(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale,
+             SDL_Color background, const SDL_Rect* clip);
 
   // The pictures Draw(items, ..., scale) draws, at the sizes it draws them.
   static void SpriteRequests(const std::vector<DrawItem>& items, float scale,
                              std::vector<SpriteCache::Request>& out);
+
+  // The upright box on the target that Draw paints `item` within, at most
+  // (its picture or panel, a pressed button's drop, its text, its sparks);
+  // empty when it paints nothing.
+  SDL_FRect Bounds(DrawItem item, const PointerLook& pointer, float scale);
 
   TextCache& text() { return text_; }
   SpriteCache& sprites() { return sprites_; }
@@ -41,6 +51,9 @@ class Renderer {
                   bool preserveAspect, float fill, const Look& look);
   void DrawImage(const DrawItem& item, const engine::Image& image, const Look& look);
   void DrawLabel(const DrawItem& item, const engine::Label& label, const Look& look);
+  // Where DrawLabel puts the text's texture, in the item's own frame.
+  const TextCache::Entry* PlaceLabel(const DrawItem& item, const engine::Label& label,
+                                     const Look& look, LocalRect& rect);
   void DrawSparks(const DrawItem& item, const engine::ParticleSystem& system);
 
   SDL_Renderer* renderer_;

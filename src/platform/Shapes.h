@@ -26,6 +26,8 @@ void FillRoundedRect(SDL_Renderer* r, const DrawItem& frame, LocalRect rect, flo
 // A rim of `thickness` along the inside of a rounded rectangle.
 void StrokeRoundedRect(SDL_Renderer* r, const DrawItem& frame, LocalRect rect, float radius,
                        float thickness, SDL_Color color);
+// The upright box around a local rectangle turned with the item.
+SDL_FRect Extent(const DrawItem& frame, LocalRect rect);
 // Copies (part of) a texture onto a local rectangle, turned with the item.
 void DrawTexture(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect* source,
                  const DrawItem& frame, LocalRect rect, SDL_Color mod);

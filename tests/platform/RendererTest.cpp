@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <vector>
 
 #include "game/scene/SceneBuilder.h"
+#include "platform/DrawSignature.h"
 #include "platform/Renderer.h"
 #include "platform/SceneLayout.h"
 #include "support/WorkshopFixture.h"
@@ -108,6 +110,61 @@ TEST_F(RendererTest, PicturesWarmedOnDiskAreTheOnesDrawn) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), warmed);
   EXPECT_TRUE(std::equal(direct.begin(), direct.end(), static_cast<const Uint32*>(surface->pixels)));
   std::filesystem::remove_all(dir);
+}
+
+// The window repaints only what moved onto the canvas it keeps, so every
+// pixel that differs between two whole frames must lie in the damage the
+// signature gives for the second one.
+TEST_F(RendererTest, DamageCoversEveryPixelThatChanged) {
+  platform::DrawSignature signature;
+  std::vector<Uint32> before;
+  int partial = 0;
+  auto frame = [&](const char* what, const platform::PointerLook& look = {}) {
+    const auto items = platform::BuildDrawList(scene());
+    signature.Changed(items, look, 720, 1280);
+    const auto damage = signature.Damage(items, [&](const platform::DrawItem& item) {
+      const SDL_FRect r = renderer->Bounds(item, look, 1.f);
+      return platform::DrawSignature::Box{r.x, r.y, r.x + r.w, r.y + r.h};
+    });
+    renderer->Paint(items, look, 1.f, {24, 16, 12, 255}, nullptr);
+    const auto* now = static_cast<const Uint32*>(surface->pixels);
+    if (damage && !before.empty()) {
+      ++partial;
+      const SDL_Rect clip = platform::ClipOf(*damage);
+      int outside = 0;
+      for (int y = 0; y < 1280; ++y) {
+        for (int x = 0; x < 720; ++x) {
+          const bool inside = !damage->empty() && x >= clip.x && x < clip.x + clip.w &&
+                              y >= clip.y && y < clip.y + clip.h;
+          outside += !inside && now[y * 720 + x] != before[y * 720 + x];
+        }
+      }
+      EXPECT_EQ(outside, 0) << what;
+    }
+    before.assign(now, now + 720 * 1280);
+  };
+  engine::GameObject& shop = Obj("MarketButton");
+  frame("first");
+  frame("nothing moved");
+  for (int i = 0; i < 12; ++i) {  // taps: money, floating texts, sparks, the strike
+    Press();
+    Step(1.f / 60.f, 3);
+    frame("tapping");
+  }
+  for (int i = 0; i < 40; ++i) {
+    Step(1.f / 60.f, 2);
+    frame("after the taps");
+  }
+  frame("hover", {.hovered = &shop});
+  frame("pressed", {.hovered = &shop, .pressed = &shop});
+  frame("let go");
+  Obj("Anvil").transform.position.x += 0.5f;
+  frame("anvil moved");
+  Obj("ButtonClicker.MachineScore").SetActive(false);
+  frame("money hidden");
+  Obj("ButtonClicker.MachineScore").SetActive(true);
+  frame("money shown");
+  EXPECT_GT(partial, 40);  // most frames took the partial path
 }
 
 TEST_F(RendererTest, HorizontalFillDrawsTheLeftPartOnly) {
