@@ -129,7 +129,7 @@ class Client {
   void DrawFrame();
   // Draws items_ as they are: within `damage` only (the canvas keeps the
   // rest from the last frame), or all of it.
-  void Paint(const std::optional<DrawSignature::Box>& damage = std::nullopt);
+  void Paint(const std::optional<std::vector<DrawSignature::Box>>& damage = std::nullopt);
   PointerLook CurrentLook() const;
   void Present();
   // The paced loop of the window; `bench` frames of each kind, then a report.
@@ -508,12 +508,15 @@ PointerLook Client::CurrentLook() const {
   return look;
 }
 
-void Client::Paint(const std::optional<DrawSignature::Box>& damage) {
+void Client::Paint(const std::optional<std::vector<DrawSignature::Box>>& damage) {
   if (damage && damage->empty()) return;
-  const SDL_Rect clip = damage ? ClipOf(*damage) : SDL_Rect{};
+  std::vector<SDL_Rect> clips;
+  if (damage) {
+    for (const DrawSignature::Box& box : *damage) clips.push_back(ClipOf(box));
+  }
   SDL_SetRenderTarget(sdl_, canvas_);
   renderer_->Paint(items_, CurrentLook(), static_cast<float>(canvasW_) / kLogicalWidth,
-                   {24, 16, 12, 255}, damage ? &clip : nullptr);
+                   {24, 16, 12, 255}, damage ? &clips : nullptr);
   SDL_SetRenderTarget(sdl_, nullptr);
 }
 

@@ -115,35 +115,83 @@ bool DrawSignature::Changed(const std::vector<DrawItem>& items, const PointerLoo
   return changed;
 }
 
-std::optional<DrawSignature::Box> DrawSignature::Damage(const std::vector<DrawItem>& items,
-                                                        const Bounds& bounds) {
+namespace {
+
+using Box = DrawSignature::Box;
+
+Box Union(const Box& a, const Box& b) {
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+float Area(const Box& b) {
+  return b.empty() ? 0.f : (b.x1 - b.x0) * (b.y1 - b.y0);
+}
+// Near enough that one box costs less than two passes.
+bool Near(const Box& a, const Box& b) {
+  constexpr float kGap = 24.f;
+  return a.x0 - kGap <= b.x1 && b.x0 - kGap <= a.x1 && a.y0 - kGap <= b.y1 && b.y0 - kGap <= a.y1;
+}
+
+// Touching or near boxes become one; then, while too many are left, the two
+// whose union grows least.
+std::vector<Box> Merged(std::vector<Box> boxes, std::size_t most) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        if (!Near(boxes[i], boxes[j])) continue;
+        boxes[i] = Union(boxes[i], boxes[j]);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+        j = i;  // boxes[i] grew: look at the rest again
+      }
+    }
+  }
+  while (boxes.size() > most) {
+    std::size_t bi = 0, bj = 1;
+    float best = -1.f;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const float growth = Area(Union(boxes[i], boxes[j])) - Area(boxes[i]) - Area(boxes[j]);
+        if (best < 0.f || growth < best) {
+          best = growth;
+          bi = i;
+          bj = j;
+        }
+      }
+    }
+    boxes[bi] = Union(boxes[bi], boxes[bj]);
+    boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(bj));
+  }
+  return boxes;
+}
+
+}  // namespace
+
+std::optional<std::vector<DrawSignature::Box>> DrawSignature::Damage(
+    const std::vector<DrawItem>& items, const Bounds& bounds) {
   std::vector<Box> boxes;
   boxes.reserve(items.size());
   for (const DrawItem& item : items) boxes.push_back(bounds(item));
 
-  std::optional<Box> damage = Box{};
-  Box& u = *damage;
-  auto add = [&u](const Box& b) {
-    if (b.empty()) return;
-    if (u.empty()) {
-      u = b;
-      return;
-    }
-    u = {std::min(u.x0, b.x0), std::min(u.y0, b.y0), std::max(u.x1, b.x1), std::max(u.y1, b.y1)};
+  const Box target{0.f, 0.f, static_cast<float>(lastWidth_), static_cast<float>(lastHeight_)};
+  std::vector<Box> parts;
+  auto add = [&](const Box& b) {
+    const Box on{std::max(b.x0, target.x0), std::max(b.y0, target.y0), std::min(b.x1, target.x1),
+                 std::min(b.y1, target.y1)};
+    if (!on.empty()) parts.push_back(on);
   };
-  if (!drawn_.valid || drawn_.width != lastWidth_ || drawn_.height != lastHeight_ ||
-      items.size() != lastItems_.size()) {
-    damage.reset();
-  } else {
+  bool whole = !drawn_.valid || drawn_.width != lastWidth_ || drawn_.height != lastHeight_ ||
+               items.size() != lastItems_.size();
+  if (!whole) {
     std::unordered_map<const engine::GameObject*, std::size_t> before;
     before.reserve(drawn_.items.size());
-    for (std::size_t j = 0; j < drawn_.items.size() && damage; ++j) {
-      if (!before.emplace(drawn_.items[j].object, j).second) damage.reset();  // listed twice
+    for (std::size_t j = 0; j < drawn_.items.size() && !whole; ++j) {
+      if (!before.emplace(drawn_.items[j].object, j).second) whole = true;  // listed twice
     }
     std::vector<bool> matched(drawn_.items.size(), false);
     std::size_t previous = 0;
     bool first = true;
-    for (std::size_t i = 0; i < lastItems_.size() && damage; ++i) {
+    for (std::size_t i = 0; i < lastItems_.size() && !whole; ++i) {
       const ItemBytes& now = lastItems_[i];
       const auto it = before.find(now.object);
       if (it == before.end()) {
@@ -152,7 +200,7 @@ std::optional<DrawSignature::Box> DrawSignature::Damage(const std::vector<DrawIt
       }
       const std::size_t j = it->second;
       if (matched[j] || (!first && j < previous)) {
-        damage.reset();  // another order: what covers what may have changed anywhere
+        whole = true;  // another order: what covers what may have changed anywhere
         break;
       }
       matched[j] = true;
@@ -165,18 +213,17 @@ std::optional<DrawSignature::Box> DrawSignature::Damage(const std::vector<DrawIt
         add(drawn_.boxes[j]);
       }
     }
-    for (std::size_t j = 0; j < matched.size() && damage; ++j) {
+    for (std::size_t j = 0; j < matched.size() && !whole; ++j) {
       if (!matched[j]) add(drawn_.boxes[j]);
     }
+  }
+  std::optional<std::vector<Box>> damage;
+  if (!whole) {
+    damage = Merged(std::move(parts), kMaxBoxes);
     // Most of the target anyway: one plain redraw is cheaper than clipping.
-    const Box target{0.f, 0.f, static_cast<float>(lastWidth_), static_cast<float>(lastHeight_)};
-    if (damage && !u.empty()) {
-      u = {std::max(u.x0, target.x0), std::max(u.y0, target.y0), std::min(u.x1, target.x1),
-           std::min(u.y1, target.y1)};
-      if (!u.empty() && (u.x1 - u.x0) * (u.y1 - u.y0) > 0.5f * target.x1 * target.y1) {
-        damage.reset();
-      }
-    }
+    float area = 0.f;
+    for (const Box& b : *damage) area += Area(b);
+    if (area > 0.5f * Area(target)) damage.reset();
   }
   drawn_.valid = true;
   drawn_.width = lastWidth_;

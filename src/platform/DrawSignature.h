@@ -33,12 +33,14 @@ class DrawSignature {
   };
   // Where an item paints, at most (see Renderer::Bounds).
   using Bounds = std::function<Box(const DrawItem&)>;
-  // What the frame last taken must paint over the last one drawn: one box
-  // around the old and new places of every item that changed, came or went
-  // (empty: nothing), or nullopt for the whole target (the first frame, a new
-  // size, items in another order, or most of the target anyway). That frame
-  // becomes the last one drawn.
-  std::optional<Box> Damage(const std::vector<DrawItem>& items, const Bounds& bounds);
+  // What the frame last taken must paint over the last one drawn: a few
+  // boxes around the old and new places of every item that changed, came or
+  // went (none: nothing), or nullopt for the whole target (the first frame, a
+  // new size, items in another order, or most of the target anyway). That
+  // frame becomes the last one drawn.
+  std::optional<std::vector<Box>> Damage(const std::vector<DrawItem>& items,
+                                         const Bounds& bounds);
+  static constexpr std::size_t kMaxBoxes = 4;
 
  private:
   struct ItemBytes {

@@ -44,18 +44,23 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const PointerLook& point
 }
 
 void Renderer::Paint(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale,
-                     SDL_Color background, const SDL_Rect* clip) {
+                     SDL_Color background, const std::vector<SDL_Rect>* clips) {
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-  if (clip) {
-    SDL_RenderSetClipRect(renderer_, clip);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, clip);  // a clear would ignore the clip
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  } else {
+  if (!clips) {
     SDL_RenderClear(renderer_);
+    Draw(items, pointer, scale);
+    return;
   }
-  Draw(items, pointer, scale);
-  if (clip) SDL_RenderSetClipRect(renderer_, nullptr);
+  for (const SDL_Rect& clip : *clips) {
+    if (clip.w <= 0 || clip.h <= 0) continue;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &clip);  // a clear would ignore the clip
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    Draw(items, pointer, scale);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 void Renderer::SpriteRequests(const std::vector<DrawItem>& items, float scale,

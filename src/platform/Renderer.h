@@ -28,10 +28,10 @@ class Renderer {
   // Draws onto the current render target, the logical canvas at `scale`
   // target pixels per logical pixel.
   void Draw(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale = 1.f);
-  // A whole frame over `background`; with a clip, only what lies within it
+  // A whole frame over `background`; with clips, only what lies within them
   // is painted again and the rest of the target stays as it was.
   void Paint(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale,
-             SDL_Color background, const SDL_Rect* clip);
+             SDL_Color background, const std::vector<SDL_Rect>* clips = nullptr);
 
   // The pictures Draw(items, ..., scale) draws, at the sizes it draws them.
   static void SpriteRequests(const std::vector<DrawItem>& items, float scale,

@@ -130,12 +130,16 @@ TEST_F(RendererTest, DamageCoversEveryPixelThatChanged) {
     const auto* now = static_cast<const Uint32*>(surface->pixels);
     if (damage && !before.empty()) {
       ++partial;
-      const SDL_Rect clip = platform::ClipOf(*damage);
+      EXPECT_LE(damage->size(), platform::DrawSignature::kMaxBoxes);
+      std::vector<SDL_Rect> clips;
+      for (const auto& box : *damage) clips.push_back(platform::ClipOf(box));
       int outside = 0;
       for (int y = 0; y < 1280; ++y) {
         for (int x = 0; x < 720; ++x) {
-          const bool inside = !damage->empty() && x >= clip.x && x < clip.x + clip.w &&
-                              y >= clip.y && y < clip.y + clip.h;
+          bool inside = false;
+          for (const SDL_Rect& c : clips) {
+            inside = inside || (x >= c.x && x < c.x + c.w && y >= c.y && y < c.y + c.h);
+          }
           outside += !inside && now[y * 720 + x] != before[y * 720 + x];
         }
       }
