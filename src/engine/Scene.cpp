@@ -17,6 +17,7 @@ GameObject& Scene::CreateObject(const std::string& name, GameObject* parent) {
   auto object = std::make_shared<GameObject>(*this, name);
   GameObject& ref = *object;
   ref.serial_ = nextSerial_++;
+  byName_[name].push_back(&ref);
   objects_.push_back(std::move(object));
   if (parent) ref.SetParent(parent);
   return ref;
@@ -30,10 +31,8 @@ GameObject& Scene::Instantiate(const GameObject& original, const std::string& na
 }
 
 GameObject* Scene::Find(const std::string& name) const {
-  for (const auto& o : objects_) {
-    if (o->name() == name) return o.get();
-  }
-  return nullptr;
+  const auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second.front();
 }
 
 std::shared_ptr<GameObject> Scene::Handle(GameObject& object) const {
@@ -249,6 +248,10 @@ void Scene::RemoveDestroyed() {
                    unstarted_.end());
   for (GameObject* o : doomed) {
     if (o->parent() && !isDoomed(o->parent())) o->SetParent(nullptr);
+    if (auto named = byName_.find(o->name()); named != byName_.end()) {
+      std::erase(named->second, o);
+      if (named->second.empty()) byName_.erase(named);
+    }
   }
   moving_.erase(std::remove_if(moving_.begin(), moving_.end(), isDoomed), moving_.end());
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(),

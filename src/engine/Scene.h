@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/AdService.h"
@@ -112,6 +113,8 @@ class Scene {
   Random random_;
   Scheduler scheduler_;
   std::vector<std::shared_ptr<GameObject>> objects_;
+  // Objects by name, each list in scene order: Find gives the first.
+  std::unordered_map<std::string, std::vector<GameObject*>> byName_;
   // Objects with an animation, animator or particle system, in scene order.
   std::vector<GameObject*> moving_;
   std::size_t advancing_ = 0;  // index in moving_ while AdvanceAnimations runs

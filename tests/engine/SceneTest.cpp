@@ -100,6 +100,22 @@ TEST_F(SceneTest, DestroyAfterDelayRemovesObjectAndChildren) {
   scene.Frame(0.6f);
   EXPECT_TRUE(handle.expired());
   EXPECT_EQ(scene.Find("child"), nullptr);
+  EXPECT_EQ(scene.Find("parent"), nullptr);
+}
+
+TEST_F(SceneTest, FindGivesTheFirstLivingObjectOfAName) {
+  engine::GameObject& first = scene.CreateObject("twin");
+  engine::GameObject& second = scene.CreateObject("twin");
+  EXPECT_EQ(scene.Find("twin"), &first);
+  scene.Destroy(first);
+  scene.Frame(0.1f);
+  EXPECT_EQ(scene.Find("twin"), &second);
+  scene.Destroy(second);
+  scene.Destroy(second);  // twice: still one removal
+  scene.Frame(0.1f);
+  EXPECT_EQ(scene.Find("twin"), nullptr);
+  engine::GameObject& third = scene.CreateObject("twin");
+  EXPECT_EQ(scene.Find("twin"), &third);
 }
 
 TEST_F(SceneTest, AnimatedObjectsAdvanceInSceneOrderWhenAddedMidFrame) {
