@@ -10,6 +10,7 @@
 #include <ctime>
 #include <future>
 #include <optional>
+#include <system_error>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -52,6 +53,17 @@ constexpr int kTapPopSlot = 316;
 
 // Before main: the start of the process, for the time to the first frame.
 const auto kProcessStart = std::chrono::steady_clock::now();
+
+// Runs `work` on a thread of its own, or on the first thread that waits for
+// it when no thread can be had.
+template <class Work>
+std::future<void> Beside(Work work) {
+  try {
+    return std::async(std::launch::async, work);
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, work);
+  }
+}
 
 double MillisecondsSince(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
@@ -567,8 +579,7 @@ int Client::Run() {
   if (!EnsureDataDir(options_.dataDir)) return 1;
   // The store, the settings and the scene are made while SDL opens the
   // window and its renderer, which is most of the start.
-  std::shared_future<void> game =
-      std::async(std::launch::async, [this] { PrepareGame(); }).share();
+  std::shared_future<void> game = Beside([this] { PrepareGame(); }).share();
   session_ = std::make_unique<SdlSession>();
   bool shown = session_->ok && OpenWindow();
   std::future<void> warm;
@@ -584,7 +595,7 @@ int Client::Run() {
                   .w /
               kLogicalWidth;
     }
-    warm = std::async(std::launch::async, [this, game, scale] {
+    warm = Beside([this, game, scale] {
       try {
         game.get();
       } catch (...) {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "engine/DebugLog.h"
@@ -239,7 +240,11 @@ void SpriteCache::RasteriseAll(std::vector<Job>& jobs) const {
       std::min<std::size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1u,
                             jobs.empty() ? 0 : jobs.size() - 1);
   std::vector<std::thread> threads;
-  for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+  try {
+    for (std::size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+  } catch (const std::system_error&) {
+    // No more threads to be had: this one does what is left.
+  }
   work();
   for (std::thread& t : threads) t.join();
 }
