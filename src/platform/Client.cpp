@@ -9,11 +9,11 @@
 #include <cmath>
 #include <ctime>
 #include <future>
-#include <optional>
-#include <system_error>
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
+#include <system_error>
 
 #include "engine/DebugLog.h"
 #include "game/AllComponents.h"
@@ -23,8 +23,8 @@
 #include "game/persistence/SaveFile.h"
 #include "game/scene/SceneBuilder.h"
 #include "platform/AudioMixer.h"
-#include "platform/HoldRepeat.h"
 #include "platform/DrawSignature.h"
+#include "platform/HoldRepeat.h"
 #include "platform/PrefsStoreFactory.h"
 #include "platform/Renderer.h"
 #include "platform/SceneLayout.h"
@@ -590,10 +590,10 @@ int Client::Run() {
       int w = 0;
       int h = 0;
       SDL_GetWindowSizeInPixels(window_, &w, &h);
-      scale = Viewport::Fit(static_cast<float>(w), static_cast<float>(h), kLogicalWidth,
-                            kLogicalHeight)
-                  .w /
-              kLogicalWidth;
+      scale =
+          Viewport::Fit(static_cast<float>(w), static_cast<float>(h), kLogicalWidth, kLogicalHeight)
+              .w /
+          kLogicalWidth;
     }
     warm = Beside([this, game, scale] {
       try {

@@ -207,8 +207,8 @@ std::optional<std::vector<DrawSignature::Box>> DrawSignature::Damage(
       previous = j;
       first = false;
       const ItemBytes& then = drawn_.items[j];
-      if (now.size != then.size || std::memcmp(last_.data() + now.at, drawn_.bytes.data() + then.at,
-                                               now.size) != 0) {
+      if (now.size != then.size ||
+          std::memcmp(last_.data() + now.at, drawn_.bytes.data() + then.at, now.size) != 0) {
         add(boxes[i]);
         add(drawn_.boxes[j]);
       }

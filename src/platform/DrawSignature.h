@@ -38,8 +38,7 @@ class DrawSignature {
   // went (none: nothing), or nullopt for the whole target (the first frame, a
   // new size, items in another order, or most of the target anyway). That
   // frame becomes the last one drawn.
-  std::optional<std::vector<Box>> Damage(const std::vector<DrawItem>& items,
-                                         const Bounds& bounds);
+  std::optional<std::vector<Box>> Damage(const std::vector<DrawItem>& items, const Bounds& bounds);
   static constexpr std::size_t kMaxBoxes = 4;
 
  private:

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <string>
 #include <functional>
+#include <string>
 #include <system_error>
 #include <thread>
 

@@ -195,8 +195,8 @@ SDL_FRect Renderer::Bounds(DrawItem item, const PointerLook& pointer, float scal
   };
   auto addRect = [&](const SDL_FRect& r) { add(r.x, r.y, r.x + r.w, r.y + r.h); };
   if ((o.spriteRenderer() && o.spriteRenderer()->sprite) || o.image() || o.rawImage()) {
-    addRect(Extent(item, {0.f, std::min(0.f, look.pressDrop), item.w,
-                          item.h + std::fabs(look.pressDrop)}));
+    addRect(Extent(
+        item, {0.f, std::min(0.f, look.pressDrop), item.w, item.h + std::fabs(look.pressDrop)}));
   }
   if (o.label()) {
     LocalRect rect;

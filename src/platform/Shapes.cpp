@@ -105,9 +105,9 @@ void StrokeRoundedRect(SDL_Renderer* r, const DrawItem& frame, LocalRect rect, f
 SDL_FRect Extent(const DrawItem& frame, LocalRect rect) {
   float x0 = 0.f, y0 = 0.f, x1 = 0.f, y1 = 0.f;
   bool first = true;
-  for (const auto& [lx, ly] : {std::pair{rect.x, rect.y}, std::pair{rect.x + rect.w, rect.y},
-                              std::pair{rect.x, rect.y + rect.h},
-                              std::pair{rect.x + rect.w, rect.y + rect.h}}) {
+  for (const auto& [lx, ly] :
+       {std::pair{rect.x, rect.y}, std::pair{rect.x + rect.w, rect.y},
+        std::pair{rect.x, rect.y + rect.h}, std::pair{rect.x + rect.w, rect.y + rect.h}}) {
     const SDL_FPoint p = ToScreen(frame, lx, ly);
     x0 = first ? p.x : std::min(x0, p.x);
     y0 = first ? p.y : std::min(y0, p.y);

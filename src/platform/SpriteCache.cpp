@@ -104,9 +104,10 @@ bool SpriteCache::Read(const engine::Sprite& sprite, Source& src) {
   std::error_code ec;
   const std::uintmax_t size = std::filesystem::file_size(file, ec);
   if (!ec && size > kMaxFileBytes) {
-    if (!quiet_) engine::DebugLog::Warning("sprite " + file.string() + " is too large (" +
-                              std::to_string(size) + " bytes, at most " +
-                              std::to_string(kMaxFileBytes) + ")");
+    if (!quiet_)
+      engine::DebugLog::Warning("sprite " + file.string() + " is too large (" +
+                                std::to_string(size) + " bytes, at most " +
+                                std::to_string(kMaxFileBytes) + ")");
     src.failed = true;
     return false;
   }
@@ -167,8 +168,8 @@ SpriteCache::Raster SpriteCache::Rasterise(const Source& src, int w, int h) cons
   return out;
 }
 
-const SpriteCache::Entry* SpriteCache::Install(const std::string& path, Source& src,
-                                               Raster raster, int w, int h) {
+const SpriteCache::Entry* SpriteCache::Install(const std::string& path, Source& src, Raster raster,
+                                               int w, int h) {
   SDL_Surface* surface = raster.surface;
   if (!surface) {
     engine::DebugLog::Warning("cannot decode sprite " + path + ": " + raster.error);

@@ -1,9 +1,9 @@
-#include "engine/TextInputs.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+
+#include "engine/TextInputs.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ TEST(CachedTextTest, BuildsOnlyWhenAnInputMoves) {
   cached.Forget();
   show(2, 3.0);
   EXPECT_EQ(builds, 6);
-  cached.Write(nullptr, [&] { return std::string("x"); }, 2, 3.0);  // no label: nothing
+  cached.Write(
+      nullptr, [&] { return std::string("x"); }, 2, 3.0);  // no label: nothing
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ TEST_F(RendererTest, PicturesWarmedOnDiskAreTheOnesDrawn) {
   renderer->sprites().KeepRastersIn(dir);
   Draw();
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), warmed);
-  EXPECT_TRUE(std::equal(direct.begin(), direct.end(), static_cast<const Uint32*>(surface->pixels)));
+  EXPECT_TRUE(
+      std::equal(direct.begin(), direct.end(), static_cast<const Uint32*>(surface->pixels)));
   std::filesystem::remove_all(dir);
 }
 

@@ -105,10 +105,10 @@ TEST(HeadlessRunner, HelpPrintsEveryCommandsUsage) {
     Feed(fresh, names.back() + "\n", &unknown);
     EXPECT_EQ(unknown.find("unknown command"), std::string::npos) << line;
   }
-  EXPECT_EQ(names,
-            (std::vector<std::string>{"step", "press", "click", "tap", "call", "type", "text",
-                                      "labels", "interactable", "list", "state", "clock", "restart", "pref",
-                                      "export", "import", "quit", "ad", "store", "help"}));
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "step",   "press",        "click", "tap",   "call",  "type",    "text",
+                       "labels", "interactable", "list",  "state", "clock", "restart", "pref",
+                       "export", "import",       "quit",  "ad",    "store", "help"}));
 }
 
 TEST(HeadlessRunner, LabelsPrintsEveryLabelOnOneLine) {

@@ -47,7 +47,8 @@ void BuyAPScript::Update(float dt) {
   const std::int64_t next = NextRating();
   DoAnvilPoints1 = ReqMoney1 / 50.f * static_cast<float>(next * next * next);
   reqAPText_.Show(ReqAPText, "{0} AP", DoAnvilPoints1, 22);
-  imageTime_.Write(ImageTime, [this] { return engine::TimeSpanText(TimerRob); }, TimerRob);
+  imageTime_.Write(
+      ImageTime, [this] { return engine::TimeSpanText(TimerRob); }, TimerRob);
 
   if (TimerSet) {
     SetInteractable(UpButton, false);
@@ -63,7 +64,8 @@ void BuyAPScript::Update(float dt) {
     } else {
       SetToZero();
     }
-    remainTime_.Write(RemainTime, [this] { return engine::TimeSpanText(TimerRob); }, TimerRob);
+    remainTime_.Write(
+        RemainTime, [this] { return engine::TimeSpanText(TimerRob); }, TimerRob);
     SetText(RemainAP, ArrayToText::TextInArrays(DoAnvilPoints1, 23));
   } else {
     SetInteractable(UpButton, true);

@@ -16,7 +16,8 @@ void AdToBonus::Start() {
 }
 
 void AdToBonus::Update(float dt) {
-  timerText_.Write(TimerImage, [this] { return engine::TimeSpanText(Timer); }, Timer);
+  timerText_.Write(
+      TimerImage, [this] { return engine::TimeSpanText(Timer); }, Timer);
   if (TimeAll <= 0) {
     if (isSet) {
       UnSetMultiply();

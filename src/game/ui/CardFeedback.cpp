@@ -32,8 +32,7 @@ void CardFeedback::Update(float dt) {
   gameObject().AddImage().color = engine::Mixed(base_, kFlashColor, flash_ * flash_ * 0.8f);
   const int owned = item->owned();
   levelText_.Write(
-      level, [owned] { return owned >= 0 ? fmt::format("Lv {0}", owned) : std::string(); },
-      owned);
+      level, [owned] { return owned >= 0 ? fmt::format("Lv {0}", owned) : std::string(); }, owned);
 }
 
 }  // namespace game
