@@ -18,22 +18,18 @@
 #include "engine/DebugLog.h"
 #include "game/AllComponents.h"
 #include "game/Settings.h"
-#include "game/core/ArrayToText.h"
 #include "game/host/GameHost.h"
 #include "game/persistence/SaveFile.h"
 #include "game/scene/SceneBuilder.h"
 #include "platform/AudioMixer.h"
+#include "platform/ClientGame.h"
 #include "platform/DrawSignature.h"
 #include "platform/HoldRepeat.h"
 #include "platform/PrefsStoreFactory.h"
 #include "platform/Renderer.h"
 #include "platform/SceneLayout.h"
-#include "platform/ServiceOverlays.h"
 #include "platform/SystemClock.h"
-#include "platform/TapPops.h"
 #include "platform/Viewport.h"
-#include "platform/services/SimulatedAdService.h"
-#include "platform/services/SimulatedStore.h"
 
 namespace platform {
 namespace {
@@ -43,13 +39,8 @@ constexpr float kFixedStep = 1.f / 60.f;
 constexpr int kStartWidth = 450;
 constexpr int kStartHeight = 800;
 constexpr const char* kFontDir = "/usr/share/fonts/truetype/dejavu";
-// Sound effects are heard through the shop's source, so the mute button
-// silences them with the music.
+// What --press-anvil presses.
 constexpr const char* kAnvil = "Anvil";
-// Escape is the game's way back.
-constexpr const char* kBackOperation = "UI.Back";
-// The big-number slot of the tap pops' money.
-constexpr int kTapPopSlot = 316;
 
 // Before main: the start of the process, for the time to the first frame.
 const auto kProcessStart = std::chrono::steady_clock::now();
@@ -123,15 +114,11 @@ class Client {
   void PrepareGame();
   void StartDrawing();
   void BuildStoreBanner();
-  void SaveNow();
   void HandleEvent(const SDL_Event& e);
   void PointerDown(std::int64_t id, float x, float y);
   void PointerUp(std::int64_t id, float x, float y);
   void Hover(float x, float y);
-  void PressAnvil();
-  void PopMoney(float x, float y);
   void RepeatHeld(float dt);
-  void GoBack();
   void PressHotkey(SDL_Keycode key);
   // The input field that takes the keyboard, if any.
   engine::InputField* FocusedField() const;
@@ -159,16 +146,9 @@ class Client {
   std::unique_ptr<SqlitePrefsStore> prefs_;
   engine::GameObject* banner_ = nullptr;  // shown while the store cannot be written
   SystemClock clock_;
-  // The simulated services outlive the scene that listens to them.
-  std::unique_ptr<SimulatedAdService> ads_;
-  std::unique_ptr<StoreLedger> ledger_;
-  std::unique_ptr<SimulatedStore> store_;
-  std::unique_ptr<game::GameHost> host_;
-  std::unique_ptr<ServiceOverlays> overlays_;
-  game::Workshop* workshop_ = nullptr;  // the host's
+  std::unique_ptr<ClientGame> game_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<AudioMixer> audio_;
-  std::unique_ptr<TapPops> pops_;
   std::vector<DrawItem> items_;
   DrawSignature presented_;  // of the last frame drawn
   engine::PointerInput pointers_;
@@ -183,8 +163,7 @@ class Client {
 Client::~Client() {
   renderer_.reset();
   audio_.reset();
-  overlays_.reset();
-  host_.reset();
+  game_.reset();
   if (canvas_) SDL_DestroyTexture(canvas_);
   if (sdl_) SDL_DestroyRenderer(sdl_);
   if (window_) SDL_DestroyWindow(window_);
@@ -238,8 +217,8 @@ bool Client::OpenRenderer() {
 
 void Client::WarmRasters(float scale) const {
   std::vector<SpriteCache::Request> requests;
-  Renderer::SpriteRequests(BuildDrawList(workshop_->scene()), scale, requests);
-  SpriteCache::Warm(host_->resources(), options_.dataDir / "rasters", requests);
+  Renderer::SpriteRequests(BuildDrawList(game_->workshop().scene()), scale, requests);
+  SpriteCache::Warm(game_->host().resources(), options_.dataDir / "rasters", requests);
 }
 
 // Every frame is drawn on the canvas texture, then copied into the window's
@@ -267,24 +246,13 @@ void Client::PrepareGame() {
   if (seed == 0) {
     seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }
-  const game::Settings settings =
-      game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml");
-  ads_ = std::make_unique<SimulatedAdService>(settings.AdFillRate, seed);
-  ledger_ = std::make_unique<StoreLedger>(options_.dataDir / "store.sqlite3");
-  store_ = std::make_unique<SimulatedStore>(*ledger_, settings.Prices);
-  host_ = std::make_unique<game::GameHost>(
-      engine::Services{
-          .prefs = prefs_.get(), .clock = &clock_, .ads = ads_.get(), .store = store_.get()},
-      seed);
-  workshop_ = &host_->workshop();
-  overlays_ = std::make_unique<ServiceOverlays>(workshop_->scene(), *ads_, *store_, settings);
+  game_ = std::make_unique<ClientGame>(*prefs_, clock_, options_.dataDir / "store.sqlite3", seed);
   BuildStoreBanner();
-  pops_ = std::make_unique<TapPops>(workshop_->scene());
-  host_->Begin();
+  game_->Begin();
 }
 
 void Client::StartDrawing() {
-  renderer_ = std::make_unique<Renderer>(sdl_, host_->resources(), kFontDir);
+  renderer_ = std::make_unique<Renderer>(sdl_, game_->host().resources(), kFontDir);
   renderer_->sprites().KeepRastersIn(options_.dataDir / "rasters");
   // Opened after the first frame is shown (probing a device can take a tenth
   // of a second); screenshots open it here.
@@ -294,7 +262,7 @@ void Client::StartDrawing() {
 
 // A small line at the top, over everything, while progress cannot be kept.
 void Client::BuildStoreBanner() {
-  engine::Scene& s = workshop_->scene();
+  engine::Scene& s = game_->workshop().scene();
   engine::GameObject& canvas = game::build::Canvas(s, "StoreBanner", 90);
   engine::GameObject& strip = game::build::Panel(
       s, "StoreBanner.Strip", &canvas, {0.f, 676.f, 704.f, 44.f}, {0.55f, 0.1f, 0.08f, 0.92f});
@@ -302,12 +270,6 @@ void Client::BuildStoreBanner() {
                     "Progress cannot be saved right now", 22.f);
   banner_ = &canvas;
   banner_->SetActive(!prefs_->healthy());
-}
-
-// A clean quit or a trip to the background keeps everything.
-void Client::SaveNow() {
-  workshop_->components().OfflineScript->Save();
-  prefs_->Commit();
 }
 
 SDL_FRect Client::Letterbox() const {
@@ -335,43 +297,26 @@ bool Client::ToLogical(float windowX, float windowY, float& x, float& y) const {
 }
 
 void Client::PointerDown(std::int64_t id, float x, float y) {
-  engine::Scene& scene = workshop_->scene();
+  engine::Scene& scene = game_->workshop().scene();
   const Hit hit = pointers_.Down(scene, items_, id, x, y);
   Focus(hit.kind == Hit::Kind::Focus ? hit.object : nullptr);
-  if (hit.kind == Hit::Kind::Press && hit.object->name() == kAnvil) PopMoney(x, y);
+  game_->Pressed(hit, x, y);
 }
 
 void Client::PointerUp(std::int64_t id, float x, float y) {
-  pointers_.Up(workshop_->scene(), items_, id, x, y);
+  pointers_.Up(game_->workshop().scene(), items_, id, x, y);
 }
 
 void Client::Hover(float x, float y) {
   const Hit hit = HitTest(items_, x, y);
   hovered_.reset();
-  if (hit.kind == Hit::Kind::Click) hovered_ = workshop_->scene().Handle(*hit.object);
-}
-
-void Client::PressAnvil() {
-  engine::Scene& scene = workshop_->scene();
-  engine::GameObject* anvil = scene.Find(kAnvil);
-  if (!anvil || !engine::Scene::Pressable(*anvil)) return;
-  scene.QueuePress(*anvil);
-  scene.QueueRelease(*anvil);
-  if (const DrawItem* item = FindItem(items_, anvil)) PopMoney(item->x, item->y);
-}
-
-// What a tap earns, where it hit.
-void Client::PopMoney(float x, float y) {
-  const game::ButtonClicker& clicker = *workshop_->components().ButtonClicker;
-  pops_->Spawn(x, y,
-               "+" + game::ArrayToText::TextInArrays(clicker.PlusTotalClicks * clicker.BadMoney,
-                                                     kTapPopSlot));
+  if (hit.kind == Hit::Kind::Click) hovered_ = game_->workshop().scene().Handle(*hit.object);
 }
 
 // A repeating button held down is clicked again as its schedule falls due,
 // at most once a frame; the game still buys at most once a frame.
 void Client::RepeatHeld(float dt) {
-  pointers_.RepeatHeld(workshop_->scene(), dt, HoldRepeatsDue);
+  pointers_.RepeatHeld(game_->workshop().scene(), dt, HoldRepeatsDue);
 }
 
 void Client::PressHotkey(SDL_Keycode key) {
@@ -383,14 +328,9 @@ void Client::PressHotkey(SDL_Keycode key) {
     engine::GameObject& o = *it->object;
     if (!o.button() || o.button()->hotkey != static_cast<char>(key)) continue;
     if (!engine::Scene::Clickable(o)) return;
-    workshop_->scene().QueueClick(o);
+    game_->workshop().scene().QueueClick(o);
     return;
   }
-}
-
-void Client::GoBack() {
-  engine::Scene& scene = workshop_->scene();
-  if (scene.HasOperation(kBackOperation)) scene.Call(kBackOperation);
 }
 
 engine::InputField* Client::FocusedField() const {
@@ -402,7 +342,7 @@ void Client::Focus(engine::GameObject* field) {
   if (engine::InputField* old = FocusedField()) old->focused = false;
   focused_.reset();
   if (field && field->inputField()) {
-    focused_ = workshop_->scene().Handle(*field);
+    focused_ = game_->workshop().scene().Handle(*field);
     field->inputField()->focused = true;
     SDL_StartTextInput();
   } else {
@@ -423,7 +363,7 @@ bool Client::TypeKey(const SDL_KeyboardEvent& key) {
       return true;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      if (!key.repeat) workshop_->scene().QueueSubmit(*focused_.lock(), field->text);
+      if (!key.repeat) game_->workshop().scene().QueueSubmit(*focused_.lock(), field->text);
       return true;
     case SDLK_ESCAPE:
       Focus(nullptr);
@@ -455,7 +395,7 @@ void Client::HandleEvent(const SDL_Event& e) {
       quit_ = true;
       break;
     case SDL_APP_WILLENTERBACKGROUND:
-      SaveNow();
+      game_->Save();
       break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
@@ -463,7 +403,7 @@ void Client::HandleEvent(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_LEAVE) hovered_.reset();
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SaveNow();
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) game_->Save();
       break;
     case SDL_MOUSEMOTION:
       if (ToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), x, y))
@@ -499,8 +439,8 @@ void Client::HandleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
       if (TypeKey(e.key)) break;
       if (e.key.repeat) break;
-      if (e.key.keysym.sym == SDLK_SPACE) PressAnvil();
-      if (e.key.keysym.sym == SDLK_ESCAPE) GoBack();
+      if (e.key.keysym.sym == SDLK_SPACE) game_->StrikeAnvil(items_);
+      if (e.key.keysym.sym == SDLK_ESCAPE) game_->Back();
       PressHotkey(e.key.keysym.sym);
       break;
     default:
@@ -509,7 +449,7 @@ void Client::HandleEvent(const SDL_Event& e) {
 }
 
 void Client::DrawFrame() {
-  items_ = BuildDrawList(workshop_->scene());
+  items_ = BuildDrawList(game_->workshop().scene());
   Paint();
 }
 
@@ -609,7 +549,7 @@ int Client::Run() {
   game.get();
   if (!shown) return 1;
   StartDrawing();
-  engine::Scene& scene = workshop_->scene();
+  engine::Scene& scene = game_->workshop().scene();
 
   if (options_.screenshot) {
     // Fixed steps, presses spread over the frames, then one picture. Clicks
@@ -660,9 +600,7 @@ int Client::Run() {
           PointerUp(0, anvil->x, anvil->y);
         }
       }
-      host_->Frame(kFixedStep);
-      overlays_->Update(kFixedStep);
-      pops_->Update(kFixedStep);
+      game_->Frame(kFixedStep);
       audio_->Sync(scene);
     }
     // Only the last frame is seen: frames drawn and never presented pile up in
@@ -675,7 +613,7 @@ int Client::Run() {
 }
 
 int Client::Loop(int bench) {
-  engine::Scene& scene = workshop_->scene();
+  engine::Scene& scene = game_->workshop().scene();
   std::uint64_t last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   bool firstShown = false;
@@ -698,7 +636,7 @@ int Client::Loop(int bench) {
       // The second run: the money label changes every frame (a percent
       // moves its first digits whatever the amount).
       if (frame >= bench) {
-        double& money = workshop_->components().ButtonClicker->TotalClicks;
+        double& money = game_->workshop().components().ButtonClicker->TotalClicks;
         money += std::max(1.0, money * 0.01);
       }
       ++tally->frames;
@@ -708,9 +646,7 @@ int Client::Loop(int bench) {
     const float dt = std::min(kMaxFrameSeconds, static_cast<float>((now - last) / frequency));
     last = now;
     RepeatHeld(dt);
-    host_->Frame(dt);
-    overlays_->Update(dt);
-    pops_->Update(dt);
+    game_->Frame(dt);
     audio_->Sync(scene);
     banner_->SetActive(!prefs_->healthy());
     // Over whichever screen the camera shows.
@@ -766,7 +702,7 @@ int Client::Loop(int bench) {
   if (bench > 0) {
     tallies[0].Print("nothing changing");
     tallies[1].Print("money changing every frame");
-    if (!FindItem(items_, workshop_->scene().Find("ButtonClicker.MachineScore"))) {
+    if (!FindItem(items_, game_->workshop().scene().Find("ButtonClicker.MachineScore"))) {
       std::cout << "(the money label is not on this screen: start from a returning player's "
                    "save to see it drawn)\n";
     }
@@ -779,7 +715,7 @@ int Client::Loop(int bench) {
     std::cout << "repainting what moved: " << differ << " of " << whole.size()
               << " pixels differ from the frame painted whole\n";
   }
-  SaveNow();
+  game_->Save();
   return 0;
 }
 

@@ -9,17 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "game/AllComponents.h"
-#include "game/Settings.h"
-#include "game/core/ArrayToText.h"
-#include "game/host/GameHost.h"
+#include "platform/ClientGame.h"
 #include "platform/HoldRepeat.h"
 #include "platform/SceneLayout.h"
-#include "platform/ServiceOverlays.h"
 #include "platform/SystemClock.h"
-#include "platform/TapPops.h"
-#include "platform/services/SimulatedAdService.h"
-#include "platform/services/SimulatedStore.h"
 #include "platform/web/LocalStoragePrefsStore.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebRenderer.h"
@@ -29,9 +22,6 @@ namespace {
 
 // As on the desktop: a stalled tab does not turn into one giant frame.
 constexpr float kMaxFrameSeconds = 1.f / 3.f;
-constexpr const char* kAnvil = "Anvil";
-constexpr const char* kBackOperation = "UI.Back";
-constexpr int kTapPopSlot = 316;
 
 // clang-format off
 EM_JS(void, tf_first_frame, (), { Tapforge.firstFrame(); });
@@ -43,25 +33,12 @@ EM_JS(void, tf_blur_field, (), { Tapforge.blurField(); });
 
 class WebGame {
  public:
-  WebGame() {
-    const game::Settings settings =
-        game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml");
-    const auto seed = static_cast<std::uint64_t>(emscripten_get_now() * 1000.0);
-    ads_ = std::make_unique<SimulatedAdService>(settings.AdFillRate, seed);
-    ledger_ = std::make_unique<StoreLedger>();
-    store_ = std::make_unique<SimulatedStore>(*ledger_, settings.Prices);
-    host_ = std::make_unique<game::GameHost>(
-        engine::Services{
-            .prefs = &prefs_, .clock = &clock_, .ads = ads_.get(), .store = store_.get()},
-        seed);
-    overlays_ =
-        std::make_unique<ServiceOverlays>(host_->workshop().scene(), *ads_, *store_, settings);
-    pops_ = std::make_unique<TapPops>(host_->workshop().scene());
-    host_->Begin();
+  WebGame() : game_(prefs_, clock_, {}, static_cast<std::uint64_t>(emscripten_get_now() * 1000.0)) {
+    game_.Begin();
     items_ = BuildDrawList(scene());
   }
 
-  engine::Scene& scene() { return host_->workshop().scene(); }
+  engine::Scene& scene() { return game_.scene(); }
 
   void Frame(double nowMs) {
     const float dt = last_ < 0.0
@@ -69,9 +46,7 @@ class WebGame {
                          : std::min(kMaxFrameSeconds, static_cast<float>((nowMs - last_) / 1000.0));
     last_ = nowMs;
     pointers_.RepeatHeld(scene(), dt, HoldRepeatsDue);
-    host_->Frame(dt);  // its last step commits the prefs store once
-    overlays_->Update(dt);
-    pops_->Update(dt);
+    game_.Frame(dt);
     audio_.Sync(scene());
     if (auto field = focused_.lock();
         field && !(field->ActiveInHierarchy() && field->CanvasesEnabled()))
@@ -88,7 +63,7 @@ class WebGame {
   void PointerDown(int id, float x, float y) {
     const Hit hit = pointers_.Down(scene(), items_, id, x, y);
     Focus(hit.kind == Hit::Kind::Focus ? hit.object : nullptr);
-    if (hit.kind == Hit::Kind::Press && hit.object->name() == kAnvil) PopMoney(x, y);
+    game_.Pressed(hit, x, y);
   }
   void PointerUp(int id, float x, float y) { pointers_.Up(scene(), items_, id, x, y); }
   void Hover(float x, float y) {
@@ -99,13 +74,9 @@ class WebGame {
 
   void Key(const std::string& key) {
     if (key == " ") {
-      engine::GameObject* anvil = scene().Find(kAnvil);
-      if (!anvil || !engine::Scene::Pressable(*anvil)) return;
-      scene().QueuePress(*anvil);
-      scene().QueueRelease(*anvil);
-      if (const DrawItem* item = FindItem(items_, anvil)) PopMoney(item->x, item->y);
+      game_.StrikeAnvil(items_);
     } else if (key == "Escape") {
-      if (scene().HasOperation(kBackOperation)) scene().Call(kBackOperation);
+      game_.Back();
     }
   }
 
@@ -129,10 +100,7 @@ class WebGame {
   }
 
   // Leaving the page or hiding it keeps everything, as the desktop's close does.
-  void Save() {
-    host_->workshop().components().OfflineScript->Save();
-    prefs_.Commit();
-  }
+  void Save() { game_.Save(); }
 
   // The text of the label on `name`, or of its child's (a button's caption).
   const char* LabelText(const std::string& name) {
@@ -179,21 +147,9 @@ class WebGame {
     }
   }
 
-  void PopMoney(float x, float y) {
-    const game::ButtonClicker& clicker = *host_->workshop().components().ButtonClicker;
-    pops_->Spawn(x, y,
-                 "+" + game::ArrayToText::TextInArrays(clicker.PlusTotalClicks * clicker.BadMoney,
-                                                       kTapPopSlot));
-  }
-
   LocalStoragePrefsStore prefs_;
   SystemClock clock_;
-  std::unique_ptr<SimulatedAdService> ads_;
-  std::unique_ptr<StoreLedger> ledger_;
-  std::unique_ptr<SimulatedStore> store_;
-  std::unique_ptr<game::GameHost> host_;
-  std::unique_ptr<ServiceOverlays> overlays_;
-  std::unique_ptr<TapPops> pops_;
+  ClientGame game_;
   WebAudio audio_;
   WebRenderer renderer_;
   std::vector<DrawItem> items_;

@@ -1,0 +1,72 @@
+#include "platform/ClientGame.h"
+
+#include "game/AllComponents.h"
+#include "game/Settings.h"
+#include "game/core/ArrayToText.h"
+
+namespace platform {
+namespace {
+
+// The big-number slot of the tap pops' money.
+constexpr int kTapPopSlot = 316;
+constexpr const char* kAnvil = "Anvil";
+constexpr const char* kBackOperation = "UI.Back";
+
+}  // namespace
+
+ClientGame::ClientGame(engine::PrefsStore& prefs, engine::DeviceClock& clock,
+                       const std::filesystem::path& ledgerFile, std::uint64_t seed)
+    : prefs_(prefs) {
+  const game::Settings settings =
+      game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml");
+  ads_ = std::make_unique<SimulatedAdService>(settings.AdFillRate, seed);
+  ledger_ = std::make_unique<StoreLedger>(ledgerFile);
+  store_ = std::make_unique<SimulatedStore>(*ledger_, settings.Prices);
+  host_ = std::make_unique<game::GameHost>(
+      engine::Services{.prefs = &prefs, .clock = &clock, .ads = ads_.get(), .store = store_.get()},
+      seed);
+  overlays_ = std::make_unique<ServiceOverlays>(scene(), *ads_, *store_, settings);
+  pops_ = std::make_unique<TapPops>(scene());
+}
+
+ClientGame::~ClientGame() {
+  pops_.reset();
+  overlays_.reset();
+  host_.reset();
+}
+
+void ClientGame::Frame(float dt) {
+  host_->Frame(dt);  // its last step commits the prefs store once
+  overlays_->Update(dt);
+  pops_->Update(dt);
+}
+
+void ClientGame::Save() {
+  workshop().components().OfflineScript->Save();
+  prefs_.Commit();
+}
+
+void ClientGame::Pressed(const engine::Hit& hit, float x, float y) {
+  if (hit.kind == engine::Hit::Kind::Press && hit.object->name() == kAnvil) PopMoney(x, y);
+}
+
+void ClientGame::StrikeAnvil(const std::vector<DrawItem>& items) {
+  engine::GameObject* anvil = scene().Find(kAnvil);
+  if (!anvil || !engine::Scene::Pressable(*anvil)) return;
+  scene().QueuePress(*anvil);
+  scene().QueueRelease(*anvil);
+  if (const DrawItem* item = FindItem(items, anvil)) PopMoney(item->x, item->y);
+}
+
+void ClientGame::Back() {
+  if (scene().HasOperation(kBackOperation)) scene().Call(kBackOperation);
+}
+
+void ClientGame::PopMoney(float x, float y) {
+  const game::ButtonClicker& clicker = *workshop().components().ButtonClicker;
+  pops_->Spawn(x, y,
+               "+" + game::ArrayToText::TextInArrays(clicker.PlusTotalClicks * clicker.BadMoney,
+                                                     kTapPopSlot));
+}
+
+}  // namespace platform

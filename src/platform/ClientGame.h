@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/DeviceClock.h"
+#include "engine/PrefsStore.h"
+#include "game/host/GameHost.h"
+#include "platform/SceneLayout.h"
+#include "platform/ServiceOverlays.h"
+#include "platform/TapPops.h"
+#include "platform/services/SimulatedAdService.h"
+#include "platform/services/SimulatedStore.h"
+#include "platform/services/StoreLedger.h"
+
+namespace platform {
+
+// The game as the desktop and the browser clients run it (no SDL here): the
+// host on the client's store and clock, the simulated video and purchase
+// services with their overlays, and the money pops of the taps.
+class ClientGame {
+ public:
+  // `ledgerFile`: where the simulated store keeps its transactions (the
+  // browser's ledger ignores it).
+  ClientGame(engine::PrefsStore& prefs, engine::DeviceClock& clock,
+             const std::filesystem::path& ledgerFile, std::uint64_t seed);
+  ~ClientGame();
+  ClientGame(const ClientGame&) = delete;
+  ClientGame& operator=(const ClientGame&) = delete;
+
+  void Begin() { host_->Begin(); }
+  // The game's frame, then the overlays and the pops.
+  void Frame(float dt);
+  // A clean quit or a trip to the background keeps everything.
+  void Save();
+  // A pointer press at (x, y) reached `hit`: one on the anvil shows what it earns there.
+  void Pressed(const engine::Hit& hit, float x, float y);
+  // A key strikes the anvil, if it can be struck, its money shown where it is drawn.
+  void StrikeAnvil(const std::vector<DrawItem>& items);
+  // Escape: the game's way back.
+  void Back();
+
+  game::GameHost& host() { return *host_; }
+  game::Workshop& workshop() { return host_->workshop(); }
+  engine::Scene& scene() { return host_->workshop().scene(); }
+  SimulatedAdService& ads() { return *ads_; }
+  SimulatedStore& store() { return *store_; }
+
+ private:
+  void PopMoney(float x, float y);
+
+  engine::PrefsStore& prefs_;
+  // The simulated services outlive the scene that listens to them.
+  std::unique_ptr<SimulatedAdService> ads_;
+  std::unique_ptr<StoreLedger> ledger_;
+  std::unique_ptr<SimulatedStore> store_;
+  std::unique_ptr<game::GameHost> host_;
+  std::unique_ptr<ServiceOverlays> overlays_;
+  std::unique_ptr<TapPops> pops_;
+};
+
+}  // namespace platform
