@@ -2,7 +2,10 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -21,7 +24,9 @@ class PrefsStore {
   virtual void Commit() {}
 };
 
-// In-memory stand-in used by tests and the headless runner.
+// Entries held in memory, one kind each: the store of the tests and the
+// headless runner, and the base of the stores that keep them elsewhere, whose
+// Commit writes Changes() and then marks them Stored().
 class MemoryPrefsStore : public PrefsStore {
  public:
   void SetString(const std::string& key, const std::string& value) override;
@@ -30,10 +35,22 @@ class MemoryPrefsStore : public PrefsStore {
   int GetInt(const std::string& key, int fallback) const override;
   bool HasKey(const std::string& key) const override;
   void DeleteAll() override;
+  void Commit() override { dirty_.clear(); }
 
- private:
-  std::map<std::string, std::string> strings_;
-  std::map<std::string, int> ints_;
+ protected:
+  using Value = std::variant<int, std::string>;
+  struct Change {
+    const std::string* key;
+    const Value* value;  // null: deleted
+  };
+  // The keys touched since the last commit whose value differs from stored_.
+  std::vector<Change> Changes() const;
+  // The changes reached the backing store: stored_ follows, nothing is dirty.
+  void Stored(const std::vector<Change>& changes);
+
+  std::map<std::string, Value> stored_;   // what the backing store holds
+  std::map<std::string, Value> current_;  // what the game sees
+  std::set<std::string> dirty_;           // keys touched since the last commit
 };
 
 }  // namespace engine

@@ -304,40 +304,6 @@ void SqlitePrefsStore::ReportProblem(const std::string& problem) {
   problem_ = problem;
 }
 
-void SqlitePrefsStore::Set(const std::string& key, Value value) {
-  current_[key] = std::move(value);
-  dirty_.insert(key);
-}
-
-void SqlitePrefsStore::SetString(const std::string& key, const std::string& value) {
-  Set(key, value);
-}
-
-void SqlitePrefsStore::SetInt(const std::string& key, int value) {
-  Set(key, value);
-}
-
-std::string SqlitePrefsStore::GetString(const std::string& key, const std::string& fallback) const {
-  auto it = current_.find(key);
-  const auto* text = it == current_.end() ? nullptr : std::get_if<std::string>(&it->second);
-  return text ? *text : fallback;
-}
-
-int SqlitePrefsStore::GetInt(const std::string& key, int fallback) const {
-  auto it = current_.find(key);
-  const int* n = it == current_.end() ? nullptr : std::get_if<int>(&it->second);
-  return n ? *n : fallback;
-}
-
-bool SqlitePrefsStore::HasKey(const std::string& key) const {
-  return current_.count(key) != 0;
-}
-
-void SqlitePrefsStore::DeleteAll() {
-  for (const auto& entry : current_) dirty_.insert(entry.first);
-  current_.clear();
-}
-
 void SqlitePrefsStore::Commit() {
   if (dirty_.empty()) return;
   if (!db_) {
@@ -347,15 +313,7 @@ void SqlitePrefsStore::Commit() {
   const auto now = std::chrono::steady_clock::now();
   if (now < nextTry_) return;
 
-  std::vector<Change> changes;
-  for (const std::string& key : dirty_) {
-    auto cur = current_.find(key);
-    auto old = stored_.find(key);
-    const bool hasCur = cur != current_.end(), hasOld = old != stored_.end();
-    if (hasCur != hasOld || (hasCur && cur->second != old->second)) {
-      changes.push_back({&key, hasCur ? &cur->second : nullptr});
-    }
-  }
+  const std::vector<Change> changes = Changes();
   if (changes.empty()) {
     dirty_.clear();
     return;
@@ -373,14 +331,7 @@ void SqlitePrefsStore::Commit() {
     nextTry_ = now + kRetryInterval;
     return;
   }
-  for (const Change& c : changes) {
-    if (c.value) {
-      stored_[*c.key] = *c.value;
-    } else {
-      stored_.erase(*c.key);
-    }
-  }
-  dirty_.clear();
+  Stored(changes);
   if (!problem_.empty()) {
     engine::DebugLog::Info("prefs store: " + file_.string() + " is written again");
     problem_.clear();

@@ -2,10 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
-#include <map>
-#include <set>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "engine/PrefsStore.h"
@@ -21,19 +18,13 @@ namespace platform {
 // A damaged or foreign file is renamed aside (never deleted) and a fresh one
 // started; a file that cannot be written leaves the store running on its
 // memory copy, with problem() saying why. Nothing here throws or aborts.
-class SqlitePrefsStore final : public engine::PrefsStore {
+class SqlitePrefsStore final : public engine::MemoryPrefsStore {
  public:
   explicit SqlitePrefsStore(std::filesystem::path file);
   ~SqlitePrefsStore() override;
   SqlitePrefsStore(const SqlitePrefsStore&) = delete;
   SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
 
-  void SetString(const std::string& key, const std::string& value) override;
-  std::string GetString(const std::string& key, const std::string& fallback) const override;
-  void SetInt(const std::string& key, int value) override;
-  int GetInt(const std::string& key, int fallback) const override;
-  bool HasKey(const std::string& key) const override;
-  void DeleteAll() override;
   // No transaction at all when nothing differs from what is stored.
   void Commit() override;
 
@@ -46,12 +37,7 @@ class SqlitePrefsStore final : public engine::PrefsStore {
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  using Value = std::variant<int, std::string>;
   enum class Opened { Ok, Damaged, Unwritable };
-  struct Change {
-    const std::string* key;
-    const Value* value;  // null: delete
-  };
 
   Opened TryOpen(std::string& why);
   bool PrepareWrites(std::string& why);
@@ -63,7 +49,6 @@ class SqlitePrefsStore final : public engine::PrefsStore {
   bool WriteChanges(const std::vector<Change>& changes, std::string& why);
   void CloseDb();
   void ReportProblem(const std::string& problem);
-  void Set(const std::string& key, Value value);
 
   std::filesystem::path file_;
   std::filesystem::path damagedCopy_;
@@ -75,9 +60,6 @@ class SqlitePrefsStore final : public engine::PrefsStore {
   sqlite3_stmt* rollback_ = nullptr;
   unsigned long long fileDev_ = 0, fileIno_ = 0;
 
-  std::map<std::string, Value> stored_;   // what the file holds
-  std::map<std::string, Value> current_;  // what the game sees
-  std::set<std::string> dirty_;           // keys touched since the last commit
   std::string problem_;
   std::chrono::steady_clock::time_point nextTry_{};
 };

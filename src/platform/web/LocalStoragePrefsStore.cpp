@@ -47,57 +47,29 @@ LocalStoragePrefsStore::LocalStoragePrefsStore() {
       current_[key] = value;
     }
   }
-}
-
-void LocalStoragePrefsStore::SetString(const std::string& key, const std::string& value) {
-  current_[key] = value;
-  dirty_.insert(key);
-}
-
-std::string LocalStoragePrefsStore::GetString(const std::string& key,
-                                              const std::string& fallback) const {
-  auto it = current_.find(key);
-  const auto* text = it == current_.end() ? nullptr : std::get_if<std::string>(&it->second);
-  return text ? *text : fallback;
-}
-
-void LocalStoragePrefsStore::SetInt(const std::string& key, int value) {
-  current_[key] = value;
-  dirty_.insert(key);
-}
-
-int LocalStoragePrefsStore::GetInt(const std::string& key, int fallback) const {
-  auto it = current_.find(key);
-  const int* n = it == current_.end() ? nullptr : std::get_if<int>(&it->second);
-  return n ? *n : fallback;
-}
-
-bool LocalStoragePrefsStore::HasKey(const std::string& key) const {
-  return current_.count(key) != 0;
-}
-
-void LocalStoragePrefsStore::DeleteAll() {
-  for (const auto& entry : current_) dirty_.insert(entry.first);
-  current_.clear();
+  stored_ = current_;
 }
 
 void LocalStoragePrefsStore::Commit() {
-  if (dirty_.empty()) return;
+  const std::vector<Change> changes = Changes();
+  if (changes.empty()) {
+    dirty_.clear();
+    return;
+  }
   std::string batch;
-  for (const std::string& key : dirty_) {
+  for (const Change& c : changes) {
     if (!batch.empty()) batch += kRecord;
-    auto it = current_.find(key);
-    if (it == current_.end()) {
+    const std::string& key = *c.key;
+    if (!c.value) {
       batch += std::string("d") + kField + key + kField;
-    } else if (const int* n = std::get_if<int>(&it->second)) {
+    } else if (const int* n = std::get_if<int>(c.value)) {
       batch += std::string("i") + kField + key + kField + std::to_string(*n);
     } else {
-      batch += std::string("s") + kField + key + kField + std::get<std::string>(it->second);
+      batch += std::string("s") + kField + key + kField + std::get<std::string>(*c.value);
     }
   }
-  dirty_.clear();
+  Stored(changes);
   tf_storage_write(batch.data(), static_cast<int>(batch.size()));
-  ++commits_;
 }
 
 }  // namespace platform

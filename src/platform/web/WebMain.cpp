@@ -127,7 +127,6 @@ class WebGame {
 
   int frames() const { return frames_; }
   int drawn() const { return drawn_; }
-  int commits() const { return prefs_.commits(); }
 
  private:
   engine::InputField* FocusedField() const {
@@ -219,8 +218,5 @@ EMSCRIPTEN_KEEPALIVE int tf_frames() {
 }
 EMSCRIPTEN_KEEPALIVE int tf_frames_drawn() {
   return theGame->drawn();
-}
-EMSCRIPTEN_KEEPALIVE int tf_commits() {
-  return theGame->commits();
 }
 }

@@ -319,7 +319,7 @@ window.Tapforge = {
   },
   stats() {
     return { frames: Module._tf_frames(), drawn: Module._tf_frames_drawn(),
-             commits: Module._tf_commits(), writes: this.writes || 0 };
+             writes: this.writes || 0 };
   },
 };
 
