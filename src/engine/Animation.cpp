@@ -73,9 +73,9 @@ void AnimationPlayer::Advance(GameObject& target, float dt) {
   if (clip.loop) return;
   const float from = firedUpTo_;
   firedUpTo_ = time_;
-  // Copied: an event's operation may play another clip on this player.
-  const std::vector<AnimEvent> events = clip.events;
-  for (const AnimEvent& e : events) {
+  // Clips live in a map, so `clip` stays valid when an event plays another one
+  // on this player; the events after it then wait for their own clip's time.
+  for (const AnimEvent& e : clip.events) {
     if (e.time > from && e.time <= time_) target.scene().Call(e.operation);
   }
 }

@@ -4,13 +4,12 @@
 
 namespace engine {
 
-// The device's wall clock, as seconds since the Unix epoch (UTC) and the local
-// time-zone offset. Only the offline computations read it.
+// The device's wall clock, as seconds since the Unix epoch (UTC). Only the
+// offline computations read it.
 class DeviceClock {
  public:
   virtual ~DeviceClock() = default;
   virtual double NowUtcSeconds() const = 0;
-  virtual int UtcOffsetSeconds() const { return 0; }
 };
 
 // A clock moved by hand (tests, the headless runner's "clock +S").

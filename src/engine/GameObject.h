@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   std::uint64_t serial_ = 0;  // creation order, for the scene's lists
   bool moving_ = false;       // in the scene's list of animated objects
   bool doomed_ = false;       // removed at the end of this frame
+  double destroyDue_ = std::numeric_limits<double>::infinity();  // earliest Destroy asked
 
 #define TF_WIDGET_MEMBER(Type, getter, Adder) std::unique_ptr<Type> getter##_;
   TF_ENGINE_WIDGETS(TF_WIDGET_MEMBER)

@@ -41,7 +41,11 @@ std::shared_ptr<GameObject> Scene::Handle(GameObject& object) const {
 }
 
 void Scene::Destroy(GameObject& object, float delay) {
-  destroyQueue_.emplace_back(time_ + delay, Handle(object));
+  // Asked again and again (every frame of a fading text), the earliest stands.
+  const double due = time_ + delay;
+  if (due >= object.destroyDue_) return;
+  object.destroyDue_ = due;
+  destroyQueue_.emplace_back(due, Handle(object));
 }
 
 void Scene::RegisterOperation(const std::string& name, std::function<void()> fn) {

@@ -51,7 +51,8 @@ class Scene {
   GameObject* Find(const std::string& name) const;
   std::shared_ptr<GameObject> Handle(GameObject& object) const;
   const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
-  // Destroyed in step 4 of the first frame whose time has reached now + delay.
+  // Destroyed in step 4 of the first frame whose time has reached now + delay
+  // (the earliest such time, when asked more than once).
   void Destroy(GameObject& object, float delay = 0.f);
 
   // --- operations

@@ -19,8 +19,7 @@ void Scheduler::At(double due, std::function<void()> fn) {
 
 void Scheduler::RunDue(double now) {
   // Take everything due first, so work scheduled by these calls waits for the
-  // next frame; a heap keeps a long queue (one task a frame per floating
-  // text) cheap at high frame rates.
+  // next frame; a heap keeps a long queue cheap at high frame rates.
   // The due list keeps its storage from frame to frame; it is taken out of
   // the member first, so a call that runs the step again cannot touch it.
   std::vector<Entry> due = std::move(spare_);

@@ -29,10 +29,6 @@ class StaticEvent {
     Update(
         [&](List& list) { std::erase_if(list, [&](const auto& e) { return e.first == token; }); });
   }
-  bool HasSubscribers() const {
-    const auto list = Snapshot();
-    return list && !list->empty();
-  }
   void Raise(Args... args) const {
     const auto list = Snapshot();
     if (!list) return;

@@ -9,8 +9,6 @@
 
 namespace game {
 
-struct Settings;
-
 // A number of the settings file with its valid range; a value outside it, of
 // another kind, or missing leaves the built-in value, with one log line.
 struct NumberSetting {

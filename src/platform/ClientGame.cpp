@@ -24,7 +24,7 @@ ClientGame::ClientGame(engine::PrefsStore& prefs, engine::DeviceClock& clock,
   store_ = std::make_unique<SimulatedStore>(*ledger_, settings.Prices);
   host_ = std::make_unique<game::GameHost>(
       engine::Services{.prefs = &prefs, .clock = &clock, .ads = ads_.get(), .store = store_.get()},
-      seed);
+      settings, seed);
   overlays_ = std::make_unique<ServiceOverlays>(scene(), *ads_, *store_, settings);
   pops_ = std::make_unique<TapPops>(scene());
 }

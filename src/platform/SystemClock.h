@@ -4,11 +4,10 @@
 
 namespace platform {
 
-// The machine's wall clock and local time-zone offset.
+// The machine's wall clock.
 class SystemClock : public engine::DeviceClock {
  public:
   double NowUtcSeconds() const override;
-  int UtcOffsetSeconds() const override;
 };
 
 }  // namespace platform

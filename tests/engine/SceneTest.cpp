@@ -97,6 +97,7 @@ TEST_F(SceneTest, DestroyAfterDelayRemovesObjectAndChildren) {
   scene.Destroy(parent, 1.f);
   scene.Frame(0.6f);
   EXPECT_FALSE(handle.expired());
+  scene.Destroy(parent, 1.f);  // asked again: the first time stands
   scene.Frame(0.6f);
   EXPECT_TRUE(handle.expired());
   EXPECT_EQ(scene.Find("child"), nullptr);

@@ -90,7 +90,7 @@ HeadlessRunner::HeadlessRunner(std::uint64_t seed, engine::PrefsStore* store,
       ads_(settings_.AdFillRate, seed),
       ledger_(dataDir_.empty() ? std::filesystem::path() : dataDir_ / "store.sqlite3"),
       store_(ledger_, settings_.Prices),
-      host_({.prefs = prefs_, .clock = &clock_, .ads = &ads_, .store = &store_}, seed) {
+      host_({.prefs = prefs_, .clock = &clock_, .ads = &ads_, .store = &store_}, settings_, seed) {
   ads_.SetDefaultOutcome(engine::AdResult::Finished);
   store_.SetDefaultAnswer(platform::SimulatedStore::Answer::Buy);
   host_.Begin();

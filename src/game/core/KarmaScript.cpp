@@ -64,12 +64,8 @@ void KarmaScript::SetTextUnVis(const std::weak_ptr<engine::GameObject>& _TextObj
   }
 }
 
-void KarmaScript::DestroyCurObj(engine::GameObject& CurObj) {
-  scene().Destroy(CurObj);
-}
-
 // The timed removal as the scene's own destroy-after: due in the same frame
-// step as a delayed call would be, without a callback made every frame.
+// step as a delayed call would be; asked every frame, the first one stands.
 void KarmaScript::destObj(std::weak_ptr<engine::GameObject> RotObj) {
   if (auto obj = RotObj.lock()) scene().Destroy(*obj, 2.f);
 }

@@ -29,7 +29,6 @@ class KarmaScript : public engine::Component {
 
   void TotalKarmaPlus();
   void SetTextUnVis(const std::weak_ptr<engine::GameObject>& _TextObj1);
-  void DestroyCurObj(engine::GameObject& CurObj);
   void destObj(std::weak_ptr<engine::GameObject> RotObj);
 
   static constexpr engine::Color kFloatingTextColor{0.972549f, 0.57254905f, 0.85882354f, 1.f};

@@ -1,14 +1,18 @@
 #include "game/host/GameHost.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "game/core/ArrayToText.h"
 
 namespace game {
 
 GameHost::GameHost(engine::Services platform, std::uint64_t seed)
+    : GameHost(platform, Settings::Load(Settings::DefaultAssetsDir() / "settings.toml"), seed) {}
+
+GameHost::GameHost(engine::Services platform, Settings settings, std::uint64_t seed)
     : resources_(std::make_unique<engine::Resources>(Settings::DefaultAssetsDir())),
-      settings_(Settings::Load(Settings::DefaultAssetsDir() / "settings.toml")),
+      settings_(std::move(settings)),
       services_(platform),
       seed_(seed) {
   if (!services_.prefs || !services_.clock) {

@@ -22,6 +22,8 @@ class GameHost {
   // or purchasing service the host stands in one that has nothing to offer. Builds the scene
   // without running its start steps.
   explicit GameHost(engine::Services platform, std::uint64_t seed = 1);
+  // With the settings the front end has already read.
+  GameHost(engine::Services platform, Settings settings, std::uint64_t seed);
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
@@ -38,7 +40,6 @@ class GameHost {
   engine::Scene& scene() { return workshop_->scene(); }
   const Settings& settings() const { return settings_; }
   engine::Resources& resources() { return *resources_; }
-  const engine::Services& services() const { return services_; }
 
  private:
   // Declared before the scene: sprites handed to the scene live as long as it.

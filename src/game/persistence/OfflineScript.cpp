@@ -1,8 +1,5 @@
 #include "game/persistence/OfflineScript.h"
 
-#include "game/core/Amounts.h"
-#include "game/core/IdleProduction.h"
-
 #include <fmt/format.h>
 
 #include <cstdint>
@@ -10,15 +7,14 @@
 #include "engine/DebugLog.h"
 #include "engine/NumberText.h"
 #include "game/AllComponents.h"
+#include "game/core/Amounts.h"
 #include "game/core/ArrayToText.h"
+#include "game/core/IdleProduction.h"
 
 namespace game {
 namespace {
 
 using TextForms::Form;
-
-constexpr double kTicksPerSecond = 1e7;
-constexpr double kUnixEpochSeconds = 62135596800.0;  // 0001-01-01 to 1970-01-01
 
 std::string JoinLines(const std::vector<std::string>& lines) {
   std::string text;
@@ -165,10 +161,8 @@ void OfflineScript::LoadOfflineProduction() {
     return;
   }
   const double now = services.clock->NowUtcSeconds();
-  const double offset = services.clock->UtcOffsetSeconds();
-  oldTime = static_cast<double>(*oldTicks) / kTicksPerSecond - kUnixEpochSeconds + offset;
-  CurrentTime = now + offset;
-  const double idle = static_cast<double>(TextForms::UtcTicks(now) - *oldTicks) / kTicksPerSecond;
+  const double idle = static_cast<double>(TextForms::UtcTicks(now) - *oldTicks) /
+                      static_cast<double>(TextForms::kTicksPerSecond);
   // A clock set back must not take money or lengthen the timers.
   idleTime = idle > 0 ? static_cast<float>(idle) : 0.f;
 
@@ -262,17 +256,10 @@ void OfflineScript::ShowRewardedVideo1() {
 
 void OfflineScript::ShowRewardedVideo2() {
   if (NoAds) {
-    SpeedUpExchange();
+    c_->BuyAPScript->Min30Shit();
     return;
   }
   ShowIfReady("rewardedVideo2");
-}
-
-void OfflineScript::SpeedUpExchange() {
-  BuyAPScript& ex = *c_->BuyAPScript;
-  if (!ex.TimerSet) return;
-  const float left = ex.IdleBuyTimer1 - 1800.f;
-  ex.IdleBuyTimer1 = left <= 0.f ? 0.f : left;
 }
 
 void OfflineScript::OnAdReady(const std::string&) {}
@@ -303,7 +290,7 @@ void OfflineScript::HandleAdFinished(const std::string& placement, engine::AdRes
     c_->AdToBonus->Grant();
   } else if (placement == "rewardedVideo2") {
     engine::DebugLog::Info("Nice.ThanksYou<3");
-    SpeedUpExchange();
+    c_->BuyAPScript->Min30Shit();
   } else if (placement == "video") {
     engine::DebugLog::Info("Nice.ImSorry U should skip it");
     AddPayout(*c_, TempaCPS, TempaKarma, TempAnvilPoints);

@@ -32,9 +32,6 @@ class OfflineScript : public engine::Component, public engine::AdListener {
   engine::Label* EarnKarma = nullptr;
   engine::Label* EarnAP = nullptr;
   engine::Label* TheoryError = nullptr;  // the box's status line
-  // Local times of the last offline computation, seconds since 1970-01-01.
-  double oldTime = 0;
-  double CurrentTime = 0;
   engine::GameObject* BoxObj = nullptr;
   engine::GameObject* TextOfObj = nullptr;
   engine::GameObject* ClickerObj = nullptr;  // hidden while the box is shown
@@ -87,7 +84,6 @@ class OfflineScript : public engine::Component, public engine::AdListener {
   void ReadRow(const SaveKey& row);
   void SetBoxShown(bool shown);
   void HandleAdFinished(const std::string& placement, engine::AdResult result);
-  void SpeedUpExchange();
   void ShowIfReady(const std::string& placement);
 
   WorkshopComponents* c_ = nullptr;

@@ -79,7 +79,6 @@ std::optional<float> ParseFloat(const std::string& text) {
 
 namespace {
 
-constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr double kUnixEpochSeconds = 62135596800.0;  // 0001-01-01 to 1970-01-01
 constexpr std::uint64_t kLocalBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kBit62 = std::uint64_t{1} << 62;

@@ -24,6 +24,7 @@ std::optional<float> ParseFloat(const std::string& text);
 // The save's time stamp: 100-ns ticks from 0001-01-01 00:00 UTC, bit 63 set to
 // mark a local time, so the written number is always negative.
 std::int64_t UtcTicks(double unixSeconds);
+inline constexpr std::int64_t kTicksPerSecond = 10'000'000;
 std::string TimeStamp(std::int64_t utcTicks);
 // The UTC tick count of a stored time stamp.
 std::optional<std::int64_t> ParseTimeStamp(const std::string& text);

@@ -152,7 +152,6 @@ void Workshop::BuildLevelUnlocks() {
   t.KarmaScript = c_.KarmaScript;
   t.NastrokiaPers = c_.NastrokiaPers;
   t.SwordGenerator = {&object("OrdersButton"), &object("OrderBar")};
-  t.BuyApsTimer = &object("Tutorial.BuyApsTimer");
   t.AP_inShop = object("OpenHamButton").button();
   t.Karma_inShop = object("OpenKarmaButton").button();
   t.Donat_inShop = object("OpenEmeraldButton").button();  // the wallet opens it only when live

@@ -61,7 +61,6 @@ void PuechaseDollares::BuyFrom(const std::vector<std::string>& list, const char*
                                           index, listName, list.size()));
     return;
   }
-  currentProductIndex = index;
   BuyProductID(list[static_cast<std::size_t>(index)]);
 }
 
@@ -144,17 +143,17 @@ void PuechaseDollares::OnPurchaseFailed(const engine::Product* product,
 }
 
 void PuechaseDollares::OnSuccessC(const engine::PurchaseEvent& purchase) {
-  if (OnPurchaseConsumable.HasSubscribers()) OnPurchaseConsumable.Raise(purchase);
+  OnPurchaseConsumable.Raise(purchase);
   engine::DebugLog::Info(purchase.product.definitionId + " Buyed!");
 }
 
 void PuechaseDollares::OnSuccessNC(const engine::PurchaseEvent& purchase) {
-  if (OnPurchaseNonConsumable.HasSubscribers()) OnPurchaseNonConsumable.Raise(purchase);
+  OnPurchaseNonConsumable.Raise(purchase);
   engine::DebugLog::Info(purchase.product.definitionId + " Buyed!");
 }
 
 void PuechaseDollares::OnFailedP(const engine::Product& product, engine::PurchaseFailure reason) {
-  if (PurchaseFailed.HasSubscribers()) PurchaseFailed.Raise(product, reason);
+  PurchaseFailed.Raise(product, reason);
   engine::DebugLog::Info(
       fmt::format("OnPurchaseFailed: FAIL. Product: '{0}', PurchaseFailureReason: {1}",
                   product.storeSpecificId, engine::Name(reason)));

@@ -66,7 +66,6 @@ class PuechaseDollares : public engine::Component, public engine::StoreListener 
   bool IsInitialized() const;
   void HandlePurchase(const engine::PurchaseEvent& purchase);
 
-  int currentProductIndex = 0;
   bool ownsController_ = false;
   engine::PurchaseService* store_ = nullptr;  // kept: the scene is gone when this goes
 };

@@ -9,6 +9,7 @@
 #include "game/orders/AnvilPointsScript.h"
 #include "game/premium/DonatScript.h"
 #include "game/ui/NastrokiaPers.h"
+#include "game/ui/WidgetText.h"
 
 namespace game {
 namespace {
@@ -51,14 +52,6 @@ constexpr Announcement kAnnouncements[] = {
     {4, &Tutorial::Lvl4AnimPlay, "The Emerald Store!"},
 };
 
-void SetShown(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-void SetOn(engine::Button* button, bool on) {
-  if (button) button->interactable = on;
-}
-
 }  // namespace
 
 void Tutorial::RegisterOperations() {
@@ -89,9 +82,9 @@ void Tutorial::CheckOnLevel() {
   const LevelRow& row = kLevels[std::clamp(player.Level, 0, kTopLevel)];
   for (engine::GameObject* orders : SwordGenerator) SetShown(orders, row.orders);
   SetShown(BuyApsTimer, row.exchange);
-  SetOn(AP_inShop, row.apTab);
-  SetOn(Karma_inShop, row.karmaTab);
-  SetOn(Donat_inShop, row.donatTab);
+  SetInteractable(AP_inShop, row.apTab);
+  SetInteractable(Karma_inShop, row.karmaTab);
+  SetInteractable(Donat_inShop, row.donatTab);
   if (row.next && row.next(*this)) ++player.Level;
 }
 
