@@ -17,3 +17,13 @@ TAPFORGE_BUILD_PACKAGES=(cmake g++ make pkg-config libfmt-dev libtomlplusplus-de
   libgmock-dev libbenchmark-dev libsqlite3-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libsdl2-mixer-dev fonts-dejavu-core)
 TAPFORGE_TEST_PACKAGES=(xvfb xauth)
+# What the browser build needs.
+TAPFORGE_WEB_PACKAGES=(emscripten libfmt-dev libtomlplusplus-dev fonts-dejavu-core cmake make python3)
+
+# The phone session in the machine's Chromium (no browser is downloaded) and
+# the test's own modules, as the lock file has them.
+need_browser_test() {
+  need_packages chromium
+  command -v node >/dev/null && command -v npm >/dev/null || need_packages nodejs npm
+  (cd tests/web && npm ci --no-audit --no-fund --silent)
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
 #include "engine/SceneLayout.h"
 #include "engine/Types.h"
 
@@ -56,6 +60,78 @@ inline ButtonLook LookOf(const engine::DrawItem& item, const PointerLook& pointe
     break;
   }
   return look;
+}
+
+// A rectangle in an item's own frame: pixels from the item's top-left corner,
+// turned with the item about its pivot when drawn.
+struct LocalRect {
+  float x = 0.f;
+  float y = 0.f;
+  float w = 0.f;
+  float h = 0.f;
+};
+
+// One plain shape of a panel: a fill running from `top` to `bottom`, or a rim
+// of `thickness` along the inside in `top`.
+struct PanelShape {
+  bool stroke = false;
+  LocalRect rect;
+  float radius = 0.f;
+  float thickness = 0.f;
+  engine::Color top;
+  engine::Color bottom;
+  float alpha = 1.f;
+};
+
+struct PanelShapes {
+  std::array<PanelShape, 3> shapes;
+  int count = 0;
+  const PanelShape* begin() const { return shapes.data(); }
+  const PanelShape* end() const { return shapes.data() + count; }
+};
+
+// An image without a sprite, the left `fill` (0..1] of it: a button is a
+// raised key, a darker lip below and a body that sinks onto it when held; any
+// other image a panel with a warm rim once whole.
+inline PanelShapes PanelOf(const engine::DrawItem& item, const engine::Image& image,
+                           const ButtonLook& look, float fill) {
+  PanelShapes out;
+  auto add = [&out](const PanelShape& s) { out.shapes[static_cast<std::size_t>(out.count++)] = s; };
+  const float radius = image.cornerRadius * item.unitScale;
+  const engine::Color c = Styled(image.color, look.brightness, look.dim);
+  if (item.object->button()) {
+    const float lip = std::min(6.f * item.unitScale, item.h * 0.12f);
+    const LocalRect body{0.f, look.pressDrop, item.w, item.h - lip};
+    add({false,
+         {0.f, lip, item.w, item.h - lip},
+         radius,
+         0.f,
+         Brighter(c, 0.55f),
+         Brighter(c, 0.45f),
+         look.alpha});
+    add({false, body, radius, 0.f, Brighter(c, 1.18f), Brighter(c, 0.9f), look.alpha});
+    add({true,
+         body,
+         radius,
+         2.f * item.unitScale,
+         engine::Mixed(c, {1.f, 1.f, 1.f, c.a}, 0.25f),
+         {},
+         look.alpha * 0.6f});
+    return out;
+  }
+  const LocalRect rect{0.f, 0.f, item.w * fill, item.h};
+  add({false, rect, std::min(radius, rect.w / 2.f), 0.f, Brighter(c, 1.08f), Brighter(c, 0.9f),
+       look.alpha});
+  if (fill >= 1.f) {
+    add({true,
+         rect,
+         radius,
+         2.f * item.unitScale,
+         engine::Mixed(c, {1.f, 0.85f, 0.6f, c.a}, 0.18f),
+         {},
+         look.alpha});
+  }
+  return out;
 }
 
 }  // namespace platform

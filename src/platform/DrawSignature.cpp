@@ -37,10 +37,10 @@ struct Writer {
 };
 
 void PutItem(Writer& w, const DrawItem& item, const PointerLook& pointer) {
-  // How the pointer lights this item, so a hover damages its button alone.
+  // How its button lights, sinks or greys the item: a hover or a button
+  // turning live damages that button alone.
   const ButtonLook look = LookOf(item, pointer);
-  w.Put(look.brightness);
-  w.Put(look.pressDrop);
+  for (float v : {look.alpha, look.brightness, look.dim, look.pressDrop}) w.Put(v);
   for (float v : {item.x, item.y, item.w, item.h, item.pivotX, item.pivotY, item.rotation,
                   item.alpha, item.unitScale})
     w.Put(v);
@@ -80,14 +80,6 @@ void PutItem(Writer& w, const DrawItem& item, const PointerLook& pointer) {
     w.Put(l->font);
     w.Put(l->align);
     w.Put(l->outline);
-  }
-  // A button lights, sinks or greys the item and what sits on it.
-  for (const engine::GameObject* b = &o; b; b = b->parent()) {
-    if (!b->button()) continue;
-    w.Put(b);
-    w.Put(b->button()->interactable);
-    w.Put(b->button()->greyWhenDisabled);
-    break;
   }
 }
 

@@ -38,6 +38,11 @@ std::filesystem::path RasterCache::File(std::string_view content, int width, int
   return dir_ / name;
 }
 
+bool RasterCache::Has(std::string_view content, int width, int height) const {
+  std::error_code ec;
+  return std::filesystem::exists(File(content, width, height), ec);
+}
+
 SDL_Surface* RasterCache::Load(std::string_view content, int width, int height) const {
   std::ifstream in(File(content, width, height), std::ios::binary);
   Header h;

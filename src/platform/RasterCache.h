@@ -19,6 +19,8 @@ class RasterCache {
   // caller frees it), or null on a miss. The surface has the size the
   // rasteriser gave, which may differ from the size asked for.
   SDL_Surface* Load(std::string_view content, int width, int height) const;
+  // Whether a raster of `content` at that size was kept (not whether it reads back whole).
+  bool Has(std::string_view content, int width, int height) const;
   void Store(std::string_view content, int width, int height, const SDL_Surface& surface) const;
 
  private:

@@ -13,17 +13,32 @@ Renderer::Renderer(SDL_Renderer* renderer, const engine::Resources& resources,
                    std::filesystem::path fontDir)
     : renderer_(renderer), sprites_(renderer, resources), text_(renderer, std::move(fontDir)) {}
 
+namespace {
+
+// An item at the target's own resolution, so text and pictures stay sharp.
+DrawItem OnTarget(DrawItem item, float scale) {
+  item.x *= scale;
+  item.y *= scale;
+  item.w *= scale;
+  item.h *= scale;
+  item.unitScale *= scale;
+  return item;
+}
+
+}  // namespace
+
 void Renderer::Draw(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale) {
-  scale_ = scale;
   SpriteRequests(items, scale, requests_);
   sprites_.Prefetch(requests_);
-  for (DrawItem item : items) {
-    // Drawn at the target's own resolution, so text and pictures stay sharp.
-    item.x *= scale;
-    item.y *= scale;
-    item.w *= scale;
-    item.h *= scale;
-    item.unitScale *= scale;
+  DrawItems(items, pointer, scale);
+  text_.EndFrame();
+}
+
+void Renderer::DrawItems(const std::vector<DrawItem>& items, const PointerLook& pointer,
+                         float scale) {
+  scale_ = scale;
+  for (const DrawItem& logical : items) {
+    const DrawItem item = OnTarget(logical, scale);
     if (item.alpha <= 0.f) continue;
     const engine::GameObject& o = *item.object;
     const Look look = LookOf(item, pointer);
@@ -40,7 +55,6 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const PointerLook& point
     if (o.particleSystem() && o.particleSystem()->playing) DrawSparks(item, *o.particleSystem());
     if (o.label()) DrawLabel(item, *o.label(), look);
   }
-  text_.EndFrame();
 }
 
 void Renderer::Paint(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale,
@@ -51,16 +65,20 @@ void Renderer::Paint(const std::vector<DrawItem>& items, const PointerLook& poin
     Draw(items, pointer, scale);
     return;
   }
+  // The pictures and the texts' lifetimes once for the frame, the items once a clip.
+  SpriteRequests(items, scale, requests_);
+  sprites_.Prefetch(requests_);
   for (const SDL_Rect& clip : *clips) {
     if (clip.w <= 0 || clip.h <= 0) continue;
     SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &clip);  // a clear would ignore the clip
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
-    Draw(items, pointer, scale);
+    DrawItems(items, pointer, scale);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  text_.EndFrame();
 }
 
 void Renderer::SpriteRequests(const std::vector<DrawItem>& items, float scale,
@@ -119,27 +137,13 @@ void Renderer::DrawImage(const DrawItem& item, const engine::Image& image, const
     return;
   }
   if (fill <= 0.f) return;
-  const float radius = image.cornerRadius * item.unitScale;
-  const engine::Color c = Styled(image.color, look.brightness, look.dim);
-  const bool isButton = item.object->button() != nullptr;
-  if (isButton) {
-    // A raised key: a darker lip below, a body that sinks onto it when held.
-    const float lip = std::min(6.f * item.unitScale, item.h * 0.12f);
-    const LocalRect body{0.f, look.pressDrop, item.w, item.h - lip};
-    FillRoundedRect(renderer_, item, {0.f, lip, item.w, item.h - lip}, radius,
-                    ToSdl(Brighter(c, 0.55f), look.alpha), ToSdl(Brighter(c, 0.45f), look.alpha));
-    FillRoundedRect(renderer_, item, body, radius, ToSdl(Brighter(c, 1.18f), look.alpha),
-                    ToSdl(Brighter(c, 0.9f), look.alpha));
-    StrokeRoundedRect(renderer_, item, body, radius, 2.f * item.unitScale,
-                      ToSdl(Mixed(c, {1.f, 1.f, 1.f, c.a}, 0.25f), look.alpha * 0.6f));
-    return;
-  }
-  LocalRect rect{0.f, 0.f, item.w * fill, item.h};
-  FillRoundedRect(renderer_, item, rect, std::min(radius, rect.w / 2.f),
-                  ToSdl(Brighter(c, 1.08f), look.alpha), ToSdl(Brighter(c, 0.9f), look.alpha));
-  if (fill >= 1.f) {
-    StrokeRoundedRect(renderer_, item, rect, radius, 2.f * item.unitScale,
-                      ToSdl(Mixed(c, {1.f, 0.85f, 0.6f, c.a}, 0.18f), look.alpha));
+  for (const PanelShape& s : PanelOf(item, image, look, fill)) {
+    if (s.stroke) {
+      StrokeRoundedRect(renderer_, item, s.rect, s.radius, s.thickness, ToSdl(s.top, s.alpha));
+    } else {
+      FillRoundedRect(renderer_, item, s.rect, s.radius, ToSdl(s.top, s.alpha),
+                      ToSdl(s.bottom, s.alpha));
+    }
   }
 }
 
@@ -175,12 +179,8 @@ const TextCache::Entry* Renderer::PlaceLabel(const DrawItem& item, const engine:
   return e;
 }
 
-SDL_FRect Renderer::Bounds(DrawItem item, const PointerLook& pointer, float scale) {
-  item.x *= scale;
-  item.y *= scale;
-  item.w *= scale;
-  item.h *= scale;
-  item.unitScale *= scale;
+SDL_FRect Renderer::Bounds(const DrawItem& logical, const PointerLook& pointer, float scale) {
+  const DrawItem item = OnTarget(logical, scale);
   if (item.alpha <= 0.f) return {};
   const engine::GameObject& o = *item.object;
   const Look look = LookOf(item, pointer);

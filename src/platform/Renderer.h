@@ -40,13 +40,15 @@ class Renderer {
   // The upright box on the target that Draw paints `item` within, at most
   // (its picture or panel, a pressed button's drop, its text, its sparks);
   // empty when it paints nothing.
-  SDL_FRect Bounds(DrawItem item, const PointerLook& pointer, float scale);
+  SDL_FRect Bounds(const DrawItem& item, const PointerLook& pointer, float scale);
 
   TextCache& text() { return text_; }
   SpriteCache& sprites() { return sprites_; }
 
  private:
   using Look = ButtonLook;
+  // The items as they are, into the current clip.
+  void DrawItems(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale);
   void DrawSprite(const DrawItem& item, const engine::Sprite& sprite, engine::Color color,
                   bool preserveAspect, float fill, const Look& look);
   void DrawImage(const DrawItem& item, const engine::Image& image, const Look& look);

@@ -11,15 +11,6 @@ namespace platform {
 SDL_Color ToSdl(const engine::Color& c, float alpha = 1.f);
 using engine::Mixed;
 
-// A rectangle in an item's own frame: pixels from the item's top-left corner,
-// turned with the item about its pivot when drawn.
-struct LocalRect {
-  float x = 0.f;
-  float y = 0.f;
-  float w = 0.f;
-  float h = 0.f;
-};
-
 // Filled rounded rectangle, colour running from `top` to `bottom`.
 void FillRoundedRect(SDL_Renderer* r, const DrawItem& frame, LocalRect rect, float radius,
                      SDL_Color top, SDL_Color bottom);

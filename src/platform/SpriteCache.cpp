@@ -263,6 +263,10 @@ void SpriteCache::Warm(const engine::Resources& resources, std::filesystem::path
   cache.quiet_ = true;  // the cache that draws reports what is wrong, once
   cache.KeepRastersIn(std::move(dir));
   std::vector<Job> jobs = cache.Gather(requests);
+  // What the disk already holds is left for the drawing cache to read.
+  std::erase_if(jobs, [&](const Job& job) {
+    return cache.disk_->Has(job.src->bytes, job.made.w, job.made.h);
+  });
   cache.RasteriseAll(jobs);
   for (Job& job : jobs) SDL_FreeSurface(job.raster.surface);
 }

@@ -34,7 +34,6 @@ class SimulatedAdService final : public engine::AdService {
   // The placement being shown, for the overlay; empty when none.
   const std::optional<std::string>& showing() const { return showing_; }
   void EndShow(engine::AdResult result);
-  bool initialized() const { return initialized_; }
 
  private:
   void Finish(const std::string& placement, engine::AdResult result);

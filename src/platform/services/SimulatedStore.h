@@ -43,7 +43,6 @@ class SimulatedStore final : public engine::PurchaseService,
   const std::optional<engine::Product>& request() const { return request_; }
   void AnswerRequest(Answer answer);
   std::string Price(const std::string& id) const;
-  const StoreLedger& ledger() const { return ledger_; }
 
  private:
   void Deliver(const engine::Product& product, const std::string& transactionId);

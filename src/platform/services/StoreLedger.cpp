@@ -47,14 +47,15 @@ StoreLedger::Transaction Read(const Statement& s) {
 }  // namespace
 
 StoreLedger::StoreLedger(const std::filesystem::path& file) {
+  bool onDisk = false;
   if (!file.empty()) {
-    onDisk_ = Open(file.string());
-    if (!onDisk_) {
+    onDisk = Open(file.string());
+    if (!onDisk) {
       engine::DebugLog::Error("store ledger: cannot use " + file.string() +
                               "; transactions are kept in memory for this run");
     }
   }
-  if (!onDisk_ && !Open(":memory:")) engine::DebugLog::Error("store ledger: no memory database");
+  if (!onDisk && !Open(":memory:")) engine::DebugLog::Error("store ledger: no memory database");
 }
 
 StoreLedger::~StoreLedger() {

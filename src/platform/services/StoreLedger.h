@@ -32,14 +32,12 @@ class StoreLedger {
   void Complete(const std::string& id);
   std::optional<Transaction> Find(const std::string& id) const;
   std::vector<Transaction> Pending() const;
-  bool onDisk() const { return onDisk_; }
 
  private:
   bool Open(const std::string& name);
   bool Exec(const char* sql);
 
   sqlite3* db_ = nullptr;
-  bool onDisk_ = false;
 };
 
 }  // namespace platform

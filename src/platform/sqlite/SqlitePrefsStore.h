@@ -34,7 +34,6 @@ class SqlitePrefsStore final : public engine::MemoryPrefsStore {
   const std::string& problem() const { return problem_; }
   // Where a damaged file met at opening was moved; empty if none.
   const std::filesystem::path& damagedCopy() const { return damagedCopy_; }
-  const std::filesystem::path& file() const { return file_; }
 
  private:
   enum class Opened { Ok, Damaged, Unwritable };

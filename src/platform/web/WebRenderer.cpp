@@ -145,25 +145,13 @@ void WebRenderer::Image(const DrawItem& item, const engine::Image& image, const 
     return;
   }
   if (fill <= 0.f) return;
-  const float radius = image.cornerRadius * item.unitScale;
-  const engine::Color c = Styled(image.color, look.brightness, look.dim);
-  if (item.object->button()) {
-    // A raised key: a darker lip below, a body that sinks onto it when held.
-    const float lip = std::min(6.f * item.unitScale, item.h * 0.12f);
-    Rect(0.f, lip, item.w, item.h - lip, radius, Brighter(c, 0.55f), Brighter(c, 0.45f),
-         look.alpha);
-    Rect(0.f, look.pressDrop, item.w, item.h - lip, radius, Brighter(c, 1.18f), Brighter(c, 0.9f),
-         look.alpha);
-    Stroke(0.f, look.pressDrop, item.w, item.h - lip, radius, 2.f * item.unitScale,
-           engine::Mixed(c, {1.f, 1.f, 1.f, c.a}, 0.25f), look.alpha * 0.6f);
-    return;
-  }
-  const float w = item.w * fill;
-  Rect(0.f, 0.f, w, item.h, std::min(radius, w / 2.f), Brighter(c, 1.08f), Brighter(c, 0.9f),
-       look.alpha);
-  if (fill >= 1.f) {
-    Stroke(0.f, 0.f, w, item.h, radius, 2.f * item.unitScale,
-           engine::Mixed(c, {1.f, 0.85f, 0.6f, c.a}, 0.18f), look.alpha);
+  for (const PanelShape& s : PanelOf(item, image, look, fill)) {
+    const LocalRect& r = s.rect;
+    if (s.stroke) {
+      Stroke(r.x, r.y, r.w, r.h, s.radius, s.thickness, s.top, s.alpha);
+    } else {
+      Rect(r.x, r.y, r.w, r.h, s.radius, s.top, s.bottom, s.alpha);
+    }
   }
 }
 

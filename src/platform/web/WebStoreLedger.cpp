@@ -51,7 +51,6 @@ StoreLedger::StoreLedger(const std::filesystem::path&) {
     l.rows.push_back({id, product, state == "pending" ? State::Pending : State::Completed});
   }
   l.next = static_cast<int>(l.rows.size()) + 1;
-  onDisk_ = true;
 }
 
 StoreLedger::~StoreLedger() = default;
