@@ -1,7 +1,5 @@
 #include "game/forge/HammerCard.h"
 
-#include <fmt/format.h>
-
 #include "engine/NumberText.h"
 #include "game/core/ArrayToText.h"
 #include "game/ui/WidgetText.h"
@@ -31,11 +29,7 @@ double HammerCard::Discounted() const {
 }
 
 void HammerCard::ShowPrice() {
-  const std::string& amount =
-      ArrayToText::TextInArrays(engine::RoundHalfEven(Discounted(), 1), priceSlot_);
-  if (priceInputs_.Changed(ArrayToText::Stamp(priceSlot_))) {
-    SetText(APMoney, fmt::format(fmt::runtime(priceFormat_), amount));
-  }
+  priceText_.Show(APMoney, priceFormat_, engine::RoundHalfEven(Discounted(), 1), priceSlot_);
 }
 
 void HammerCard::ShowFinished() {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/TextInputs.h"
+#include "game/core/ArrayToText.h"
 #include "game/upgrades/ShopItem.h"
 
 namespace game {
@@ -55,7 +55,7 @@ class HammerCard : public ShopItem {
   void SetAlpha(float alpha);
   std::string_view priceFormat_;
   int priceSlot_;
-  engine::TextInputs<unsigned> priceInputs_;
+  SlotLabel priceText_;
 };
 
 }  // namespace game

@@ -12,11 +12,12 @@ void AnvilPointsScript::Update(float /*dt*/) {
   if (TotalAPText) totalAPText_.Show(TotalAPText, "{0} AP", TotalAnvilPoints, 57);
   if (TotalAPStore) totalAPStore_.Show(TotalAPStore, "{0} AP", TotalAnvilPoints, 54);
 
-  std::string text;
+  // What the bar says: no order, a share (rounded as shown) or past the end.
+  enum Shown { kNoOrder, kShare, kOver } shown = kNoOrder;
+  double share = 0;
   engine::Color color;
   float fill = 1.f;
   if (ReqAPToLevelUp <= 0) {
-    text = "NO ORDERS";
     PrecentAP = 0;
     collo1 = 0.f;
     collo2 = 0.f;
@@ -24,7 +25,8 @@ void AnvilPointsScript::Update(float /*dt*/) {
   } else {
     PrecentAP = DeltaAnvilPoints / ReqAPToLevelUp * 100;
     if (PrecentAP <= 100) {
-      text = fmt::format("{0}%", engine::GeneralDouble(engine::RoundHalfEven(PrecentAP, 2)));
+      shown = kShare;
+      share = engine::RoundHalfEven(PrecentAP, 2);
       fill = static_cast<float>(PrecentAP / 100);
       if (collo1 < 1.f) {
         collo1 = static_cast<float>(PrecentAP * 5.1 + 0) / 255.f;
@@ -35,11 +37,18 @@ void AnvilPointsScript::Update(float /*dt*/) {
         color = {collo2, collo1, 0.f, 1.f};
       }
     } else {
-      text = "100%";
+      shown = kOver;
       color = kOverColor;
     }
   }
-  if (ReqAP) ReqAP->text = text;
+  reqAPText_.Write(
+      ReqAP,
+      [&]() -> std::string {
+        if (shown == kNoOrder) return "NO ORDERS";
+        if (shown == kOver) return "100%";
+        return fmt::format("{0}%", engine::GeneralDouble(share));
+      },
+      static_cast<int>(shown), share);
   if (PrecentImg) {
     PrecentImg->fillAmount = fill;
     PrecentImg->color = color;

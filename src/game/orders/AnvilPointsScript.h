@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/TextInputs.h"
 #include "game/core/ArrayToText.h"
 #include "game/core/GameComponent.h"
 
@@ -40,6 +41,7 @@ class AnvilPointsScript : public engine::Component {
  private:
   SlotLabel totalAPText_;
   SlotLabel totalAPStore_;
+  engine::CachedText<int, double> reqAPText_;
 };
 
 }  // namespace game

@@ -23,10 +23,12 @@ void OrderCues::Update(float dt) {
     OrdersButton->transform.scale = {s, s};
   }
   if (NoOrdersCover) NoOrdersCover->SetActive(AP->ReqAPToLevelUp <= 0);
-  if (Countdown) {
-    const int left = Exchange->TimerSet ? static_cast<int>(std::ceil(Exchange->IdleBuyTimer1)) : 0;
-    Countdown->text = Exchange->TimerSet ? fmt::format("{0}:{1:02}", left / 60, left % 60) : "";
-  }
+  const bool running = Exchange->TimerSet;
+  const int left = running ? static_cast<int>(std::ceil(Exchange->IdleBuyTimer1)) : 0;
+  countdown_.Write(
+      Countdown,
+      [&] { return running ? fmt::format("{0}:{1:02}", left / 60, left % 60) : std::string(); },
+      running, left);
 
   if (seenRating_ >= 0 && Rating->PlayerRating > seenRating_) Celebrate();
   seenRating_ = Rating->PlayerRating;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/TextInputs.h"
 #include "game/core/GameComponent.h"
 
 namespace game {
@@ -37,6 +38,7 @@ class OrderCues : public engine::Component {
   bool celebrating() const { return celebrationAge_ < kCelebrationSeconds; }
 
  private:
+  engine::CachedText<bool, int> countdown_;
   void Celebrate();
   void StepCelebration(float dt);
 

@@ -64,10 +64,7 @@ void UpgradeClick::ButtonPress() {
 double UpgradeClick::Offer(int level) {
   const ladders::ClickLevel& row = ladders::kClickLadder[level - 1];
   const double price = static_cast<double>(Button8->SaleOnEverything * row.price);
-  const std::string& money = ArrayToText::TextInArrays(price, 61);
-  if (MoneyText && moneyInputs_.Changed(ArrayToText::Stamp(61))) {
-    MoneyText->text = fmt::format("{0}$", money);
-  }
+  moneyText_.Show(MoneyText, "{0}$", price, 61);
   if (row.money != 0.f && DescriptionText) {
     Describe(*DescriptionText, descriptionInputs_, level, row.money, row.karma, row.ap, 30, 32);
   }
@@ -77,7 +74,7 @@ double UpgradeClick::Offer(int level) {
 void UpgradeClick::ShowFinished() {
   if (MoneyText) MoneyText->text = "MAX";
   if (DescriptionText) DescriptionText->text.clear();
-  moneyInputs_.Forget();
+  moneyText_.Forget();
   descriptionInputs_.Forget();
 }
 

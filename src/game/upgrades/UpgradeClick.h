@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/TextInputs.h"
+#include "game/core/ArrayToText.h"
 #include "game/upgrades/ShopItem.h"
 
 namespace game {
@@ -53,7 +54,7 @@ class UpgradeClick : public ShopItem {
   using DescriptionInputs = engine::TextInputs<int, unsigned, unsigned>;
 
  private:
-  engine::TextInputs<unsigned> moneyInputs_;
+  SlotLabel moneyText_;
   DescriptionInputs descriptionInputs_;
 };
 
