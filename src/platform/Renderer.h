@@ -15,8 +15,6 @@
 
 namespace platform {
 
-// Where the pointer is, for the buttons' hover and pressed looks.
-
 // Draws whatever the scene holds, from its widgets' state alone: sprites,
 // images and panels, buttons, labels and particle copies, in draw-list order.
 // It knows no game object by name.

@@ -33,11 +33,6 @@ struct ScreenObjects {
   engine::RawImage* particlesTarget = nullptr;
 };
 
-// The one scene of the game, built in one place: every object and component,
-// the references between components, the scene values, the layout and the
-// button bindings. This is the game's scene file; components never look each
-// other up at run time. Objects that carry a widget a component refers to are
-// named "Component.Field"; bound operations are "Component.Operation".
 // The objects of the orders screen shared by the three order slots.
 struct OrderObjects {
   engine::GameObject* panel = nullptr;
@@ -47,6 +42,11 @@ struct OrderObjects {
   std::array<engine::GameObject*, 3> onAnvil{};
 };
 
+// The one scene of the game, built in one place: every object and component,
+// the references between components, the scene values, the layout and the
+// button bindings. This is the game's scene file; components never look each
+// other up at run time. Objects that carry a widget a component refers to are
+// named "Component.Field"; bound operations are "Component.Operation".
 class Workshop {
  public:
   Workshop(engine::Services services, Settings settings, std::uint64_t seed = 1);

@@ -1,8 +1,7 @@
-// The hammer panel: the eight hammers, the four anvil parts, the emerald
-// hammer (until the emerald panel hosts it) and the money-to-AP exchange at
-// the bottom. Like the other shop panels it is its own canvas, opened and
-// closed by the shop menu, so it can become a tab of the shop as it is.
-// Also the smith's hammer and the anvil's parts on the main screen.
+// The hammer panel, the shop's FORGE tab: the eight hammers, the four anvil
+// parts and the money-to-AP exchange at the bottom, on its own canvas opened
+// and closed by the shop menu. Also the smith's hammer and the anvil's parts
+// on the main screen.
 #include <array>
 #include <string>
 
@@ -22,7 +21,7 @@ using build::Rect;
 namespace palette = build::palette;
 
 // Four cards a page above the exchange: hammers 1-4, hammers 5-8, the anvil
-// parts, the emerald hammer.
+// parts.
 constexpr int kCardsPerPage = 4;
 constexpr float kFirstCardY = 462.f;
 constexpr float kCardStep = 136.f;

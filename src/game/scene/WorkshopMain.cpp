@@ -2,6 +2,7 @@
 // header with money, karma and AP, the income rate and the main buttons.
 #include "engine/Animation.h"
 #include "game/AllComponents.h"
+#include "game/forge/ForgeTables.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/Workshop.h"
 #include "game/ui/AnvilLook.h"
@@ -118,9 +119,12 @@ ScreenObjects Workshop::BuildWorld() {
   anvil.collider()->onPressOperations = {"ButtonClicker.StartAnvilParticle"};
   screen.anvil = &anvil;
   // Back to front: base, waist, heel, horn.
-  const char* parts[] = {"WAIST.Waist", "BASE.Base", "HORN.Horn", "HEEL.Heel"};
+  const forge::AnvilPartRow* parts[] = {&forge::kWaist, &forge::kBase, &forge::kHorn,
+                                        &forge::kHeel};
   for (int i : {1, 0, 3, 2}) {
-    engine::GameObject& part = s.CreateObject(parts[i], &anvil);
+    const forge::AnvilPartRow& row = *parts[i];
+    engine::GameObject& part =
+        s.CreateObject(std::string(row.name) + "." + std::string(row.field), &anvil);
     build::Place(part, {0.f, 0.f, anvilRect.w, anvilRect.h});
     part.AddSpriteRenderer().order = 3;
     screen.anvilParts[static_cast<std::size_t>(i)] = &part;

@@ -63,6 +63,8 @@ struct PanelClips {
   const char* open;
   const char* close;
   bool slides;  // else it fades
+  std::vector<engine::AnimEvent> openEvents = {};
+  std::vector<engine::AnimEvent> closeEvents = {};
 };
 
 }  // namespace
@@ -76,7 +78,14 @@ void Workshop::BuildShopMenu(const ScreenObjects& screen) {
   DonatButtonScript& emeralds = *c_.DonatButtonScript;
 
   const PanelClips clips[] = {
-      {"ShopCanvas", "StImageAnim1", "StImageAnim2", true},
+      // The upgrade card pulses once the panel is in; the market button,
+      // switched off by a press around the shop, works again once it is out.
+      {"ShopCanvas",
+       "StImageAnim1",
+       "StImageAnim2",
+       true,
+       {{kSlide, "StartStopButtonUpAnim.StartAnim"}},
+       {{0.f, "StartStopButtonUpAnim.StopAnim"}, {kSlide, "ShopMenu.MarketButtonBack"}}},
       {"ShopPanelList", "ACImageAnim1", "ACImageAnim2", false},
       {"HamShopCanvas", "HamImageAnim1", "HamImageAnim2", true},
       {"HamPanelList", "HamUpgardesAnim1", "HamUpgardesAnim2", false},
@@ -89,13 +98,8 @@ void Workshop::BuildShopMenu(const ScreenObjects& screen) {
     engine::AnimationPlayer& player = object(c.object).AddAnimation();
     engine::AnimationClip open = c.slides ? SlideClip(c.open, true) : FadeClip(c.open, true);
     engine::AnimationClip close = c.slides ? SlideClip(c.close, false) : FadeClip(c.close, false);
-    if (std::string(c.open) == "StImageAnim1") {
-      // The upgrade card pulses once the panel is in; the market button,
-      // switched off by a press around the shop, works again once it is out.
-      open.events = {{kSlide, "StartStopButtonUpAnim.StartAnim"}};
-      close.events = {{0.f, "StartStopButtonUpAnim.StopAnim"},
-                      {kSlide, "ShopMenu.MarketButtonBack"}};
-    }
+    open.events = c.openEvents;
+    close.events = c.closeEvents;
     player.AddClip(std::move(open));
     player.AddClip(std::move(close));
     players.push_back(&player);

@@ -1,6 +1,6 @@
 // The monetisation services in the scene: the x2 bonus's TV button on the
 // main screen, the wiring of the advertising and purchasing components, and
-// the emerald packs, hosted on a small panel opened from the header.
+// the emerald packs, laid out on the emerald panel.
 #include <algorithm>
 #include <string>
 
