@@ -4,6 +4,8 @@
 #include "game/core/Amounts.h"
 #include "game/core/ButtonClicker.h"
 #include "game/core/KarmaScript.h"
+#include "game/orders/BuyAPScript.h"
+#include "game/services/AdToBonus.h"
 
 namespace game {
 
@@ -19,6 +21,27 @@ IdlePay PayIdleProduction(ButtonClicker& clicker, KarmaScript& karma, float seco
   pay.money = engine::RoundHalfEven(clicker.UpgradedCPS * static_cast<double>(seconds), 1);
   amounts::Add(clicker.TotalClicks, pay.money);
   return pay;
+}
+
+IdleRun RunIdle(BuyAPScript& exchange, AdToBonus& bonus, ButtonClicker& clicker, KarmaScript& karma,
+                float seconds) {
+  IdleRun run;
+  if (exchange.TimerSet) {
+    exchange.IdleBuyTimer1 -= seconds;
+    if (exchange.IdleBuyTimer1 < 0.f) {
+      exchange.IdleBuyTimer1 = 0.f;
+      run.exchangeAP = exchange.DoAnvilPoints1;  // paid on the exchange's own tick
+    }
+  }
+  if (bonus.isSet) {
+    bonus.TimeAll -= seconds;
+    if (bonus.TimeAll < 0) {
+      bonus.TimeAll = 0;  // the bonus ends in its own next step
+      run.bonusEnded = true;
+    }
+  }
+  run.pay = PayIdleProduction(clicker, karma, seconds);
+  return run;
 }
 
 }  // namespace game

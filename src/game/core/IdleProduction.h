@@ -4,6 +4,8 @@
 
 namespace game {
 
+class AdToBonus;
+class BuyAPScript;
 class ButtonClicker;
 class KarmaScript;
 
@@ -16,5 +18,15 @@ struct IdlePay {
   double money = 0;
 };
 IdlePay PayIdleProduction(ButtonClicker& clicker, KarmaScript& karma, float seconds);
+
+// `seconds` passing at once (time away, a time warp): a running exchange and
+// the x2 bonus count them down, never below zero, and the production is paid.
+struct IdleRun {
+  std::optional<float> exchangeAP;  // the AP of an exchange that ran out
+  bool bonusEnded = false;
+  IdlePay pay;
+};
+IdleRun RunIdle(BuyAPScript& exchange, AdToBonus& bonus, ButtonClicker& clicker, KarmaScript& karma,
+                float seconds);
 
 }  // namespace game

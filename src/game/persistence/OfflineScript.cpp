@@ -166,22 +166,11 @@ void OfflineScript::LoadOfflineProduction() {
   // A clock set back must not take money or lengthen the timers.
   idleTime = idle > 0 ? static_cast<float>(idle) : 0.f;
 
-  BuyAPScript& ex = *c_->BuyAPScript;
-  if (ex.TimerSet) {
-    ex.IdleBuyTimer1 -= idleTime;
-    if (ex.IdleBuyTimer1 < 0.f) {
-      ex.IdleBuyTimer1 = 0.f;
-      TempAnvilPoints = ex.DoAnvilPoints1;
-    }
-  }
-  AdToBonus& bonus = *c_->AdToBonus;
-  if (bonus.isSet) {
-    bonus.TimeAll -= idleTime;
-    if (bonus.TimeAll < 0) bonus.TimeAll = 0;
-  }
-  const IdlePay pay = PayIdleProduction(*c_->ButtonClicker, *c_->KarmaScript, idleTime);
-  if (pay.karma) TempaKarma = *pay.karma;
-  TempaCPS = pay.money;
+  const IdleRun run =
+      RunIdle(*c_->BuyAPScript, *c_->AdToBonus, *c_->ButtonClicker, *c_->KarmaScript, idleTime);
+  if (run.exchangeAP) TempAnvilPoints = *run.exchangeAP;
+  if (run.pay.karma) TempaKarma = *run.pay.karma;
+  TempaCPS = run.pay.money;
 
   if (idleTime > kBoxAfterSeconds && !c_->NastrokiaPers->FirstStart) {
     Invoke("StartOfflineBox", 0.01f);

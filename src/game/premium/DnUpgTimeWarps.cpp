@@ -1,12 +1,11 @@
 #include "game/premium/DnUpgTimeWarps.h"
 
-#include "game/core/Amounts.h"
-#include "game/core/IdleProduction.h"
-
 #include "engine/Animation.h"
 #include "engine/NumberText.h"
+#include "game/core/Amounts.h"
 #include "game/core/ArrayToText.h"
 #include "game/core/ButtonClicker.h"
+#include "game/core/IdleProduction.h"
 #include "game/core/KarmaScript.h"
 #include "game/orders/BuyAPScript.h"
 #include "game/premium/DonatScript.h"
@@ -50,24 +49,11 @@ void DnUpgTimeWarps::Mathematic(float Time) {
   TempAnvilPoints = 0;
   TempaKarma = 0;
 
-  game::BuyAPScript& ex = *BuyAPScript;
-  if (ex.TimerSet) {
-    ex.IdleBuyTimer1 -= Time;
-    if (ex.IdleBuyTimer1 < 0.f) {
-      ex.IdleBuyTimer1 = 0.f;
-      TempAnvilPoints = static_cast<double>(ex.DoAnvilPoints1);  // paid on the exchange's tick
-    }
-  }
-  if (AdToBonus->isSet) {
-    AdToBonus->TimeAll -= Time;
-    if (AdToBonus->TimeAll < 0) {
-      AdToBonus->TimeAll = 0;  // the bonus ends in its own next step
-      SetText(AdToBonus->TimerImage, "00:00:00:00");
-    }
-  }
-  const IdlePay pay = PayIdleProduction(*ButtonClicker, *KarmaScript, Time);
-  if (pay.karma) TempaKarma = *pay.karma;
-  TempaCPS = pay.money;
+  const IdleRun run = RunIdle(*BuyAPScript, *AdToBonus, *ButtonClicker, *KarmaScript, Time);
+  if (run.exchangeAP) TempAnvilPoints = static_cast<double>(*run.exchangeAP);
+  if (run.bonusEnded) SetText(AdToBonus->TimerImage, "00:00:00:00");
+  if (run.pay.karma) TempaKarma = *run.pay.karma;
+  TempaCPS = run.pay.money;
 
   // Repeated so each slot settles on its power of 1000 at once.
   for (int i = 0; i < 10; ++i) {
