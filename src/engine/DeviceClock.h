@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
+#include <string>
 
 namespace engine {
 
@@ -11,6 +13,16 @@ class DeviceClock {
   virtual ~DeviceClock() = default;
   virtual double NowUtcSeconds() const = 0;
 };
+
+// A moment as "20261223T120918Z" (UTC), for the names of files kept aside.
+inline std::string UtcStampText(double unixSeconds) {
+  const auto t = static_cast<std::time_t>(unixSeconds);
+  std::tm utc{};
+  gmtime_r(&t, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
 
 // A clock moved by hand (tests, the headless runner's "clock +S").
 class ManualClock : public DeviceClock {

@@ -340,7 +340,7 @@ bool HeadlessRunner::Pref(const Line& l) {
   if (std::string why = game::SaveFile::CheckEntry(keys, l.words[1], value); !why.empty()) {
     return Fail(l.err, "pref: " + why);
   }
-  game::SaveFile::Put(*prefs_, *game::FindKey(keys, l.words[1]), value);
+  game::FindKey(keys, l.words[1])->Store(*prefs_, value);
   // Written outside any frame, so on the file at once.
   prefs_->Commit();
   return true;

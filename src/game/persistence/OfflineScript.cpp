@@ -97,11 +97,7 @@ void OfflineScript::Save() {
       engine::DebugLog::Error("save: " + row.key + " holds " + text + "; the stored value is kept");
       continue;
     }
-    if (row.form == Form::IntEntry) {
-      store.SetInt(row.key, *TextForms::ParseInt(text));
-    } else {
-      store.SetString(row.key, text);
-    }
+    row.Store(store, text);
   }
   // In the same commit as the emeralds they paid; no entry before the first.
   const auto& granted = c_->PuechaseDollares->GrantedTransactions;
@@ -109,13 +105,7 @@ void OfflineScript::Save() {
 }
 
 void OfflineScript::ReadRow(const SaveKey& row) {
-  const engine::PrefsStore& store = *scene().services().prefs;
-  std::string text;
-  if (row.form == Form::IntEntry) {
-    text = TextForms::Int(store.GetInt(row.key, TextForms::ParseInt(row.fallback()).value_or(0)));
-  } else {
-    text = store.GetString(row.key, row.fallback());
-  }
+  const std::string text = row.Stored(*scene().services().prefs, row.fallback());
   if (!row.read(text)) {
     engine::DebugLog::Warning("load: " + row.key + " = \"" + text +
                               "\" does not parse; the field keeps its value");

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/DeviceClock.h"
+
 namespace game::SaveFile {
 namespace {
 
@@ -29,15 +31,6 @@ const char* FormName(Form form) {
   return "value";
 }
 
-std::string UtcStamp(double unixSeconds) {
-  const auto t = static_cast<std::time_t>(unixSeconds);
-  std::tm utc{};
-  gmtime_r(&t, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
 std::string WriteText(const std::filesystem::path& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << text;
@@ -52,9 +45,7 @@ std::string Export(const engine::PrefsStore& store, const std::vector<SaveKey>& 
   std::string text;
   for (const SaveKey& k : keys) {
     if (!store.HasKey(k.key)) continue;
-    const std::string value = k.form == Form::IntEntry ? TextForms::Int(store.GetInt(k.key, 0))
-                                                       : store.GetString(k.key, "");
-    text += k.key + "=" + value + "\n";
+    text += k.key + "=" + k.Stored(store, "") + "\n";
   }
   return text;
 }
@@ -100,14 +91,6 @@ Checked Check(const std::string& text, const std::vector<SaveKey>& keys) {
   return checked;
 }
 
-void Put(engine::PrefsStore& store, const SaveKey& key, const std::string& value) {
-  if (key.form == Form::IntEntry) {
-    store.SetInt(key.key, TextForms::ParseInt(value).value_or(0));
-  } else {
-    store.SetString(key.key, value);
-  }
-}
-
 std::string ExportFile(const std::filesystem::path& file, const engine::PrefsStore& store,
                        const std::vector<SaveKey>& keys) {
   return WriteText(file, Export(store, keys));
@@ -124,16 +107,17 @@ std::string ImportFile(const std::filesystem::path& file, engine::PrefsStore& st
   if (!checked.error.empty()) return file.string() + ", " + checked.error + "; nothing was changed";
 
   std::filesystem::path kept =
-      backupDir / ("prefs.before-import-" + UtcStamp(unixSeconds) + ".txt");
+      backupDir / ("prefs.before-import-" + engine::UtcStampText(unixSeconds) + ".txt");
   for (int n = 2; std::filesystem::exists(kept); ++n) {
-    kept = backupDir / fmt::format("prefs.before-import-{0}-{1}.txt", UtcStamp(unixSeconds), n);
+    kept = backupDir /
+           fmt::format("prefs.before-import-{0}-{1}.txt", engine::UtcStampText(unixSeconds), n);
   }
   if (std::string why = WriteText(kept, Export(store, keys)); !why.empty()) {
     return why + "; nothing was changed";
   }
   if (backup) *backup = kept;
   store.DeleteAll();
-  for (const auto& [key, value] : checked.entries) Put(store, *key, value);
+  for (const auto& [key, value] : checked.entries) key->Store(store, value);
   store.Commit();
   return "";
 }

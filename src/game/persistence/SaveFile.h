@@ -25,8 +25,6 @@ Checked Check(const std::string& text, const std::vector<SaveKey>& keys);
 // Why `value` cannot be stored under `key`; empty when it can.
 std::string CheckEntry(const std::vector<SaveKey>& keys, const std::string& key,
                        const std::string& value);
-// Writes one entry with its key's kind (the integer entry as an integer).
-void Put(engine::PrefsStore& store, const SaveKey& key, const std::string& value);
 
 // Writes the export to `file`. Returns an error message, or empty.
 std::string ExportFile(const std::filesystem::path& file, const engine::PrefsStore& store,

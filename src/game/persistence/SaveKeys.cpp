@@ -4,6 +4,7 @@
 
 #include <type_traits>
 
+#include "engine/PrefsStore.h"
 #include "game/AllComponents.h"
 
 namespace game {
@@ -267,6 +268,21 @@ constexpr LoadRun kLoadOrder[] = {
 };
 
 }  // namespace
+
+std::string SaveKey::Stored(const engine::PrefsStore& store, const std::string& otherwise) const {
+  if (form == TextForms::Form::IntEntry) {
+    return TextForms::Int(store.GetInt(key, TextForms::ParseInt(otherwise).value_or(0)));
+  }
+  return store.GetString(key, otherwise);
+}
+
+void SaveKey::Store(engine::PrefsStore& store, const std::string& text) const {
+  if (form == TextForms::Form::IntEntry) {
+    store.SetInt(key, TextForms::ParseInt(text).value_or(0));
+  } else {
+    store.SetString(key, text);
+  }
+}
 
 const SaveKey* FindKey(const std::vector<SaveKey>& keys, const std::string& key) {
   for (const SaveKey& k : keys) {

@@ -7,6 +7,10 @@
 
 #include "game/persistence/TextForms.h"
 
+namespace engine {
+class PrefsStore;
+}
+
 namespace game {
 
 struct WorkshopComponents;
@@ -40,6 +44,13 @@ struct SaveKey {
   std::function<void()> newGame;
   // The form the stored text is parsed with, when it differs from `form`.
   TextForms::Form readForm = form;
+
+  // The stored entry as text (an integer entry in its decimal form), or
+  // `otherwise` when there is none of this key's kind.
+  std::string Stored(const engine::PrefsStore& store, const std::string& otherwise) const;
+  // Writes `text` as this key's entry (an integer entry as its number, 0 when
+  // it is none).
+  void Store(engine::PrefsStore& store, const std::string& text) const;
 };
 
 // Every saved entry in save order, the time stamp "OfflineTime" last.

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/DebugLog.h"
+#include "engine/DeviceClock.h"
 
 namespace platform {
 namespace {
@@ -61,15 +62,6 @@ std::string ColumnText(sqlite3_stmt* stmt, int col) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
   return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)))
               : std::string();
-}
-
-std::string UtcStamp() {
-  std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
 }
 
 // A read-only URI for the file; immutable, so no -shm has to be created.
@@ -261,7 +253,8 @@ void SqlitePrefsStore::LoadReadOnlyCopy() {
 }
 
 bool SqlitePrefsStore::MoveAside(std::string& why) {
-  const std::string base = file_.string() + ".damaged-" + UtcStamp();
+  const std::string base =
+      file_.string() + ".damaged-" + engine::UtcStampText(static_cast<double>(std::time(nullptr)));
   std::string target = base;
   for (int n = 2;; ++n) {
     bool taken = Exists(target);
