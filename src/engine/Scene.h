@@ -9,16 +9,17 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/AdService.h"
 #include "engine/DeviceClock.h"
 #include "engine/GameObject.h"
 #include "engine/PrefsStore.h"
-#include "engine/PurchaseService.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/Scheduler.h"
 
 namespace engine {
+
+class AdService;
+class PurchaseService;
 
 // The services a scene hands to its components. The host fills them: the
 // client with the platform's, tests and the runner with in-memory stand-ins.

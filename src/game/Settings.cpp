@@ -12,18 +12,6 @@
 namespace game {
 namespace {
 
-// The value at `path` as a T, or nothing when it is absent or of another kind
-// (which is logged; the built-in value stays).
-template <class T>
-std::optional<T> Value(const toml::table& table, std::string_view path, const char* kind) {
-  const auto node = table.at_path(path);
-  if (!node) return std::nullopt;
-  if (auto v = node.value<T>()) return v;
-  engine::DebugLog::Warning("settings: " + std::string(path) + " is not " + kind +
-                            "; using the built-in value");
-  return std::nullopt;
-}
-
 std::string Shown(double v) {
   return fmt::format("{}", v);
 }
@@ -52,14 +40,11 @@ void Read(const toml::table& table, const NumberSetting& row) {
   engine::DebugLog::Warning("settings: " + row.key + " " + problem + "; using " + Shown(builtIn));
 }
 
-void Read(const toml::table& table, std::string_view path, std::string& target) {
-  if (auto v = Value<std::string>(table, path, "a text")) target = *v;
-}
-
 constexpr std::string_view kCodeKeys[] = {"codes.Developer", "codes.Gift", "codes.Order",
                                           "codes.AP"};
 
-// A true/false or a text setting; anything else keeps the built-in value.
+// A true/false or a text setting; anything else keeps the built-in value,
+// with a log line.
 template <class T>
 void Read(const toml::table& table, std::string_view path, T& target) {
   const auto node = table.at_path(path);
@@ -67,7 +52,9 @@ void Read(const toml::table& table, std::string_view path, T& target) {
   if (auto v = node.value<T>()) {
     target = *v;
   } else {
-    engine::DebugLog::Warning("settings: " + std::string(path) + " has the wrong kind of value");
+    const char* kind = std::is_same_v<T, bool> ? "true or false" : "a text";
+    engine::DebugLog::Warning("settings: " + std::string(path) + " is not " + kind +
+                              "; using the built-in value");
   }
 }
 

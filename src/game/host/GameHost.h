@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/AdService.h"
+#include "engine/PurchaseService.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "game/Settings.h"

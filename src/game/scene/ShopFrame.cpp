@@ -1,6 +1,8 @@
 #include "game/scene/ShopFrame.h"
 
+#include "game/ui/CardFeedback.h"
 #include "game/ui/CardPager.h"
+#include "game/ui/ShopCardLook.h"
 
 namespace game::build {
 
@@ -26,6 +28,30 @@ engine::GameObject& PanelFrame(engine::Scene& s, engine::GameObject& canvas,
   s.RegisterOperation(name + ".PrevPage", [&pages] { pages.PrevPage(); });
   s.RegisterOperation(name + ".NextPage", [&pages] { pages.NextPage(); });
   return canvas;
+}
+
+engine::GameObject& DressCardPrice(engine::Scene& s, engine::GameObject& card,
+                                   const std::string& prefix, const std::string& priceName,
+                                   const CardColumn& at, const ShopItem& item, const char* currency,
+                                   engine::Color priceColor) {
+  CardFeedback& feedback = card.AddComponent<CardFeedback>();
+  feedback.item = &item;
+  feedback.level = Text(s, prefix + ".Level", &card, at.level, "", kSmallText, palette::kGold,
+                        engine::TextAlign::Left, true)
+                       .label();
+  ShopCardLook& look = card.AddComponent<ShopCardLook>();
+  look.item = &item;
+  look.buyText = "BUY";
+  look.currencyText = currency;
+  look.buy = Text(s, prefix + ".Buy", &card, at.buy, look.buyText, at.buyPx, palette::kText,
+                  engine::TextAlign::Center, true)
+                 .label();
+  engine::GameObject& price = Text(s, priceName, &card, at.price, "", at.pricePx, priceColor,
+                                   engine::TextAlign::Center, true);
+  look.currency =
+      Text(s, prefix + ".Currency", &card, at.currency, currency, kSmallText, palette::kHint)
+          .label();
+  return price;
 }
 
 }  // namespace game::build

@@ -6,7 +6,8 @@
 
 namespace game {
 class CardPager;
-}
+class ShopItem;
+}  // namespace game
 
 // The frame the shop panels share and the main screen's bottom strip.
 namespace game::build {
@@ -36,5 +37,24 @@ struct FrameLayout {
 // tab bar names the panel and its market button closes it.)
 engine::GameObject& PanelFrame(engine::Scene& s, engine::GameObject& canvas,
                                const std::string& name, CardPager& pages, FrameLayout layout = {});
+
+// Where a shop card's own texts go: its level line, and "BUY", the price and
+// the currency in the right-hand column.
+struct CardColumn {
+  Rect level;
+  Rect buy;
+  float buyPx;
+  Rect price;
+  float pricePx;
+  Rect currency;
+};
+
+// The level line and the price column of `card` for `item`: the card answers
+// a purchase (chime, flash, "Lv N") and its captions go quiet once the item is
+// finished. Returns the price label's object, named `priceName`.
+engine::GameObject& DressCardPrice(engine::Scene& s, engine::GameObject& card,
+                                   const std::string& prefix, const std::string& priceName,
+                                   const CardColumn& at, const ShopItem& item, const char* currency,
+                                   engine::Color priceColor);
 
 }  // namespace game::build

@@ -10,9 +10,7 @@
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/ShopFrame.h"
 #include "game/scene/Workshop.h"
-#include "game/ui/CardFeedback.h"
 #include "game/ui/CardPager.h"
-#include "game/ui/ShopCardLook.h"
 
 namespace game {
 namespace {
@@ -63,23 +61,13 @@ ForgeCard DressForgeCard(engine::Scene& s, engine::GameObject& card, const std::
                          engine::TextAlign::Left, true);
   build::Text(s, prefix + ".Hint", &card, {textX, -22.f, textW, 28.f}, hint, build::kSmallText,
               palette::kHint, engine::TextAlign::Left);
-  CardFeedback& feedback = card.AddComponent<CardFeedback>();
-  feedback.item = &item;
-  feedback.level = build::Text(s, prefix + ".Level", &card, {textX, -48.f, textW, 28.f}, "",
-                               build::kSmallText, palette::kGold, engine::TextAlign::Left, true)
-                       .label();
-  ShopCardLook& look = card.AddComponent<ShopCardLook>();
-  look.item = &item;
-  look.buyText = "BUY";
-  look.currencyText = currency;
-  look.buy = build::Text(s, prefix + ".Buy", &card, {236.f, 34.f, 190.f, 30.f}, look.buyText, 24.f,
-                         palette::kText, engine::TextAlign::Center, true)
-                 .label();
-  f.price = &build::Text(s, price, &card, {236.f, -6.f, 190.f, 44.f}, "", 30.f, priceColor,
-                         engine::TextAlign::Center, true);
-  look.currency = build::Text(s, prefix + ".Currency", &card, {236.f, -44.f, 190.f, 28.f}, currency,
-                              build::kSmallText, palette::kHint)
-                      .label();
+  const build::CardColumn column{{textX, -48.f, textW, 28.f},
+                                 {236.f, 34.f, 190.f, 30.f},
+                                 24.f,
+                                 {236.f, -6.f, 190.f, 44.f},
+                                 30.f,
+                                 {236.f, -44.f, 190.f, 28.f}};
+  f.price = &build::DressCardPrice(s, card, prefix, price, column, item, currency, priceColor);
   return f;
 }
 

@@ -13,9 +13,7 @@
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/ShopFrame.h"
 #include "game/scene/Workshop.h"
-#include "game/ui/CardFeedback.h"
 #include "game/ui/CardPager.h"
-#include "game/ui/ShopCardLook.h"
 #include "game/upgrades/ShopItem.h"
 
 namespace game {
@@ -69,7 +67,7 @@ struct CardLabels {
 // gain on the left and the price on the right. Nothing on it carries an image,
 // so a click anywhere on the row reaches the card's button.
 CardLabels DressCard(engine::Scene& s, engine::GameObject& card, const CardText& text,
-                     const char* currency, engine::Color priceColor, const ShopItem* item) {
+                     const char* currency, engine::Color priceColor, const ShopItem& item) {
   const std::string p = text.prefix;
   build::Text(s, p + ".Title", &card, {-110.f, 62.f, 420.f, 44.f}, text.title, 32.f, palette::kText,
               engine::TextAlign::Left, true);
@@ -79,24 +77,15 @@ CardLabels DressCard(engine::Scene& s, engine::GameObject& card, const CardText&
   labels.description = build::Text(s, p + ".DescriptionText", &card, {-110.f, -40.f, 420.f, 92.f},
                                    "", 26.f, palette::kText, engine::TextAlign::Left)
                            .label();
-  CardFeedback& feedback = card.AddComponent<CardFeedback>();
-  feedback.item = item;
-  feedback.level = build::Text(s, p + ".Level", &card, {-110.f, -74.f, 420.f, 28.f}, "",
-                               build::kSmallText, palette::kGold, engine::TextAlign::Left, true)
-                       .label();
-  ShopCardLook& look = card.AddComponent<ShopCardLook>();
-  look.item = item;
-  look.buyText = "BUY";
-  look.currencyText = currency;
-  look.buy = build::Text(s, p + ".Buy", &card, {230.f, 44.f, 180.f, 34.f}, look.buyText, 26.f,
-                         palette::kText, engine::TextAlign::Center, true)
-                 .label();
-  labels.money = build::Text(s, p + ".MoneyText", &card, {230.f, -2.f, 180.f, 52.f}, "", 34.f,
-                             priceColor, engine::TextAlign::Center, true)
-                     .label();
-  look.currency = build::Text(s, p + ".Currency", &card, {230.f, -46.f, 180.f, 28.f}, currency,
-                              build::kSmallText, kHint)
-                      .label();
+  const build::CardColumn column{{-110.f, -74.f, 420.f, 28.f},
+                                 {230.f, 44.f, 180.f, 34.f},
+                                 26.f,
+                                 {230.f, -2.f, 180.f, 52.f},
+                                 34.f,
+                                 {230.f, -46.f, 180.f, 28.f}};
+  labels.money =
+      build::DressCardPrice(s, card, p, p + ".MoneyText", column, item, currency, priceColor)
+          .label();
   return labels;
 }
 
@@ -168,7 +157,7 @@ engine::GameObject& Workshop::BuildStandardPanel() {
         ladders[i] ? p + ".ButtonPress1" : "UpgradeClick.ButtonPress", palette::kCard);
     const CardLabels labels =
         DressCard(s, card, text, "coins", palette::kGold,
-                  ladders[i] ? static_cast<const ShopItem*>(ladders[i]) : &uc);
+                  ladders[i] ? static_cast<const ShopItem&>(*ladders[i]) : uc);
     pages.cards.push_back(&card);
     if (AutoClickerLadder* ladder = ladders[i]) {
       ladder->Clicker = c_.ButtonClicker;
@@ -214,8 +203,8 @@ engine::GameObject& Workshop::BuildKarmaPanel() {
     engine::GameObject& card = items[i]->gameObject();
     build::MakeButton(card, &karmaList, {0.f, 0.f, kCardWidth, kCardHeight}, palette::kCard);
     s.Bind(card, std::string(text.prefix) + ".ButtonPress1");
-    const CardLabels labels =
-        DressCard(s, card, text, "karma", palette::kKarma, dynamic_cast<const ShopItem*>(items[i]));
+    const CardLabels labels = DressCard(s, card, text, "karma", palette::kKarma,
+                                        dynamic_cast<const ShopItem&>(*items[i]));
     pages.cards.push_back(&card);
     WireKarmaCard(c_, *items[i], labels);
   }
