@@ -25,11 +25,11 @@
 #include "platform/ClientGame.h"
 #include "platform/DrawSignature.h"
 #include "platform/HoldRepeat.h"
-#include "platform/PrefsStoreFactory.h"
 #include "platform/Renderer.h"
 #include "platform/SceneLayout.h"
 #include "platform/SystemClock.h"
 #include "platform/Viewport.h"
+#include "platform/sqlite/PrefsStoreFactory.h"
 
 namespace platform {
 namespace {

@@ -126,19 +126,26 @@ void PutTag(std::vector<unsigned char>& out, const char* tag) {
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(tag[i]));
 }
 
+struct Clip {
+  const char* name;
+  std::vector<float> (*make)(int rate);
+};
+constexpr Clip kClips[] = {
+    {"music", Music}, {"clink", Clink}, {"button", Click}, {"purchase", Purchase}};
+
 }  // namespace
 
 std::vector<float> SynthesizeClip(const std::string& name, int rate) {
-  struct Clip {
-    const char* name;
-    std::vector<float> (*make)(int rate);
-  };
-  static constexpr Clip kClips[] = {
-      {"music", Music}, {"clink", Clink}, {"button", Click}, {"purchase", Purchase}};
   for (const Clip& clip : kClips) {
     if (name == clip.name) return clip.make(rate);
   }
   return {};
+}
+
+std::vector<std::string> SynthClipNames() {
+  std::vector<std::string> names;
+  for (const Clip& clip : kClips) names.emplace_back(clip.name);
+  return names;
 }
 
 std::vector<unsigned char> ToWav(const std::vector<float>& samples, int rate) {

@@ -12,6 +12,8 @@ inline constexpr int kSynthRate = 44100;
 // "purchase" (a coin-bright chime).
 // Mono samples in -1..1; empty for a name it does not know.
 std::vector<float> SynthesizeClip(const std::string& name, int rate = kSynthRate);
+// Every name SynthesizeClip makes.
+std::vector<std::string> SynthClipNames();
 
 // A 16-bit mono WAV file image of the samples, for the mixer to load.
 std::vector<unsigned char> ToWav(const std::vector<float>& samples, int rate = kSynthRate);

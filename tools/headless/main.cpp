@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/PrefsStoreFactory.h"
+#include "platform/sqlite/PrefsStoreFactory.h"
 #include "tools/headless/HeadlessRunner.h"
 
 namespace {

@@ -59,12 +59,12 @@ std::string Compute(double value, int& c) {
 }
 
 // What a slot computed last: the text is a function of the value and the
-// power before the call, and so is the power after it.
+// power before the call. A call that moves the power misses the next time,
+// so a hit always finds the power where the memo left it.
 struct Memo {
   bool known = false;
   double value = 0;
   int levelBefore = 0;
-  int levelAfter = 0;
   unsigned stamp = 0;
   std::string text;
 };
@@ -99,10 +99,8 @@ const std::string& ArrayToText::TextInArrays(double value, int slot) {
     m.value = value;
     m.levelBefore = c;
     m.text = Compute(value, c);
-    m.levelAfter = c;
     ++m.stamp;
   }
-  c = m.levelAfter;
   return m.text;
 }
 

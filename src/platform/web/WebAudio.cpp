@@ -35,9 +35,9 @@ float Volume(const engine::AudioSource& s) {
 }  // namespace
 
 WebAudio::WebAudio() {
-  for (const char* name : {"music", "button", "clink", "purchase"}) {
+  for (const std::string& name : SynthClipNames()) {
     const std::vector<float> samples = SynthesizeClip(name);
-    tf_audio_clip(name, samples.data(), static_cast<int>(samples.size()), kSynthRate);
+    tf_audio_clip(name.c_str(), samples.data(), static_cast<int>(samples.size()), kSynthRate);
     clips_.insert(name);
   }
 }

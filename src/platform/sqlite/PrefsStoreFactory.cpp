@@ -1,4 +1,4 @@
-#include "platform/PrefsStoreFactory.h"
+#include "platform/sqlite/PrefsStoreFactory.h"
 
 #include <system_error>
 
