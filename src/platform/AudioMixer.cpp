@@ -88,7 +88,7 @@ int AudioMixer::PlayOnce(const std::string& clip, float volume) {
   if (!chunk || volume <= 0.f) return -1;
   const int channel = Mix_PlayChannel(-1, chunk, 0);
   if (channel >= 0) {
-    voices_[static_cast<std::size_t>(channel)] = {peaks_[chunk], volume, false};
+    voices_[static_cast<std::size_t>(channel)] = {peaks_[chunk], volume};
     Rebalance();
   }
   return channel;
@@ -121,7 +121,7 @@ void AudioMixer::KeepLoop(int loop, const engine::AudioSource& source) {
   Mix_Volume(loop, Volume(source));
   const Mix_Chunk* playing = Mix_GetChunk(loop);
   voices_[static_cast<std::size_t>(loop)] = {
-      playing ? peaks_[playing] : 0.f, static_cast<float>(Volume(source)) / MIX_MAX_VOLUME, true};
+      playing ? peaks_[playing] : 0.f, static_cast<float>(Volume(source)) / MIX_MAX_VOLUME};
 }
 
 void AudioMixer::PlayOnce(const engine::AudioSource& source) {
@@ -133,7 +133,7 @@ void AudioMixer::Rebalance() {
   float shots = 0.f;
   for (int channel = 0; channel < kChannels; ++channel) {
     const Voice& v = voices_[static_cast<std::size_t>(channel)];
-    if (Mix_Playing(channel)) (v.loop ? loops : shots) += v.peak * v.volume;
+    if (Mix_Playing(channel)) (channel < kLoopChannels ? loops : shots) += v.peak * v.volume;
   }
   const float budget = std::max(0.f, kHeadroom - loops);
   const float gain = shots > budget ? budget / shots : 1.f;

@@ -44,10 +44,10 @@ class AudioMixer : private AudioBackend {
   // shared gain of the one-shots.
   void Rebalance();
 
+  // Loops play on the reserved channels below kLoopChannels, one-shots above.
   struct Voice {
     float peak = 0.f;    // the clip's peak, 0..1
     float volume = 0.f;  // the source's volume, 0..1
-    bool loop = false;
   };
 
   std::filesystem::path soundsDir_;
