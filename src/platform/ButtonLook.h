@@ -90,6 +90,13 @@ struct PanelShapes {
   const PanelShape* end() const { return shapes.data() + count; }
 };
 
+// How much of an image is drawn, from the left: 0..1.
+inline float FillOf(const engine::Image& image) {
+  return image.fillMethod == engine::FillMethod::Horizontal
+             ? std::clamp(image.fillAmount, 0.f, 1.f)
+             : 1.f;
+}
+
 // An image without a sprite, the left `fill` (0..1] of it: a button is a
 // raised key, a darker lip below and a body that sinks onto it when held; any
 // other image a panel with a warm rim once whole.

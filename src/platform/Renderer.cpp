@@ -129,9 +129,7 @@ void Renderer::DrawSprite(const DrawItem& item, const engine::Sprite& sprite, en
 }
 
 void Renderer::DrawImage(const DrawItem& item, const engine::Image& image, const Look& look) {
-  const float fill = image.fillMethod == engine::FillMethod::Horizontal
-                         ? std::clamp(image.fillAmount, 0.f, 1.f)
-                         : 1.f;
+  const float fill = FillOf(image);
   if (image.sprite) {
     DrawSprite(item, *image.sprite, image.color, image.preserveAspect, fill, look);
     return;

@@ -137,9 +137,7 @@ void WebRenderer::Sprite(const DrawItem& item, const engine::Sprite& sprite, eng
 }
 
 void WebRenderer::Image(const DrawItem& item, const engine::Image& image, const Look& look) {
-  const float fill = image.fillMethod == engine::FillMethod::Horizontal
-                         ? std::clamp(image.fillAmount, 0.f, 1.f)
-                         : 1.f;
+  const float fill = FillOf(image);
   if (image.sprite) {
     Sprite(item, *image.sprite, image.color, image.preserveAspect, fill, look);
     return;
