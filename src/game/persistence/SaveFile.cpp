@@ -52,7 +52,9 @@ std::optional<std::vector<char32_t>> CodePoints(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[i]);
     std::size_t length = 1;
     char32_t point = lead;
-    if (lead >= 0xF0) {
+    if (lead > 0xF4) {
+      return std::nullopt;  // would start a sequence past U+10FFFF
+    } else if (lead >= 0xF0) {
       length = 4;
       point = lead & 0x07;
     } else if (lead >= 0xE0) {
