@@ -29,6 +29,7 @@ std::string Int(int value) {
 std::string Bool(bool value) {
   return value ? "True" : "False";
 }
+
 namespace {
 
 // The text one unit of its last digit closer to zero. Its last digit is never
