@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DebugLog.h"
 #include "platform/Client.h"
 #include "platform/ClientOptions.h"
 
@@ -17,5 +18,7 @@ int main(int argc, char** argv) {
     std::cerr << "tapforge: " << parsed.error << "\n" << platform::ClientUsage();
     return 2;
   }
-  return platform::RunClient(*parsed.options);
+  const int status = platform::RunClient(*parsed.options);
+  engine::DebugLog::FlushRepeats();  // the counts of lines still repeating
+  return status;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/DebugLog.h"
 #include "game/Settings.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -18,9 +19,8 @@ double ValueOf(const game::NumberSetting& row) {
 
 // A settings file holding only `key = text` (nothing for an empty text).
 std::filesystem::path WriteFile(const std::string& key, const std::string& text) {
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("tapforge_settings_" +
-                     std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".toml");
+  static const testing_support::TempDir dir("tapforge-settings");
+  const auto file = dir / "settings.toml";
   const auto dot = key.find('.');
   std::ofstream out(file);
   out << "[" << key.substr(0, dot) << "]\n";

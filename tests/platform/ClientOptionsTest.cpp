@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/ClientOptions.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ TEST(ClientOptionsTest, ParsesTheCommandLine) {
 }
 
 TEST(ClientOptionsTest, MissingAssetsNameThePathThatIsMissing) {
-  const auto base = std::filesystem::path(TAPFORGE_TEST_TMP) / "assets_check";
-  std::filesystem::remove_all(base);
+  const testing_support::TempDir tmp("assets_check", TAPFORGE_TEST_TMP);
+  const auto& base = tmp.path();
   std::filesystem::create_directories(base / "no_settings");
   std::filesystem::create_directories(base / "whole");
   std::ofstream(base / "whole" / "settings.toml") << "";
@@ -95,8 +96,8 @@ TEST(ClientOptionsTest, MissingAssetsNameThePathThatIsMissing) {
 }
 
 TEST(ClientOptionsTest, CreatesAMissingDataDirAndRefusesAFile) {
-  const auto base = std::filesystem::path(TAPFORGE_TEST_TMP) / "datadir";
-  std::filesystem::remove_all(base);
+  const testing_support::TempDir tmp("datadir", TAPFORGE_TEST_TMP);
+  const auto& base = tmp.path();
   EXPECT_TRUE(platform::EnsureDataDir(base / "nested" / "tapforge"));
   EXPECT_TRUE(std::filesystem::is_directory(base / "nested" / "tapforge"));
   EXPECT_TRUE(platform::EnsureDataDir(base / "nested" / "tapforge"));  // already there

@@ -14,6 +14,7 @@
 #include "platform/Renderer.h"
 #include "platform/SpriteCache.h"
 #include "platform/TextCache.h"
+#include "support/TempDir.h"
 #include "support/WorkshopFixture.h"
 
 namespace {
@@ -81,10 +82,7 @@ struct ClientRobustnessTest : WorkshopFixture {
 struct BrokenSprites : ClientRobustnessTest {
   void SetUp() override {
     ClientRobustnessTest::SetUp();
-    // A folder per test: ctest runs the tests of this suite side by side.
-    root = fs::path(TAPFORGE_TEST_TMP) / "broken_assets" /
-           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(root);
+    root = tmp.path();
     fs::create_directories(root / "Sprites");
     Write("good.svg",
           "<svg xmlns='http://www.w3.org/2000/svg' width='40' height='20'>"
@@ -115,6 +113,7 @@ struct BrokenSprites : ClientRobustnessTest {
   void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(root / "Sprites" / name, std::ios::binary) << bytes;
   }
+  testing_support::TempDir tmp{"broken_assets", TAPFORGE_TEST_TMP};
   fs::path root;
 };
 

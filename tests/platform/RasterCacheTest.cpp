@@ -5,23 +5,18 @@
 #include <fstream>
 
 #include "platform/RasterCache.h"
+#include "support/TempDir.h"
 
 namespace {
 
 struct RasterCacheTest : ::testing::Test {
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("tapforge-rasters-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
+    dir = tmp / "rasters";  // made by the cache
     picture = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_ARGB8888);
     auto* p = static_cast<Uint32*>(picture->pixels);
     for (int i = 0; i < 5 * 3; ++i) p[i] = 0x80000000u + static_cast<Uint32>(i * 0x010203);
   }
-  void TearDown() override {
-    SDL_FreeSurface(picture);
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { SDL_FreeSurface(picture); }
   static bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
     if (a->w != b->w || a->h != b->h) return false;
     for (int y = 0; y < a->h; ++y) {
@@ -31,6 +26,7 @@ struct RasterCacheTest : ::testing::Test {
     }
     return true;
   }
+  testing_support::TempDir tmp{"tapforge-rasters"};
   std::filesystem::path dir;
   SDL_Surface* picture = nullptr;
 };

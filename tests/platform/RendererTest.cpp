@@ -13,6 +13,7 @@
 #include "platform/DrawSignature.h"
 #include "platform/Renderer.h"
 #include "platform/SceneLayout.h"
+#include "support/TempDir.h"
 #include "support/WorkshopFixture.h"
 
 namespace {
@@ -93,8 +94,8 @@ TEST_F(RendererTest, PicturesWarmedOnDiskAreTheOnesDrawn) {
   const std::vector<Uint32> direct(static_cast<const Uint32*>(surface->pixels),
                                    static_cast<const Uint32*>(surface->pixels) + 720 * 1280);
 
-  const auto dir = std::filesystem::temp_directory_path() / "tapforge-warm-rasters";
-  std::filesystem::remove_all(dir);
+  const testing_support::TempDir tmp("tapforge-warm-rasters");
+  const auto dir = tmp / "rasters";
   std::vector<platform::SpriteCache::Request> requests;
   platform::Renderer::SpriteRequests(platform::BuildDrawList(scene()), 1.f, requests);
   platform::SpriteCache::Warm(resources(), dir, requests);

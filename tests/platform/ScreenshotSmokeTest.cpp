@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/SceneLayout.h"
+#include "support/TempDir.h"
 #include "support/WorkshopFixture.h"
 
 namespace {
@@ -40,13 +41,15 @@ struct Picture {
 };
 
 struct ScreenshotSmokeTest : WorkshopFixture {
+  // The pictures stay for people to look at; other suites write there too,
+  // so only this test's own files are replaced.
   static void SetUpTestSuite() {
     dir = fs::path(TAPFORGE_TEST_TMP) / "screenshots";
-    fs::remove_all(dir);
     fs::create_directories(dir);
   }
   // Runs the client; returns its exit status.
   static int Shoot(const std::string& name, int presses, const fs::path& dataDir) {
+    fs::remove(dir / name);
     const bool display = std::getenv("DISPLAY") != nullptr;
     // Libraries behind the X connection leak a little at exit; the leak check
     // of our own drawing code is in the in-process renderer tests.
@@ -57,27 +60,35 @@ struct ScreenshotSmokeTest : WorkshopFixture {
            dataDir.string() + "' > '" + (dir / (name + ".log")).string() + "' 2>&1";
     return std::system(cmd.c_str());
   }
-  // A returning player with every level unlocked, through the client's import.
+  // A returning player with every level unlocked, through the client's
+  // export of the new store and its import.
   static int SeedReturningPlayer(const fs::path& dataDir) {
-    const fs::path save = dir / "returning.txt";
-    std::ofstream(save) << "FirstStart=False\nlvl1anim=True\nlvl2anim=True\nlvl3anim=True\n"
-                           "lvl4anim=True\nplayerlevel=5\n";
-    const std::string cmd = std::string("'") + TAPFORGE_CLIENT_BINARY + "' --import-save '" +
-                            save.string() + "' --data-dir '" + dataDir.string() + "' > /dev/null";
-    return std::system(cmd.c_str());
+    const fs::path save = dataDir.parent_path() / "returning.txt";
+    const std::string client =
+        std::string("'") + TAPFORGE_CLIENT_BINARY + "' --data-dir '" + dataDir.string() + "' ";
+    if (const int status =
+            std::system((client + "--export-save '" + save.string() + "' > /dev/null").c_str());
+        status != 0) {
+      return status;
+    }
+    std::ifstream in(save);
+    std::string text;
+    for (std::string line; std::getline(in, line);) {
+      const std::string key = line.substr(0, line.find('='));
+      if (key == "FirstStart") line = "FirstStart=False";
+      if (key.size() == 8 && key.starts_with("lvl") && key.ends_with("anim")) line = key + "=True";
+      if (key == "playerlevel") line = "playerlevel=5";
+      text += line + "\n";
+    }
+    in.close();
+    std::ofstream(save) << text;
+    return std::system((client + "--import-save '" + save.string() + "' > /dev/null").c_str());
   }
   static inline fs::path dir;
 };
 
-// The client's flags and signals, each test in a folder of its own (ctest
-// runs the tests of a suite side by side).
+// The client's flags and signals, each test in a folder of its own.
 struct ClientFlagsTest : ::testing::Test {
-  void SetUp() override {
-    dir = fs::path(TAPFORGE_TEST_TMP) / "client_flags" /
-          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
   // Runs the client with `args` (and `wrap` in front of it, inside the X
   // display); returns its exit status, the log in `log`.
   int Client(const std::string& args, const std::string& name, std::string& log,
@@ -92,7 +103,8 @@ struct ClientFlagsTest : ::testing::Test {
     log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
-  fs::path dir;
+  testing_support::TempDir tmp{"client_flags", TAPFORGE_TEST_TMP};
+  const fs::path& dir = tmp.path();
 };
 
 TEST_F(ClientFlagsTest, AClickOnNothingDrawnEndsTheRunWithItsName) {
@@ -118,7 +130,8 @@ TEST_F(ClientFlagsTest, SigtermEndsAScreenshotRun) {
 }
 
 TEST_F(ScreenshotSmokeTest, PressingTheAnvilChangesTheMoneyShown) {
-  const fs::path dataDir = dir / "data" / "tapforge";
+  const testing_support::TempDir work("screenshot_smoke", TAPFORGE_TEST_TMP);
+  const fs::path dataDir = work / "data" / "tapforge";
   fs::create_directories(dataDir);
   ASSERT_EQ(SeedReturningPlayer(dataDir), 0);
   ASSERT_EQ(Shoot("idle.png", 0, dataDir), 0) << "see " << (dir / "idle.png.log");

@@ -348,7 +348,9 @@ bool HeadlessRunner::Pref(const Line& l) {
 
 bool HeadlessRunner::Export(const Line& l) {
   const auto& keys = host_.workshop().components().OfflineScript->keys();
-  if (std::string why = game::SaveFile::ExportFile(l.words[1], *prefs_, keys); !why.empty()) {
+  if (std::string why =
+          game::SaveFile::ExportFile(l.words[1], *prefs_, keys, game::SaveFile::Entries::Stored);
+      !why.empty()) {
     return Fail(l.err, "export: " + why);
   }
   return true;

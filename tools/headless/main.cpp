@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/DebugLog.h"
 #include "platform/sqlite/PrefsStoreFactory.h"
 #include "tools/headless/HeadlessRunner.h"
 
@@ -38,5 +39,6 @@ int main(int argc, char** argv) {
   if (dataDir) store = platform::OpenPrefsStore(dataDir);
   tools::HeadlessRunner runner(seed, store.get(), dataDir ? dataDir : "");
   runner.Run(std::cin, std::cout, std::cerr);
+  engine::DebugLog::FlushRepeats();  // the counts of lines still repeating
   return runner.exitCode();
 }

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <type_traits>
 
 #include "engine/PrefsStore.h"
@@ -161,6 +164,11 @@ void PlayerRows(std::vector<SaveKey>& keys, WorkshopComponents& c) {
     return Assign(f, TextForms::ParseFloat(t));
   };
   keys.back().readForm = Form::Float;
+  // Beyond the float range the text would read back as infinity.
+  keys.back().text = [&f = c.DonatScript->TotalEmeralds]() -> std::optional<std::string> {
+    constexpr double kMax = std::numeric_limits<float>::max();
+    return TextForms::Double(std::isnan(f) ? f : std::clamp(f, -kMax, kMax));
+  };
 }
 
 void WorkshopRows(std::vector<SaveKey>& keys, WorkshopComponents& c) {
@@ -180,6 +188,14 @@ void WorkshopRows(std::vector<SaveKey>& keys, WorkshopComponents& c) {
     return Assign(f, TextForms::ParseInt(t));
   };
   keys.back().readForm = Form::Int;
+  // Written as the int it is read as, so no other float can make a text the
+  // load refuses ("12.5", "1E+10").
+  keys.back().text = [&f = c.Button5->TempTime]() -> std::optional<std::string> {
+    if (!std::isfinite(f)) return TextForms::Float(f);
+    const double whole = std::nearbyint(static_cast<double>(f));
+    return TextForms::Int(static_cast<int>(std::clamp<double>(
+        whole, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+  };
   int* places[9] = {
       &c.Button1->PlaceUpgrade1, &c.Button2->PlaceUpgrade1, &c.Button3->PlaceUpgrade1,
       &c.Button4->PlaceUpgrade1, &c.Button5->PlaceUpgrade1, &c.Button6->PlaceUpgrade1,

@@ -29,8 +29,37 @@ std::string Int(int value) {
 std::string Bool(bool value) {
   return value ? "True" : "False";
 }
+
+namespace {
+
+// The text one unit of its last digit closer to zero. Its last digit is never
+// 0 (no trailing zeros are written), so nothing carries.
+std::string OneDigitTowardZero(std::string text) {
+  const std::size_t e = text.find('E');
+  std::size_t last = e == std::string::npos ? text.size() : e;
+  while (last > 0 && !std::isdigit(static_cast<unsigned char>(text[last - 1]))) --last;
+  if (last == 0 || text[last - 1] == '0') return text;
+  --text[last - 1];
+  // Drop what became trailing zeros after the point, and a bare point.
+  std::size_t end = last;
+  if (text.find('.') < end) {
+    while (text[end - 1] == '0') --end;
+    if (text[end - 1] == '.') --end;
+  }
+  text.erase(end, last - end);
+  return text;
+}
+
+}  // namespace
+
 std::string Double(double value) {
-  return engine::GeneralDouble(value);
+  std::string text = engine::GeneralDouble(value);
+  // 15 digits round the largest doubles up past the range: 1.79769313486232E+308
+  // would read back as infinity, so those are rounded towards zero instead.
+  if (std::isfinite(value) && std::fabs(value) > 1e308 && !ParseDouble(text)) {
+    text = OneDigitTowardZero(std::move(text));
+  }
+  return text;
 }
 std::string Float(float value) {
   return engine::GeneralFloat(value);
@@ -79,7 +108,7 @@ std::optional<float> ParseFloat(const std::string& text) {
 
 namespace {
 
-constexpr double kUnixEpochSeconds = 62135596800.0;  // 0001-01-01 to 1970-01-01
+constexpr std::int64_t kUnixEpochSeconds = 62135596800;  // 0001-01-01 to 1970-01-01
 constexpr std::uint64_t kLocalBit = std::uint64_t{1} << 63;
 constexpr std::uint64_t kBit62 = std::uint64_t{1} << 62;
 constexpr std::uint64_t kTickBits = kBit62 - 1;
@@ -88,8 +117,12 @@ constexpr std::uint64_t kOneDayTicks = 86400ull * kTicksPerSecond;
 }  // namespace
 
 std::int64_t UtcTicks(double unixSeconds) {
-  return static_cast<std::int64_t>(
-      std::llround((unixSeconds + kUnixEpochSeconds) * static_cast<double>(kTicksPerSecond)));
+  // Whole seconds and the fraction apart: the product in double would be
+  // 128 ticks coarse in this era.
+  const double whole = std::floor(unixSeconds);
+  const auto fraction = static_cast<std::int64_t>(
+      std::llround((unixSeconds - whole) * static_cast<double>(kTicksPerSecond)));
+  return (static_cast<std::int64_t>(whole) + kUnixEpochSeconds) * kTicksPerSecond + fraction;
 }
 
 std::string TimeStamp(std::int64_t utcTicks) {

@@ -108,7 +108,7 @@ void Workshop::BuildSetupScreen(const ScreenObjects& screen) {
               palette::kHint, engine::TextAlign::Center, true);
   const build::TextInputParts name =
       build::TextInput(s, "NastrokiaPers.NameField", "NastrokiaPers.NameField.Placeholder", &canvas,
-                       {0.f, 390.f, 540.f, 72.f}, "type your name", 16);
+                       {0.f, 390.f, 540.f, 72.f}, "type your name", NastrokiaPers::kNameLimit);
   np.NameField = name.field->inputField();
 
   build::Panel(s, "SetupPreviewCard", &canvas, {0.f, 40.f, 420.f, 540.f}, palette::kPanel);

@@ -47,6 +47,8 @@ class NastrokiaPers : public engine::Component {
   static constexpr float kSetupCameraX = 700.f;
   static constexpr float kWorkshopCameraX = 70.f;
   static constexpr int kLooks = 4;
+  // Characters the name field takes.
+  static constexpr int kNameLimit = 16;
 
   // The body parts; part P's sheet is kSheetFolder + P, its objects are
   // named "NastrokiaPers.<P>Obj" (setup) and "NastrokiaPers.<P>Obj1" (workshop).

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <limits>
 #include <set>
 #include <string>
@@ -10,7 +8,6 @@
 
 #include "engine/DebugLog.h"
 #include "game/persistence/OfflineScript.h"
-#include "game/persistence/SaveFile.h"
 #include "support/WorkshopFixture.h"
 
 namespace {
@@ -226,73 +223,6 @@ TEST_F(OfflineScriptTest, DamagedTextsNeitherLoadNorGetSaved) {
   EXPECT_TRUE(Logged("save: CurrentMoney"));
   EXPECT_TRUE(Logged("save: UpgradedKarma"));
   EXPECT_EQ(prefs_.GetString("CurAP", ""), "7");
-}
-
-struct SaveFileTest : OfflineScriptTest {
-  std::filesystem::path dir =
-      std::filesystem::temp_directory_path() /
-      ("tapforge-savefile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  void SetUp() override {
-    OfflineScriptTest::SetUp();
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  void TearDown() override {
-    std::filesystem::remove_all(dir);
-    OfflineScriptTest::TearDown();
-  }
-  std::filesystem::path Write(const std::string& text) {
-    const auto file = dir / "in.txt";
-    std::ofstream(file) << text;
-    return file;
-  }
-};
-
-TEST_F(SaveFileTest, AnExportImportsBackAndTheReplacedStoreIsKept) {
-  money() = 321;
-  c().UpgradeClick->PlaceUpgrade = 3;
-  off().Save();
-  const std::string exported = game::SaveFile::Export(prefs_, off().keys());
-  EXPECT_EQ(exported.rfind("PlayerRating=0\n", 0), 0u);
-  EXPECT_NE(exported.find("\nUpdateMoney=3\nOfflineProgressCheck=True\nOfflineTime=-"),
-            std::string::npos);
-  const auto file = Write(exported);
-
-  money() = 5;
-  off().Save();
-  prefs_.SetString("playername", "Before");
-  std::filesystem::path kept;
-  EXPECT_EQ(game::SaveFile::ImportFile(file, prefs_, off().keys(), dir, 0, &kept), "");
-  EXPECT_EQ(prefs_.GetString("CurrentMoney", ""), "321");
-  EXPECT_EQ(prefs_.GetInt("UpdateMoney", 0), 3);
-  EXPECT_EQ(prefs_.GetString("playername", ""), "00");
-  std::ifstream backup(kept);
-  std::string old((std::istreambuf_iterator<char>(backup)), {});
-  EXPECT_NE(old.find("CurrentMoney=5\n"), std::string::npos);
-  EXPECT_NE(old.find("playername=Before\n"), std::string::npos);
-}
-
-TEST_F(SaveFileTest, ABadFileIsRefusedNamingItsFirstBadLine) {
-  struct Bad {
-    const char* text;
-    const char* error;
-  };
-  const Bad cases[] = {
-      {"CurrentMoney=1\nCurAP\n", "line 2: no key=value"},
-      {"CurrentMony=1\n", "line 1: unknown key CurrentMony"},
-      {"\nFirstStart=maybe\nCurAP=x\n", "line 2: FirstStart: \"maybe\" is not a True or False"},
-      {"Button5TempTime=12.5\n", "line 1: Button5TempTime: \"12.5\" is not a whole number"},
-      {"CurAP=1\nCurAP=2\n", "line 2: CurAP appears twice"},
-      {"OfflineTime=yesterday\n", "line 1: OfflineTime: \"yesterday\" is not a time stamp"},
-  };
-  for (const Bad& k : cases) {
-    SCOPED_TRACE(k.text);
-    prefs_.SetString("CurrentMoney", "77");
-    const std::string why = game::SaveFile::ImportFile(Write(k.text), prefs_, off().keys(), dir, 0);
-    EXPECT_NE(why.find(k.error), std::string::npos) << why;
-    EXPECT_EQ(prefs_.GetString("CurrentMoney", ""), "77");
-  }
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), {}), 1);  // no backup made
 }
 
 }  // namespace

@@ -58,4 +58,31 @@ TEST(TextFormsTest, TimeStampIsANegativeTickCountThatReadsBack) {
   EXPECT_FALSE(tf::ParseTimeStamp("soon"));
 }
 
+// The tick count is exact: whole seconds and fractions a double holds exactly
+// give exactly their ticks (a product in double was up to 64 ticks off).
+TEST(TextFormsTest, TimeStampTicksAreExact) {
+  constexpr std::int64_t k2027 = 639343584000000000;  // 2027-01-01 00:00 UTC
+  const struct {
+    double unixSeconds;
+    std::int64_t ticks;
+  } cases[] = {
+      {1798761600.0, k2027},
+      {1798761601.0, k2027 + 10'000'000},
+      {1798761600.5, k2027 + 5'000'000},
+      {1798761600.375, k2027 + 3'750'000},
+      {1798761600.0 + 1.0 / 1024, k2027 + 9766},        // 9765.625 ticks, to the nearest
+      {1798761600.0 + 1023.0 / 1024, k2027 + 9990234},  // 9990234.375
+      {0.99999999, 621355968010000000},                 // a fraction rounding up to the second
+      {-0.25, 621355968000000000 - 2'500'000},          // before 1970
+      {0.0, 621355968000000000},
+      {-62135596800.0, 0},  // year 1
+      {-62135596801.5, -15'000'000},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.unixSeconds);
+    EXPECT_EQ(tf::UtcTicks(k.unixSeconds), k.ticks);
+    EXPECT_EQ(tf::ParseTimeStamp(tf::TimeStamp(k.ticks)), k.ticks);
+  }
+}
+
 }  // namespace
