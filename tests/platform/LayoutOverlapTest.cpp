@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "game/AllComponents.h"
+#include "game/scene/SceneBuilder.h"
 #include "game/ui/CardFeedback.h"
 #include "game/ui/ShopPanel.h"
 #include "game/upgrades/ShopItem.h"
@@ -368,6 +369,14 @@ struct LayoutOverlapTest : WorkshopFixture {
     Clicks(names);
   }
 
+  // The emerald panel after the developer's code, which shows its new-game
+  // button.
+  void DeveloperMode() {
+    OpenPanel("OpenEmeraldButton");
+    scene().QueueSubmit(Obj("Passwords.PassField"), settings().Codes[game::Passwords::Developer]);
+    Run(4.f);  // past the banner of what the code gave
+  }
+
   // --- the walk
 
   // Takes the screen as drawn now and hands it to the check.
@@ -437,6 +446,16 @@ struct LayoutOverlapTest : WorkshopFixture {
   };
   static const std::vector<GameState>& States();
   static const std::vector<View>& Views();
+  // A fault set into the scene and the object a check blames for it.
+  struct Planted {
+    const char* fault;
+    Findings (*rule)(const Frame&);
+    std::function<void(LayoutOverlapTest&)> open;  // the screen it is planted on
+    const char* dialog;
+    std::function<void(LayoutOverlapTest&)> plant;
+    const char* blamed;
+  };
+  static const std::vector<Planted>& PlantedFaults();
 
   // Every view of every state, each from the state's save.
   void Walk(std::function<void(const Frame&)> checkFrame) {
@@ -533,6 +552,11 @@ const std::vector<T::View>& T::Views() {
       {"forge", nullptr, [](T& t) { t.Pages("OpenHamButton", "HamPanelNextPage"); }},
       {"karma", nullptr, [](T& t) { t.Pages("OpenKarmaButton", "KarmaPanelNextPage"); }},
       {"emeralds", nullptr, [](T& t) { t.Pages("OpenEmeraldButton", ""); }},
+      {"emeralds in developer mode", nullptr,
+       [](T& t) {
+         t.DeveloperMode();
+         t.Look("");
+       }},
       {"orders", nullptr, [](T& t) { t.Clicks({"OrdersButton"}); }},
       {"an order", nullptr,
        [](T& t) {
@@ -556,9 +580,7 @@ const std::vector<T::View>& T::Views() {
        [](T& t) { t.Panel("OpenEmeraldButton", {"DnUpgTimeWarps.button3"}); }},
       {"new-game question", "ResetDialog",
        [](T& t) {
-         t.OpenPanel("OpenEmeraldButton");
-         t.scene().QueueSubmit(t.Obj("Passwords.PassField"), t.settings().Codes[0]);
-         t.Run(4.f);  // past the banner of the code's emeralds
+         t.DeveloperMode();
          t.Clicks({"Passwords.ResetButton"});
        }},
       {"video", "AdVideo",
@@ -577,6 +599,63 @@ const std::vector<T::View>& T::Views() {
        }},
   };
   return views;
+}
+
+const std::vector<T::Planted>& T::PlantedFaults() {
+  static const std::vector<Planted> cases = {
+      {"two texts in one place", OverlappingTexts, nullptr, nullptr,
+       [](T& t) {
+         t.Obj("KarmaScript.KarmaText").transform.position =
+             t.Obj("AnvilPointsScript.TotalAPText").transform.position;
+       },
+       "KarmaScript.KarmaText"},
+      {"a box lower than a line", TextsOutsideTheirBoxes, nullptr, nullptr,
+       [](T& t) { t.Obj("RateCaption").transform.size.y = 4.f; }, "RateCaption"},
+      {"a panel over part of a text", PartlyHiddenTexts, nullptr, nullptr,
+       [](T& t) {
+         game::build::Panel(t.scene(), "Planted", &t.Obj("MainCanvas"), {44.f, 592.f, 60.f, 100.f},
+                            game::build::palette::kPanel);
+       },
+       "ButtonClicker.MachineScore"},
+      {"the market over the offline box", StrangersOverTheDialog,
+       [](T& t) {
+         t.clock_.Advance(86400);
+         t.Rebuild();
+         t.Run(1.f);
+       },
+       "OfflineScript.BoxObj",
+       [](T& t) {
+         engine::GameObject& market = t.Obj("MarketCanvas");
+         market.SetActive(true);
+         market.canvas()->sortOrder = 50;
+       },
+       "MarketButton"},
+  };
+  return cases;
+}
+
+// Each check finds a fault planted in the real scene, and does not before it.
+TEST_F(LayoutOverlapTest, EachCheckFindsAFaultPlantedInTheScene) {
+  for (const Planted& k : PlantedFaults()) {
+    prefs_.DeleteAll();
+    clock_ = engine::ManualClock();
+    Rebuild();
+    Run(1.f);
+    c().OfflineScript->Save();
+    if (k.open) k.open(*this);
+    dialog = k.dialog;
+    auto blames = [&] {
+      Findings found;
+      check = [&](const Frame& f) { found = k.rule(f); };
+      Look(k.fault);
+      return std::any_of(found.begin(), found.end(), [&](const std::string& line) {
+        return line.find(std::string(k.blamed) + " ") != std::string::npos;
+      });
+    };
+    EXPECT_FALSE(blames()) << k.fault << ": found before it was planted";
+    k.plant(*this);
+    EXPECT_TRUE(blames()) << k.fault;
+  }
 }
 
 TEST_F(LayoutOverlapTest, NoTwoShownTextsOverlap) {

@@ -210,7 +210,8 @@ void Workshop::BuildTimeWarpResult(engine::GameObject& panel) {
   });
 }
 
-// The code box, and the new-game button the developer code shows.
+// The code box, and the new-game button the developer code shows (under the
+// packs, at the panel's foot).
 void Workshop::BuildCodeEntry(engine::GameObject& panel) {
   engine::Scene& s = *scene_;
   Heading(s, "EmeraldPanelCodeHeading", panel, -262.f, "GIFT CODE");
@@ -231,7 +232,7 @@ void Workshop::BuildCodeEntry(engine::GameObject& panel) {
                       "Passwords.Input", palette::kEmerald);
 
   engine::GameObject& reset =
-      build::ButtonObject(s, TF_FIELD(pw, ResetButton), &panel, Rect{0.f, -430.f, 340.f, 72.f},
+      build::ButtonObject(s, TF_FIELD(pw, ResetButton), &panel, Rect{0.f, -585.f, 340.f, 72.f},
                           std::string("NEW GAME"), std::string("ResetDialog.Ask"), kDanger);
   reset.SetActive(false);
 }
