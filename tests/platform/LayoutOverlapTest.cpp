@@ -5,14 +5,18 @@
 // runs outside its box, no text is partly hidden under something drawn over
 // it, and nothing but an open dialog is drawn over that dialog's backdrop.
 //
-// A new panel, page or dialog is one row of kViews; a new state of the game
-// one row of kStates. The checks walk whatever labels are shown, so new
-// labels are covered without naming them.
+// A new panel, page or dialog is one row of Views(); a new state of the game
+// one row of States(). The checks walk whatever labels are shown, so new
+// labels are covered without naming them. TAPFORGE_LAYOUT_LIST=1 prints the
+// screens visited and the labels shown; TAPFORGE_LAYOUT_DUMP=TEXT prints
+// where every shown text lies on the screens whose name holds TEXT.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <map>

@@ -79,7 +79,7 @@ CardLabels DressCard(engine::Scene& s, engine::GameObject& card, const CardText&
   build::Text(s, p + ".Hint", &card, {-110.f, 28.f, 420.f, 28.f}, text.hint, build::kSmallText,
               kHint, engine::TextAlign::Left);
   CardLabels labels;
-  labels.description = build::Text(s, p + ".DescriptionText", &card, {-110.f, -38.f, 420.f, 100.f},
+  labels.description = build::Text(s, p + ".DescriptionText", &card, {-110.f, -36.f, 420.f, 92.f},
                                    "", 26.f, palette::kText, engine::TextAlign::Left)
                            .label();
   const build::CardColumn column{{60.f, 58.f, 80.f, 28.f},
