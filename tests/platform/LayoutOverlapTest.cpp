@@ -45,6 +45,10 @@ constexpr float kScreenW = platform::kLogicalWidth;
 constexpr float kScreenH = platform::kLogicalHeight;
 // Boxes meeting within a pixel are rounding, not overlap.
 constexpr float kSlack = 1.f;
+// Target pixels per logical pixel the screens are laid out at: the logical
+// canvas, and the desktop window as it opens (450 pixels wide). Fonts and
+// boxes round to whole pixels apiece, so a text may wrap at one size only.
+constexpr float kScales[] = {1.f, 450.f / 720.f};
 // A panel at least this opaque hides what lies under it.
 constexpr float kHidingAlpha = 0.5f;
 // Less than this and a picture is not seen.
@@ -70,7 +74,6 @@ bool Within(const Box& inner, const Box& outer) {
   return inner.x0 >= outer.x0 - kSlack && inner.y0 >= outer.y0 - kSlack &&
          inner.x1 <= outer.x1 + kSlack && inner.y1 <= outer.y1 + kSlack;
 }
-constexpr Box kScreen{0.f, 0.f, kScreenW, kScreenH};
 
 std::string Describe(const Box& b) {
   char text[96];
@@ -111,6 +114,7 @@ struct Drawn {
 // One look at the screen: where it was taken and what was drawn, bottom first.
 struct Frame {
   std::string where;
+  Box screen;  // the target, in its pixels
   std::vector<Drawn> drawn;
   const engine::GameObject* dialog = nullptr;  // the open dialog's root, if any
 
@@ -128,7 +132,7 @@ struct Frame {
     std::vector<std::size_t> shown;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
       const auto& lines = drawn[i].lines;
-      if (lines && Overlap(*lines, kScreen) && !Hidden(*lines, i, drawn.size())) shown.push_back(i);
+      if (lines && Overlap(*lines, screen) && !Hidden(*lines, i, drawn.size())) shown.push_back(i);
     }
     return shown;
   }
@@ -162,7 +166,7 @@ Findings TextsOutsideTheirBoxes(const Frame& f) {
     if (!Within(*d.lines, *d.box)) {
       out.push_back(f.where + ": " + d.Name() + " text " + Describe(*d.lines) +
                     " runs outside its box " + Describe(*d.box));
-    } else if (!Within(*d.lines, kScreen)) {
+    } else if (!Within(*d.lines, f.screen)) {
       out.push_back(f.where + ": " + d.Name() + " text " + Describe(*d.lines) +
                     " runs off the screen");
     }
@@ -196,7 +200,7 @@ std::optional<std::size_t> BackdropOf(const Frame& f) {
   if (!f.dialog) return std::nullopt;
   for (std::size_t i = 0; i < f.drawn.size(); ++i) {
     const Drawn& d = f.drawn[i];
-    if (d.picture && Within(d.object, f.dialog) && Within(kScreen, *d.picture)) return i;
+    if (d.picture && Within(d.object, f.dialog) && Within(f.screen, *d.picture)) return i;
   }
   return std::nullopt;
 }
@@ -209,8 +213,8 @@ Findings StrangersOverTheDialog(const Frame& f) {
   for (std::size_t k = *backdrop + 1; k < f.drawn.size(); ++k) {
     const Drawn& d = f.drawn[k];
     if (!d.paints() || Within(d.object, f.dialog)) continue;
-    const Box seen = d.picture ? *d.picture : d.lines ? *d.lines : kScreen;
-    if (!Overlap(seen, kScreen)) continue;
+    const Box seen = d.picture ? *d.picture : d.lines ? *d.lines : f.screen;
+    if (!Overlap(seen, f.screen)) continue;
     out.push_back(f.where + ": " + d.Name() + " is drawn over the backdrop of " + f.dialog->name());
   }
   return out;
@@ -293,7 +297,8 @@ struct LayoutOverlapTest : WorkshopFixture {
     c().ButtonClicker->TotalClicks = amount;
     c().KarmaScript->TotalKarma = amount;
     c().AnvilPointsScript->TotalAnvilPoints = amount;
-    c().DonatScript->TotalEmeralds = amount;
+    // Emeralds are saved in single precision: more would not come back.
+    c().DonatScript->TotalEmeralds = std::min(amount, 1e38);
   }
   // Buys every card of the four tabs, one level a frame as a player's
   // presses do, until it owns `levels` levels, ends or cannot be bought.
@@ -383,11 +388,20 @@ struct LayoutOverlapTest : WorkshopFixture {
 
   // --- the walk
 
-  // Takes the screen as drawn now and hands it to the check.
+  // Takes the screen as drawn now, at each size of the walk, and hands it to
+  // the check.
   void Look(const std::string& part) {
-    Frame f;
-    f.where = where + (part.empty() ? "" : " " + part);
     const auto items = platform::BuildDrawList(scene());
+    for (const float scale : kScales) {
+      std::string at = where + (part.empty() ? "" : " " + part);
+      if (scale != 1.f) at += " @" + std::to_string(static_cast<int>(kScreenW * scale)) + "px";
+      Look(items, scale, at);
+    }
+  }
+  void Look(const std::vector<platform::DrawItem>& items, float scale, const std::string& at) {
+    Frame f;
+    f.where = at;
+    f.screen = {0.f, 0.f, kScreenW * scale, kScreenH * scale};
     const platform::PointerLook pointer;
     for (const auto& item : items) {
       const engine::GameObject& o = *item.object;
@@ -408,12 +422,14 @@ struct LayoutOverlapTest : WorkshopFixture {
         }
         alpha *= item.alpha;
         if (alpha >= kSeenAlpha) {
-          d.picture = BoxOf(platform::Extent(item, {0.f, 0.f, item.w, item.h}));
+          const Box logical = BoxOf(platform::Extent(item, {0.f, 0.f, item.w, item.h}));
+          d.picture =
+              Box{logical.x0 * scale, logical.y0 * scale, logical.x1 * scale, logical.y1 * scale};
           d.pictureAlpha = alpha;
           d.plainPanel = plain && item.rotation == 0.f;
         }
         d.sparks = o.particleSystem() && o.particleSystem()->playing;
-        if (const auto text = renderer->PlaceText(item, pointer, 1.f)) {
+        if (const auto text = renderer->PlaceText(item, pointer, scale)) {
           d.lines = BoxOf(text->lines);
           d.box = BoxOf(text->box);
           labelsSeen.insert(o.name());
