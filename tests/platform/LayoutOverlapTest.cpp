@@ -157,15 +157,23 @@ Findings OverlappingTexts(const Frame& f) {
   return out;
 }
 
-// Check: the laid-out text of every shown label stays inside its own box and
-// on the screen.
+// Check: the laid-out text of every shown label stays inside its own box, on
+// the picture it is drawn on (its parent's: a card, a button, a panel) and on
+// the screen.
 Findings TextsOutsideTheirBoxes(const Frame& f) {
   Findings out;
+  std::map<const engine::GameObject*, const Drawn*> byObject;
+  for (const Drawn& d : f.drawn) byObject[d.object] = &d;
   for (std::size_t i : f.ShownTexts()) {
     const Drawn& d = f.drawn[i];
+    const auto parent = byObject.find(d.object->parent());
+    const Drawn* under = parent != byObject.end() ? parent->second : nullptr;
     if (!Within(*d.lines, *d.box)) {
       out.push_back(f.where + ": " + d.Name() + " text " + Describe(*d.lines) +
                     " runs outside its box " + Describe(*d.box));
+    } else if (under && under->picture && !Within(*d.lines, *under->picture)) {
+      out.push_back(f.where + ": " + d.Name() + " text " + Describe(*d.lines) + " runs off " +
+                    under->Name() + " " + Describe(*under->picture));
     } else if (!Within(*d.lines, f.screen)) {
       out.push_back(f.where + ": " + d.Name() + " text " + Describe(*d.lines) +
                     " runs off the screen");
@@ -631,6 +639,9 @@ const std::vector<T::Planted>& T::PlantedFaults() {
        "KarmaScript.KarmaText"},
       {"a box lower than a line", TextsOutsideTheirBoxes, nullptr, nullptr,
        [](T& t) { t.Obj("RateCaption").transform.size.y = 4.f; }, "RateCaption"},
+      {"a caption off its button", TextsOutsideTheirBoxes, nullptr, nullptr,
+       [](T& t) { t.Obj("AdToBonus.TimerImage").transform.position.y -= 40.f; },
+       "AdToBonus.TimerImage"},
       {"a panel over part of a text", PartlyHiddenTexts, nullptr, nullptr,
        [](T& t) {
          game::build::Panel(t.scene(), "Planted", &t.Obj("MainCanvas"), {44.f, 592.f, 60.f, 100.f},
