@@ -25,6 +25,17 @@ DrawItem OnTarget(DrawItem item, float scale) {
   return item;
 }
 
+// The object's own scale, which labels are drawn at after being laid out
+// without it (a zero scale counts as none).
+struct OwnScale {
+  float x, y;
+};
+OwnScale OwnScaleOf(const DrawItem& item) {
+  const auto& scale = item.object->transform.scale;
+  return {std::fabs(scale.x) > 1e-4f ? std::fabs(scale.x) : 1.f,
+          std::fabs(scale.y) > 1e-4f ? std::fabs(scale.y) : 1.f};
+}
+
 }  // namespace
 
 void Renderer::Draw(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale) {
@@ -158,9 +169,7 @@ const TextCache::Entry* Renderer::PlaceLabel(const DrawItem& item, const engine:
   if (label.color.a * look.alpha <= 0.f) return nullptr;
   // Laid out at the size without the object's own scale, then scaled: a
   // label that pulses is not rendered again every frame.
-  const auto& scale = item.object->transform.scale;
-  const float sx = std::fabs(scale.x) > 1e-4f ? std::fabs(scale.x) : 1.f;
-  const float sy = std::fabs(scale.y) > 1e-4f ? std::fabs(scale.y) : 1.f;
+  const auto [sx, sy] = OwnScaleOf(item);
   const int boxW = static_cast<int>(std::round(item.w / sx));
   const int boxH = static_cast<int>(std::round(item.h / sy));
   const int px = static_cast<int>(std::round(label.fontSize * item.unitScale));
@@ -212,6 +221,21 @@ SDL_FRect Renderer::Bounds(const DrawItem& logical, const PointerLook& pointer, 
   // Smoothed edges reach a pixel or two past the shape.
   constexpr float kPad = 3.f;
   return {x0 - kPad, y0 - kPad, x1 - x0 + 2 * kPad, y1 - y0 + 2 * kPad};
+}
+
+std::optional<Renderer::TextPlace> Renderer::PlaceText(const DrawItem& logical,
+                                                       const PointerLook& pointer, float scale) {
+  const DrawItem item = OnTarget(logical, scale);
+  if (item.alpha <= 0.f || !item.object->label()) return std::nullopt;
+  const Look look = LookOf(item, pointer);
+  LocalRect rect;
+  const TextCache::Entry* e = PlaceLabel(item, *item.object->label(), look, rect);
+  if (!e) return std::nullopt;
+  const auto [sx, sy] = OwnScaleOf(item);
+  const float rimX = e->margin * sx;
+  const float rimY = e->margin * sy;
+  const LocalRect lines{rect.x + rimX, rect.y + rimY, rect.w - 2 * rimX, rect.h - 2 * rimY};
+  return TextPlace{Extent(item, lines), Extent(item, {0.f, look.pressDrop, item.w, item.h})};
 }
 
 void Renderer::DrawSparks(const DrawItem& item, const engine::ParticleSystem& system) {

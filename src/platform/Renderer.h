@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "engine/Resources.h"
@@ -39,6 +40,15 @@ class Renderer {
   // (its picture or panel, a pressed button's drop, its text, its sparks);
   // empty when it paints nothing.
   SDL_FRect Bounds(const DrawItem& item, const PointerLook& pointer, float scale);
+
+  // Where Draw puts the lines of `item`'s label on the target, as laid out
+  // (the outline's rim left out), and the box they were laid out in; both
+  // upright. Nothing when the item shows no text.
+  struct TextPlace {
+    SDL_FRect lines;
+    SDL_FRect box;
+  };
+  std::optional<TextPlace> PlaceText(const DrawItem& item, const PointerLook& pointer, float scale);
 
   TextCache& text() { return text_; }
   SpriteCache& sprites() { return sprites_; }

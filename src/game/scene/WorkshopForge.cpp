@@ -57,11 +57,13 @@ ForgeCard DressForgeCard(engine::Scene& s, engine::GameObject& card, const std::
     textX = -40.f;
   }
   const float textW = picture.empty() ? 450.f : 330.f;
-  f.title = &build::Text(s, title, &card, {textX, 24.f, textW, 40.f}, "", 30.f, palette::kText,
+  // Three lines spread over the card's height: the level clear of the hint
+  // above it and of the card's edge.
+  f.title = &build::Text(s, title, &card, {textX, 32.f, textW, 40.f}, "", 30.f, palette::kText,
                          engine::TextAlign::Left, true);
-  build::Text(s, prefix + ".Hint", &card, {textX, -22.f, textW, 28.f}, hint, build::kSmallText,
+  build::Text(s, prefix + ".Hint", &card, {textX, -2.f, textW, 28.f}, hint, build::kSmallText,
               palette::kHint, engine::TextAlign::Left);
-  const build::CardColumn column{{textX, -48.f, textW, 28.f},
+  const build::CardColumn column{{textX, -34.f, textW, 28.f},
                                  {236.f, 34.f, 190.f, 30.f},
                                  24.f,
                                  {236.f, -6.f, 190.f, 44.f},
@@ -99,7 +101,8 @@ engine::GameObject& Workshop::BuildEmeraldHammerCard(engine::GameObject& parent)
   TF_FIELD(g, HamImg).Fill(*f.picture);
   TF_FIELD(g, APMoney).Fill(*f.price);
   f.title->label()->text = "Emerald Hammer";
-  build::ButtonObject(s, TF_FIELD(g, EquipBut), &card, Rect{100.f, -30.f, 150.f, 52.f}, "EQUIP",
+  // In the place of "BUY", which a bought hammer no longer shows.
+  build::ButtonObject(s, TF_FIELD(g, EquipBut), &card, Rect{236.f, 34.f, 150.f, 44.f}, "EQUIP",
                       "DnUpgGHam.SetSpriteNine", palette::kEmerald, 22.f);
   g.EquipBut->SetActive(false);
   g.AnvilPointsScript = c_.AnvilPointsScript;

@@ -67,9 +67,10 @@ void Workshop::BuildOfflineBox(const ScreenObjects& screen) {
   off.TextOfObj->SetActive(false);
   box.SetActive(false);
 
-  // The box stands in for the main screen's interface while it is up.
+  // The box stands in for the main screen's interface while it is up, the
+  // market in the header's corner with the rest.
   off.ClickerObj = screen.mainCanvas;
-  off.MarketObj = screen.karmaCanvas;
+  off.MarketObj = &object("MarketCanvas");
 }
 
 }  // namespace game

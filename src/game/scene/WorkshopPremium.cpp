@@ -53,6 +53,9 @@ engine::GameObject& OfferButton(engine::Scene& s, const std::string& name,
 
 constexpr Rect kPriceOnSmall{22.f, -54.f, 120.f, 40.f};
 constexpr Rect kGainOnSmall{18.f, 14.f, 170.f, 60.f};  // clear of the picture's motif
+// The warp's picture has an hourglass and a clock along its top: the span
+// goes under them, over the price.
+constexpr Rect kGainOnWarp{0.f, -12.f, 196.f, 44.f};
 
 // Brought in over the panel after a warp, sent back up by its close button.
 engine::AnimationClip Slide(const char* name, float from, float to) {
@@ -89,8 +92,11 @@ void Workshop::BuildEmeraldPanel(const ScreenObjects& screen) {
   engine::GameObject& packs = s.CreateObject("EmeraldPacks.List", &panel);
   build::Place(packs, {0.f, -470.f, 680.f, 130.f});
   BuildEmeraldPacks(packs);
-  BuildTimeWarpResult(panel);
-  BuildResetDialog(panel);
+  // The panel's dialogs cover the shop's tab bar too, so they stand on a
+  // canvas over it.
+  engine::GameObject& dialogs = build::Canvas(s, "EmeraldDialogsCanvas", 25);
+  BuildTimeWarpResult(dialogs);
+  BuildResetDialog(dialogs);
 
   // The wallet in the header opens the panel.
   engine::GameObject& open = s.CreateObject("EmeraldWallet", screen.mainCanvas);
@@ -123,7 +129,7 @@ void Workshop::BuildEmeraldBoosts(engine::GameObject& panel) {
       continue;
     }
     engine::GameObject& card = boost.gameObject();
-    build::MakeButton(card, &panel, {kThreeX[i], 396.f, kOfferW, kOfferH}, palette::kWhite,
+    build::MakeButton(card, &panel, {kThreeX[i], 383.f, kOfferW, kOfferH}, palette::kWhite,
                       "UI/boost_money.svg");
     s.Bind(card, std::string(boost.TypeName()) + ".ButtonPress");
     build::Text(s, TF_FIELD(boost, MoneyText), &card, kPriceOnSmall, "", 30.f, palette::kEmerald,
@@ -134,23 +140,23 @@ void Workshop::BuildEmeraldBoosts(engine::GameObject& panel) {
         ->outline = true;
   }
 
-  Heading(s, "EmeraldPanelKarmaHeading", panel, 296.f, "KARMA PER WIN");
+  Heading(s, "EmeraldPanelKarmaHeading", panel, 280.f, "KARMA PER WIN");
   DnUpgKarma& karma = *c_.DnUpgKarma;
   karma.KarmaScript = c_.KarmaScript;
   karma.DonatScript = c_.DonatScript;
   const Rect price{-10.f, -36.f, 140.f, 40.f};
   const Rect gain{40.f, 20.f, 220.f, 60.f};
   karma.button1 =
-      &OfferButton(s, "DnUpgKarma.button1", panel, {-172.f, 214.f, 320.f, 128.f},
+      &OfferButton(s, "DnUpgKarma.button1", panel, {-172.f, 197.f, 320.f, 128.f},
                    "UI/boost_karma.svg", "DnUpgKarma.ClickOnButton1", palette::kKarma, price, gain);
   karma.button2 =
-      &OfferButton(s, "DnUpgKarma.button2", panel, {172.f, 214.f, 320.f, 128.f},
+      &OfferButton(s, "DnUpgKarma.button2", panel, {172.f, 197.f, 320.f, 128.f},
                    "UI/boost_karma.svg", "DnUpgKarma.ClickOnButton2", palette::kKarma, price, gain);
 }
 
 void Workshop::BuildTimeWarps(engine::GameObject& panel) {
   engine::Scene& s = *scene_;
-  Heading(s, "EmeraldPanelWarpHeading", panel, 126.f, "TIME WARPS");
+  Heading(s, "EmeraldPanelWarpHeading", panel, 114.f, "TIME WARPS");
   DnUpgTimeWarps& warps = *c_.DnUpgTimeWarps;
   warps.ButtonClicker = c_.ButtonClicker;
   warps.KarmaScript = c_.KarmaScript;
@@ -161,14 +167,14 @@ void Workshop::BuildTimeWarps(engine::GameObject& panel) {
   for (std::size_t i = 0; i < std::size(buttons); ++i) {
     const std::string n = std::to_string(i + 1);
     *buttons[i] =
-        &OfferButton(s, "DnUpgTimeWarps.button" + n, panel, {kThreeX[i], 36.f, kOfferW, kOfferH},
+        &OfferButton(s, "DnUpgTimeWarps.button" + n, panel, {kThreeX[i], 11.f, kOfferW, kOfferH},
                      "UI/timewarp.svg", "DnUpgTimeWarps.ClickOnButton" + n, build::palette::kAP,
-                     kPriceOnSmall, kGainOnSmall);
+                     kPriceOnSmall, kGainOnWarp);
     (*buttons[i])->children()[1]->label()->fontSize = 38.f;
   }
 }
 
-// Over everything else on the panel, so it is made last.
+// On the panel's dialog canvas, over the panel and the shop's tab bar.
 void Workshop::BuildTimeWarpResult(engine::GameObject& panel) {
   engine::Scene& s = *scene_;
   DnUpgTimeWarps& warps = *c_.DnUpgTimeWarps;
@@ -196,9 +202,16 @@ void Workshop::BuildTimeWarpResult(engine::GameObject& panel) {
   anim.AddClip(Slide("TimeWarp1", kHiddenY, 0.f));
   anim.AddClip(Slide("TimeWarp2", 0.f, kHiddenY));
   warps.Animation1 = &anim;
+  // Escape sends the result back before it closes the shop.
+  c_.ShopMenu->Overlays.push_back([&anim, &warps] {
+    if (anim.current() != "TimeWarp1") return false;
+    warps.ReverseAnim();
+    return true;
+  });
 }
 
-// The code box, and the new-game button the developer code shows.
+// The code box, and the new-game button the developer code shows (under the
+// packs, at the panel's foot).
 void Workshop::BuildCodeEntry(engine::GameObject& panel) {
   engine::Scene& s = *scene_;
   Heading(s, "EmeraldPanelCodeHeading", panel, -262.f, "GIFT CODE");
@@ -219,7 +232,7 @@ void Workshop::BuildCodeEntry(engine::GameObject& panel) {
                       "Passwords.Input", palette::kEmerald);
 
   engine::GameObject& reset =
-      build::ButtonObject(s, TF_FIELD(pw, ResetButton), &panel, Rect{0.f, -430.f, 340.f, 72.f},
+      build::ButtonObject(s, TF_FIELD(pw, ResetButton), &panel, Rect{0.f, -585.f, 340.f, 72.f},
                           std::string("NEW GAME"), std::string("ResetDialog.Ask"), kDanger);
   reset.SetActive(false);
 }
@@ -241,6 +254,12 @@ void Workshop::BuildResetDialog(engine::GameObject& panel) {
   ResetDialog& confirm = dialog.AddComponent<ResetDialog>();
   confirm.Dialog = &dialog;
   confirm.OfflineScript = c_.OfflineScript;
+  // Escape answers no before it closes the shop.
+  c_.ShopMenu->Overlays.push_back([&dialog, &confirm] {
+    if (!dialog.activeSelf()) return false;
+    confirm.No();
+    return true;
+  });
 }
 
 }  // namespace game

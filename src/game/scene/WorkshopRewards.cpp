@@ -19,8 +19,9 @@ constexpr float kBannerHiddenY = 800.f;
 constexpr float kBannerShownY = 420.f;
 constexpr int kTrophyColumns = 3;
 constexpr float kCellWidth = 224.f;
-constexpr float kCellHeight = 172.f;
-constexpr float kFirstCellY = 452.f;
+// A cell holds the goblet, a title of up to two lines and the reward line.
+constexpr float kCellHeight = 180.f;
+constexpr float kFirstCellY = 458.f;
 constexpr engine::Color kLocked{1.f, 1.f, 1.f, 0.12f};
 
 // "Achivement1" drops the banner in with a small bounce; "Achivement2" lifts
@@ -116,16 +117,16 @@ void Workshop::BuildTrophies(const ScreenObjects& screen) {
         static_cast<std::size_t>(i) < sheet.size() ? sheet[static_cast<std::size_t>(i)] : nullptr;
     // A faint outline keeps the place of a trophy not yet earned.
     engine::GameObject& locked =
-        build::Panel(s, "TrophyLocked" + n, &cell, {0.f, 34.f, 70.f, 80.f}, kLocked);
+        build::Panel(s, "TrophyLocked" + n, &cell, {0.f, 40.f, 70.f, 80.f}, kLocked);
     locked.image()->sprite = sprite;
     engine::GameObject& goblet =
-        build::Panel(s, "Trophy" + n, &cell, {0.f, 34.f, 70.f, 80.f}, {1.f, 1.f, 1.f, 1.f});
+        build::Panel(s, "Trophy" + n, &cell, {0.f, 40.f, 70.f, 80.f}, {1.f, 1.f, 1.f, 1.f});
     goblet.image()->sprite = sprite;
     a.goblets.push_back(&goblet);
     const Achivements::Texts texts = Achivements::TextsOf(i + 1);
-    build::Text(s, "TrophyTitle" + n, &cell, {0.f, -30.f, 204.f, 52.f}, OneLine(texts.title),
+    build::Text(s, "TrophyTitle" + n, &cell, {0.f, -28.f, 204.f, 52.f}, OneLine(texts.title),
                 build::kSmallText, palette::kText, engine::TextAlign::Center, true);
-    build::Text(s, "TrophyReward" + n, &cell, {0.f, -70.f, 204.f, 26.f}, texts.result,
+    build::Text(s, "TrophyReward" + n, &cell, {0.f, -68.f, 204.f, 26.f}, texts.result,
                 build::kSmallText, palette::kHint);
   }
   build::ButtonObject(s, "TrophyPanelCloseButton", &panel, {0.f, -590.f, 210.f, 80.f}, "CLOSE",

@@ -24,6 +24,9 @@ namespace palette = build::palette;
 
 constexpr float kCardWidth = 680.f;
 constexpr float kCardHeight = 184.f;
+// The first card's top (grown by the upgrade card's pulse) stays under the
+// panel's amount.
+constexpr float kFirstCardY = 390.f;
 using build::palette::kHint;
 
 // What one card says besides its component's labels.
@@ -69,15 +72,17 @@ struct CardLabels {
 CardLabels DressCard(engine::Scene& s, engine::GameObject& card, const CardText& text,
                      const char* currency, engine::Color priceColor, const ShopItem& item) {
   const std::string p = text.prefix;
-  build::Text(s, p + ".Title", &card, {-110.f, 62.f, 420.f, 44.f}, text.title, 32.f, palette::kText,
+  // The level ends the title's line, so the gain below has room for three
+  // lines (money, karma and AP per tap).
+  build::Text(s, p + ".Title", &card, {-154.f, 62.f, 332.f, 44.f}, text.title, 32.f, palette::kText,
               engine::TextAlign::Left, true);
   build::Text(s, p + ".Hint", &card, {-110.f, 28.f, 420.f, 28.f}, text.hint, build::kSmallText,
               kHint, engine::TextAlign::Left);
   CardLabels labels;
-  labels.description = build::Text(s, p + ".DescriptionText", &card, {-110.f, -40.f, 420.f, 92.f},
+  labels.description = build::Text(s, p + ".DescriptionText", &card, {-110.f, -36.f, 420.f, 92.f},
                                    "", 26.f, palette::kText, engine::TextAlign::Left)
                            .label();
-  const build::CardColumn column{{-110.f, -74.f, 420.f, 28.f},
+  const build::CardColumn column{{60.f, 58.f, 80.f, 28.f},
                                  {230.f, 44.f, 180.f, 34.f},
                                  26.f,
                                  {230.f, -2.f, 180.f, 52.f},
@@ -138,6 +143,7 @@ engine::GameObject& Workshop::BuildStandardPanel() {
   engine::GameObject& shop = build::Canvas(s, "ShopCanvas", 20);
   shop.canvas()->enabled = false;
   CardPager& pages = shop.AddComponent<CardPager>();
+  pages.firstCardY = kFirstCardY;
   build::PanelFrame(s, shop, "ShopPanel", pages);
   build::Text(s, TF_FIELD(*c_.ButtonClicker, InShopTxt), &shop,
               Rect{0.f, build::kPanelAmountY, 400.f, 60.f}, "0", 44.f, palette::kGold,
@@ -190,6 +196,7 @@ engine::GameObject& Workshop::BuildKarmaPanel() {
   engine::GameObject& karma = build::Canvas(s, "KarmaShopCanvas", 21);
   karma.canvas()->enabled = false;
   CardPager& pages = karma.AddComponent<CardPager>();
+  pages.firstCardY = kFirstCardY;
   build::PanelFrame(s, karma, "KarmaPanel", pages);
   build::Text(s, TF_FIELD(*c_.KarmaScript, KarmaTextMarket), &karma,
               Rect{0.f, build::kPanelAmountY, 400.f, 60.f}, "0", 44.f, palette::kKarma,

@@ -6,8 +6,9 @@ namespace {
 
 using testing_support::WorkshopFixture;
 
-// Escape closes what lies on top first: the help or trophy panel over an open
-// shop goes before the shop does.
+// Escape closes what lies on top first: the help or trophy panel, the
+// emerald panel's new-game question or time-warp result over an open shop
+// goes before the shop does.
 struct BackTest : WorkshopFixture {
   void SetUp() override {
     WorkshopFixture::SetUp();
@@ -21,6 +22,8 @@ struct BackTest : WorkshopFixture {
   bool ShopOpen() { return !c().ShopMenu->ButtonClose; }
   bool TrophiesOpen() { return Obj("TrophyCanvas").canvas()->enabled; }
   bool HelpOpen() { return c().Helpers->isItActive; }
+  bool ResetAsked() { return Obj("ResetDialog").activeSelf(); }
+  bool WarpShown() { return Obj("TimeWarpResult").animation()->current() == "TimeWarp1"; }
 };
 
 TEST_F(BackTest, OverlaysCloseBeforeTheShop) {
@@ -30,7 +33,10 @@ TEST_F(BackTest, OverlaysCloseBeforeTheShop) {
   } overlays[] = {
       {"TrophyPanel.Open", &BackTest::TrophiesOpen},
       {"Helpers.Helper_APTotal", &BackTest::HelpOpen},
+      {"ResetDialog.Ask", &BackTest::ResetAsked},
+      {"DnUpgTimeWarps.ClickOnButton1", &BackTest::WarpShown},
   };
+  c().DonatScript->TotalEmeralds = 100;  // the warp's price
   for (const auto& o : overlays) {
     SCOPED_TRACE(o.open);
     ASSERT_TRUE(scene().Call("ShopPanel.Open"));
