@@ -94,7 +94,7 @@ TEST_F(SqlitePrefsStoreTest, EntriesSurviveAReopenWithTheirKind) {
   const std::string withNul("x\0y", 3);
   {
     SqlitePrefsStore store(file);
-    ASSERT_TRUE(store.healthy()) << store.problem();
+    ASSERT_TRUE(store.Healthy()) << store.Problem();
     store.SetString("Empty", "");
     store.SetString("Hostile", hostile);
     store.SetString(hostile, "key from outside");
@@ -121,7 +121,7 @@ TEST_F(SqlitePrefsStoreTest, EntriesSurviveAReopenWithTheirKind) {
     store.Commit();
   }
   SqlitePrefsStore store(file);
-  ASSERT_TRUE(store.healthy()) << store.problem();
+  ASSERT_TRUE(store.Healthy()) << store.Problem();
   EXPECT_EQ(store.GetString("Empty", "fallback"), "");
   EXPECT_TRUE(store.HasKey("Empty"));
   EXPECT_EQ(store.GetString("Hostile", ""), hostile);
@@ -195,11 +195,11 @@ TEST_F(SqlitePrefsStoreTest, AFrameThatChangesNothingStartsNoTransaction) {
   for (const Case& c : cases) {
     c.frame(store);
     store.Commit();
-    EXPECT_TRUE(store.healthy()) << c.name << ": " << store.problem();
+    EXPECT_TRUE(store.Healthy()) << c.name << ": " << store.Problem();
   }
   store.SetInt("Level", 3);  // the control: a real change does try, and cannot
   store.Commit();
-  EXPECT_FALSE(store.healthy());
+  EXPECT_FALSE(store.Healthy());
   EXPECT_EQ(Logged("prefs store"), 1);
   EXPECT_EQ(store.GetInt("Level", 0), 3);
   sqlite3_close(locker);
@@ -253,7 +253,7 @@ TEST_F(SqlitePrefsStoreTest, ADamagedOrForeignFileIsMovedAsideAndAFreshStoreStar
         SqlitePrefsStore store(file);
         ASSERT_FALSE(store.damagedCopy().empty());
         copies.push_back(store.damagedCopy());
-        EXPECT_TRUE(store.healthy()) << store.problem();
+        EXPECT_TRUE(store.Healthy()) << store.Problem();
         EXPECT_FALSE(store.HasKey("Key1"));
         store.SetString("Money", "5");
         store.Commit();
@@ -307,7 +307,7 @@ TEST_F(SqlitePrefsStoreTest, AReadOnlyDirectoryKeepsTheGameGoingInMemory) {
     };
     engine::DebugLog::ClearHistory();
     SqlitePrefsStore store(file);
-    expect(!store.healthy() && !store.problem().empty(), "reports a problem");
+    expect(!store.Healthy() && !store.Problem().empty(), "reports a problem");
     expect(store.GetString("Money", "") == "42", "still loads what the file holds");
     for (int frame = 0; frame < 3; ++frame) {
       store.SetString("Money", std::to_string(43 + frame));
@@ -319,7 +319,7 @@ TEST_F(SqlitePrefsStoreTest, AReadOnlyDirectoryKeepsTheGameGoingInMemory) {
     SqlitePrefsStore fresh(dir / "fresh.sqlite3");  // not even a new file can be made
     fresh.SetInt("Level", 2);
     fresh.Commit();
-    expect(!fresh.healthy() && fresh.GetInt("Level", 0) == 2, "fresh store in memory");
+    expect(!fresh.Healthy() && fresh.GetInt("Level", 0) == 2, "fresh store in memory");
     return failures;
   });
   EXPECT_EQ(ReadBytes(file), bytes);
@@ -335,8 +335,8 @@ TEST_F(SqlitePrefsStoreTest, AFileRemovedDuringPlayIsReportedOnce) {
     store.SetString("Money", std::to_string(frame));
     store.Commit();
   }
-  EXPECT_FALSE(store.healthy());
-  EXPECT_NE(store.problem().find("removed"), std::string::npos) << store.problem();
+  EXPECT_FALSE(store.Healthy());
+  EXPECT_NE(store.Problem().find("removed"), std::string::npos) << store.Problem();
   EXPECT_EQ(store.GetString("Money", ""), "4");
   EXPECT_EQ(Logged("prefs store"), 1);
 }

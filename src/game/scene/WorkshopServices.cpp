@@ -7,6 +7,7 @@
 #include "game/AllComponents.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/Workshop.h"
+#include "game/ui/StoreBanner.h"
 
 namespace game {
 namespace {
@@ -54,6 +55,19 @@ void Workshop::BuildServices(const ScreenObjects& screen) {
               engine::TextAlign::Center, true);
   build::Text(s, TF_FIELD(bonus, TimerImage), &tv, Rect{0.f, -24.f, 160.f, 30.f}, "00:00:00:00",
               build::kSmallText);
+}
+
+void Workshop::BuildStoreBanner(const ScreenObjects& screen) {
+  engine::Scene& s = *scene_;
+  engine::GameObject& canvas = build::Canvas(s, "StoreBanner", 90);
+  engine::GameObject& strip = build::Panel(s, "StoreBanner.Strip", &canvas,
+                                           {0.f, 676.f, 704.f, 44.f}, {0.55f, 0.1f, 0.08f, 0.92f});
+  build::Text(s, "StoreBanner.Text", &strip, {0.f, 0.f, 680.f, 36.f},
+              "Progress cannot be saved right now", 22.f);
+  canvas.SetActive(false);
+  StoreBanner& banner = screen.camera->AddComponent<StoreBanner>();
+  banner.Banner = &canvas;
+  banner.MainCamera = screen.camera;
 }
 
 // Four tiles side by side, filling `parent`: amount, and a buy button with the

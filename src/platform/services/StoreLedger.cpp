@@ -5,14 +5,20 @@
 #include <cstdio>
 
 #include "engine/DebugLog.h"
+#include "platform/sqlite/SqliteOpener.h"
 
 namespace platform {
 namespace {
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS ledger(seq INTEGER PRIMARY KEY AUTOINCREMENT, "
+constexpr const char* kCreate =
+    "CREATE TABLE ledger(seq INTEGER PRIMARY KEY AUTOINCREMENT, "
     "id TEXT UNIQUE NOT NULL, product TEXT NOT NULL, "
     "state TEXT NOT NULL CHECK(state IN ('pending','completed')))";
+const SqliteSchema kSchema{
+    kCreate,
+    {"table ledger", "index sqlite_autoindex_ledger_1", "table sqlite_sequence"},
+    {{"ledger", {"seq INTEGER 0 1", "id TEXT 1 0", "product TEXT 1 0", "state TEXT 1 0"}}},
+};
 
 // A prepared statement, finalised on every path out.
 class Statement {
@@ -55,24 +61,31 @@ StoreLedger::StoreLedger(const std::filesystem::path& file) {
                               "; transactions are kept in memory for this run");
     }
   }
-  if (!onDisk && !Open(":memory:")) engine::DebugLog::Error("store ledger: no memory database");
+  if (!onDisk && !Open({})) engine::DebugLog::Error("store ledger: no memory database");
 }
 
 StoreLedger::~StoreLedger() {
   sqlite3_close(db_);
 }
 
+// A file through the shared opener (checked, set aside when damaged); empty:
+// a database in memory.
 bool StoreLedger::Open(const std::string& name) {
   sqlite3_close(db_);
   db_ = nullptr;
-  if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-          SQLITE_OK ||
-      !Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") || !Exec(kSchema)) {
+  if (name.empty()) {
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        Exec(kCreate)) {
+      return true;
+    }
     sqlite3_close(db_);
     db_ = nullptr;
     return false;
   }
-  return true;
+  SqliteOpened opened = OpenSqliteStore({name, &kSchema, "store ledger", nullptr, {}});
+  if (!opened.db) engine::DebugLog::Warning("store ledger: " + opened.why);
+  db_ = opened.db;
+  return db_ != nullptr;
 }
 
 bool StoreLedger::Exec(const char* sql) {
