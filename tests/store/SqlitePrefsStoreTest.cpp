@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -488,19 +489,45 @@ TEST_F(SqlitePrefsStoreTest, AReadOnlyDirectoryKeepsTheGameGoingInMemory) {
   EXPECT_FALSE(fs::exists(dir / "fresh.sqlite3"));
 }
 
-TEST_F(SqlitePrefsStoreTest, AFileRemovedDuringPlayIsReportedOnce) {
-  SqlitePrefsStore store(file);
-  store.SetString("Money", "1");
-  store.Commit();
-  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
-  for (int frame = 2; frame < 5; ++frame) {
-    store.SetString("Money", std::to_string(frame));
-    store.Commit();
+// Removed during play: reported once, and made again with every entry at the
+// next try. Replaced by another file (a copy put back by hand): not written over.
+TEST_F(SqlitePrefsStoreTest, AFileRemovedDuringPlayIsMadeAgainAndAReplacedOneLeftAlone) {
+  const fs::path other = dir / "other.sqlite3";
+  {
+    SqlitePrefsStore copy(other);
+    copy.SetString("Money", "from the copy");
+    copy.Commit();
   }
-  EXPECT_FALSE(store.Healthy());
-  EXPECT_NE(store.Problem().find("removed"), std::string::npos) << store.Problem();
-  EXPECT_EQ(store.GetString("Money", ""), "4");
-  EXPECT_EQ(Logged("prefs store"), 1);
+  const std::string copyBytes = ReadBytes(other);
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "replaced" : "removed");
+    engine::DebugLog::ClearHistory();
+    auto store = std::make_unique<SqlitePrefsStore>(
+        file, SqlitePrefsStore::Options{nullptr, std::chrono::milliseconds(50)});
+    store->SetString("Money", "1");
+    store->SetInt("Level", 7);
+    store->Commit();
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+    if (replace) WriteBytes(file, copyBytes);
+    for (int frame = 2; frame < 5; ++frame) {
+      store->SetString("Money", std::to_string(frame));
+      store->Commit();
+    }
+    EXPECT_FALSE(store->Healthy());
+    EXPECT_NE(store->Problem().find(replace ? "replaced" : "removed"), std::string::npos)
+        << store->Problem();
+    EXPECT_EQ(store->GetString("Money", ""), "4");
+    EXPECT_EQ(Logged("prefs store"), 1);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    store->SetString("Money", "5");
+    store->Commit();
+    EXPECT_EQ(store->Healthy(), !replace) << store->Problem();
+    EXPECT_EQ(Peek(file).Value("Money"), replace ? "from the copy" : "5");
+    EXPECT_EQ(Peek(file).Value("Level"), replace ? std::nullopt : std::optional<std::string>("7"));
+    store.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+  }
 }
 
 TEST_F(SqlitePrefsStoreTest, AKillAtAnyMomentLeavesOneWholeCommit) {

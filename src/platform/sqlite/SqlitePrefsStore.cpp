@@ -35,7 +35,7 @@ bool Exists(const fs::path& p) {
 SqlitePrefsStore::SqlitePrefsStore(fs::path file, Options options)
     : file_(std::move(file)), options_(options) {
   std::string why;
-  if (!Open(why)) {
+  if (!Open(why, true)) {
     ReportProblem("cannot write " + file_.string() + " (" + why + ")");
     nextTry_ = std::chrono::steady_clock::now() + options_.retry;
   }
@@ -47,7 +47,10 @@ SqlitePrefsStore::~SqlitePrefsStore() {
   CloseDb();
 }
 
-bool SqlitePrefsStore::Open(std::string& why) {
+bool SqlitePrefsStore::Open(std::string& why, bool readCopy) {
+  // A fresh file is read by nobody: it holds nothing.
+  stored_.clear();
+  skipped_.clear();
   SqliteOpenRequest request{file_, &kSchema, "prefs store", options_.vfs,
                             [this](sqlite3* db, std::string& why) { return LoadRows(db, why); }};
   SqliteOpened opened = OpenSqliteStore(request);
@@ -63,7 +66,7 @@ bool SqlitePrefsStore::Open(std::string& why) {
   CloseDb();
   stored_.clear();
   skipped_.clear();
-  if (!opened.foreign) LoadReadOnlyCopy();
+  if (readCopy && !opened.foreign) LoadReadOnlyCopy();
   return false;
 }
 
@@ -152,7 +155,8 @@ void SqlitePrefsStore::ReportProblem(const std::string& problem) {
 
 bool SqlitePrefsStore::Reopen() {
   std::string why;
-  if (!Open(why)) {
+  // The memory copy is the game's; what the file holds is read only once it opens.
+  if (!Open(why, false)) {
     ReportProblem("cannot write " + file_.string() + " (" + why + ")");
     return false;
   }
@@ -167,7 +171,7 @@ void SqlitePrefsStore::Commit() {
   if (dirty_.empty()) return;
   const auto now = std::chrono::steady_clock::now();
   if (now < nextTry_) return;
-  if (!db_ && !Reopen()) {
+  if (!db_ && (replaced_ || !Reopen())) {
     nextTry_ = now + options_.retry;
     return;
   }
@@ -177,9 +181,11 @@ void SqlitePrefsStore::Commit() {
     dirty_.clear();
   } else if (!FileIsStillOurs()) {
     // Writes to an unlinked file would vanish with the process; the next try
-    // makes a new one.
+    // makes a new one. A file put in its place (a copy brought back by hand)
+    // is not written over.
     CloseDb();
-    ReportProblem(file_.string() + " was removed or replaced");
+    replaced_ = Exists(file_);
+    ReportProblem(file_.string() + (replaced_ ? " was replaced" : " was removed"));
     nextTry_ = now + options_.retry;
     return;
   } else if (std::string why; !WriteChanges(changes, why)) {

@@ -48,8 +48,9 @@ class SqlitePrefsStore final : public engine::MemoryPrefsStore {
   const std::filesystem::path& unreadableFile() const { return unreadableFile_; }
 
  private:
-  // Opens the file (setting aside what is not a store); false: memory only.
-  bool Open(std::string& why);
+  // Opens the file (setting aside what is not a store); false: memory only,
+  // with what the file holds read if `readCopy`.
+  bool Open(std::string& why, bool readCopy);
   bool PrepareWrites(std::string& why);
   // SQLITE_OK or the failing code.
   int LoadRows(sqlite3* db, std::string& why);
@@ -79,6 +80,7 @@ class SqlitePrefsStore final : public engine::MemoryPrefsStore {
 
   std::string problem_;
   std::chrono::steady_clock::time_point nextTry_{};
+  bool replaced_ = false;  // another file took its place: not written this run
 };
 
 }  // namespace platform
