@@ -66,7 +66,7 @@ bool SqlitePrefsStore::Open(std::string& why, bool readCopy) {
   CloseDb();
   stored_.clear();
   skipped_.clear();
-  if (readCopy && !opened.foreign) LoadReadOnlyCopy();
+  if (readCopy && !opened.foreign) LoadReadOnlyCopy(!opened.setAside.empty());
   return false;
 }
 
@@ -117,15 +117,22 @@ int SqlitePrefsStore::LoadRows(sqlite3* db, std::string& why) {
 }
 
 // The file cannot be written, but what it holds is still the player's.
-void SqlitePrefsStore::LoadReadOnlyCopy() {
+void SqlitePrefsStore::LoadReadOnlyCopy(bool fresh) {
   if (!Exists(file_)) return;
   sqlite3* db = nullptr;
   std::string why;
   int rc = sqlite3_open_v2(ImmutableUri(file_).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
                            options_.vfs);
-  if (rc != SQLITE_OK || LoadRows(db, why) != SQLITE_OK) {
+  if (rc == SQLITE_OK) rc = LoadRows(db, why);
+  if (rc != SQLITE_OK) {
     stored_.clear();
     skipped_.clear();
+    // The game starts without what the file holds: a later try must not
+    // write that start over it. A file just made, one without our table or a
+    // damaged one (set aside at the next try) holds nothing to write over.
+    const int primary = rc & 0xff;
+    leftAlone_ =
+        !fresh && primary != SQLITE_ERROR && primary != SQLITE_NOTADB && primary != SQLITE_CORRUPT;
     engine::DebugLog::Warning("prefs store: cannot read " + file_.string() + " either (" +
                               (why.empty() ? DescribeSql(db, rc) : why) + ")");
   }
@@ -171,7 +178,7 @@ void SqlitePrefsStore::Commit() {
   if (dirty_.empty()) return;
   const auto now = std::chrono::steady_clock::now();
   if (now < nextTry_) return;
-  if (!db_ && (replaced_ || !Reopen())) {
+  if (!db_ && (leftAlone_ || !Reopen())) {
     nextTry_ = now + options_.retry;
     return;
   }
@@ -184,8 +191,8 @@ void SqlitePrefsStore::Commit() {
     // makes a new one. A file put in its place (a copy brought back by hand)
     // is not written over.
     CloseDb();
-    replaced_ = Exists(file_);
-    ReportProblem(file_.string() + (replaced_ ? " was replaced" : " was removed"));
+    leftAlone_ = Exists(file_);
+    ReportProblem(file_.string() + (leftAlone_ ? " was replaced" : " was removed"));
     nextTry_ = now + options_.retry;
     return;
   } else if (std::string why; !WriteChanges(changes, why)) {

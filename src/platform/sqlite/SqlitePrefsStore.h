@@ -54,7 +54,8 @@ class SqlitePrefsStore final : public engine::MemoryPrefsStore {
   bool PrepareWrites(std::string& why);
   // SQLITE_OK or the failing code.
   int LoadRows(sqlite3* db, std::string& why);
-  void LoadReadOnlyCopy();
+  // What the file holds, read without writing; `fresh`: made by this open.
+  void LoadReadOnlyCopy(bool fresh);
   bool FileIsStillOurs() const;
   bool WriteChanges(const std::vector<Change>& changes, std::string& why);
   // Without a file: tries to open one again and mark every entry for writing.
@@ -80,7 +81,9 @@ class SqlitePrefsStore final : public engine::MemoryPrefsStore {
 
   std::string problem_;
   std::chrono::steady_clock::time_point nextTry_{};
-  bool replaced_ = false;  // another file took its place: not written this run
+  // The file holds what this run has not read (a copy put back by hand, or a
+  // file it could not read at all): never written over in this run.
+  bool leftAlone_ = false;
 };
 
 }  // namespace platform
