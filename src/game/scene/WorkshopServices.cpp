@@ -69,7 +69,7 @@ void Workshop::BuildStoreBanner(const ScreenObjects& screen) {
                    {0.55f, 0.1f, 0.08f, 0.92f});
   strip.image()->raycastTarget = false;
   build::Text(s, "StoreBanner.Text", &strip, {0.f, 0.f, kCanvasWidth - 24.f, kHeight - 4.f},
-              "Progress cannot be saved right now", 20.f);
+              "Progress cannot be saved right now", 22.f);
   canvas.SetActive(false);
   StoreBanner& banner = screen.camera->AddComponent<StoreBanner>();
   banner.Banner = &canvas;
