@@ -232,6 +232,32 @@ fs::path FreeStampedName(const fs::path& dir, const std::string& stem, const std
   return name;
 }
 
+SqliteStatement::SqliteStatement(sqlite3* db, const char* sql) {
+  if (db) sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+}
+
+SqliteStatement::~SqliteStatement() {
+  sqlite3_finalize(stmt_);
+}
+
+void SqliteStatement::Bind(int at, const std::string& text) {
+  if (stmt_) {
+    sqlite3_bind_text(stmt_, at, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
+}
+
+bool SqliteStatement::Row() {
+  return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW;
+}
+
+bool SqliteStatement::Done() {
+  return stmt_ && sqlite3_step(stmt_) == SQLITE_DONE;
+}
+
+std::string SqliteStatement::Text(int column) const {
+  return stmt_ ? ColumnText(stmt_, column) : std::string();
+}
+
 int RunSql(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& row) {
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);

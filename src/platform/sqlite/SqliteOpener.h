@@ -64,6 +64,25 @@ std::filesystem::path SetAside(const std::filesystem::path& file, const std::str
 std::filesystem::path FreeStampedName(const std::filesystem::path& dir, const std::string& stem,
                                       const std::string& ext);
 
+// A prepared statement, finalised on every path out; a failed prepare (or no
+// database) makes one that binds nothing and steps to no row.
+class SqliteStatement {
+ public:
+  SqliteStatement(sqlite3* db, const char* sql);
+  ~SqliteStatement();
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
+  explicit operator bool() const { return stmt_ != nullptr; }
+  void Bind(int at, const std::string& text);
+  // Steps once: true on a result row / at the end.
+  bool Row();
+  bool Done();
+  std::string Text(int column) const;
+
+ private:
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
 // Runs one statement to the end, calling `row` for each result row. Returns
 // SQLITE_OK or the failing code.
 int RunSql(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& row = {});
