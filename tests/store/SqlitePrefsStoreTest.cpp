@@ -331,12 +331,12 @@ TEST_F(SqlitePrefsStoreTest, WhatIsNotAStoreIsSetAsideAndTheGameSavesAgain) {
        [&] {
          return write({{"", view}});
        },
-       "not our schema (view prefs)"},
+       "not our schema (\"view prefs\")"},
       {"a trigger on prefs",
        [&] {
          return write({{"", trigger}});
        },
-       "not our schema (trigger no)"},
+       "not our schema (\"trigger no\")"},
       {"a directory",
        [&] {
          fs::create_directories(file / "inside");

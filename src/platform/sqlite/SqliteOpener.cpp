@@ -10,6 +10,7 @@
 
 #include "engine/DebugLog.h"
 #include "engine/DeviceClock.h"
+#include "engine/LogQuote.h"
 
 namespace platform {
 namespace {
@@ -97,7 +98,7 @@ Verdict Prepare(sqlite3* db, const SqliteOpenRequest& r, std::string& why) {
   });
   if (rc != SQLITE_OK) return fail(rc);
   if (check != "ok") {
-    why = "quick_check: " + check;
+    why = "quick_check: " + engine::Quoted(check);
     return Verdict::Damaged;
   }
 
@@ -117,7 +118,8 @@ Verdict Prepare(sqlite3* db, const SqliteOpenRequest& r, std::string& why) {
       for (const std::string& o : ours) {
         if (odd.empty() && !objects.count(o)) odd = "no " + o;
       }
-      why = "not our schema (" + odd + ")";
+      // Names in a foreign file are anybody's text.
+      why = "not our schema (" + engine::Quoted(odd) + ")";
       return Verdict::Damaged;
     }
     for (const auto& [table, columns] : r.schema->columns) {
