@@ -38,8 +38,9 @@ bool IsDamage(int rc) {
 }
 
 // What stands at the path before SQLite sees it: why it must be set aside,
-// or empty when SQLite may open it (nothing there, or a regular file).
-std::string NotAStore(const fs::path& file, const std::string& label) {
+// or empty when SQLite may open it (nothing there, or a regular file;
+// `empty` when that file has no bytes at all).
+std::string NotAStore(const fs::path& file, bool& empty) {
   std::error_code ec;
   const fs::file_status link = fs::symlink_status(file, ec);
   if (link.type() == fs::file_type::not_found) {
@@ -53,13 +54,14 @@ std::string NotAStore(const fs::path& file, const std::string& label) {
     // SQLite takes an empty file for a new database and deletes its log,
     // which may hold the newest save.
     if (HasCompanion(file)) return "empty, with its -wal or -shm beside it";
-    engine::DebugLog::Warning(label + ": " + file.string() + " is empty; starting a fresh store");
+    empty = true;
   }
   return "";
 }
 
-bool ColumnsMatch(sqlite3* db, const std::string& table, const std::vector<std::string>& ours,
-                  std::string& why) {
+// Ok when `table` has exactly our columns, Damaged when not.
+Verdict CheckColumns(sqlite3* db, const std::string& table, const std::vector<std::string>& ours,
+                     std::string& why) {
   sqlite3_stmt* stmt = nullptr;
   std::vector<std::string> shape;
   int rc = sqlite3_prepare_v2(
@@ -76,13 +78,13 @@ bool ColumnsMatch(sqlite3* db, const std::string& table, const std::vector<std::
   sqlite3_finalize(stmt);
   if (rc != SQLITE_OK) {
     why = DescribeSql(db, rc);
-    return false;
+    return IsDamage(rc) ? Verdict::Damaged : Verdict::Unwritable;
   }
   if (shape != ours) {
     why = "the " + table + " table has a foreign shape";
-    return false;
+    return Verdict::Damaged;
   }
-  return true;
+  return Verdict::Ok;
 }
 
 // Checks the open file and makes it ready for writing. Nothing is written
@@ -123,10 +125,7 @@ Verdict Prepare(sqlite3* db, const SqliteOpenRequest& r, std::string& why) {
       return Verdict::Damaged;
     }
     for (const auto& [table, columns] : r.schema->columns) {
-      if (!ColumnsMatch(db, table, columns, why)) {
-        return why.find("foreign shape") != std::string::npos ? Verdict::Damaged
-                                                              : Verdict::Unwritable;
-      }
+      if (Verdict v = CheckColumns(db, table, columns, why); v != Verdict::Ok) return v;
     }
     if (r.read) {
       rc = r.read(db, why);
@@ -175,8 +174,13 @@ Verdict TryOpen(const SqliteOpenRequest& r, sqlite3*& db, std::string& why) {
 
 SqliteOpened OpenSqliteStore(const SqliteOpenRequest& r) {
   SqliteOpened opened;
-  std::string problem = NotAStore(r.file, r.label);
+  bool empty = false;
+  std::string problem = NotAStore(r.file, empty);
   Verdict verdict = problem.empty() ? TryOpen(r, opened.db, opened.why) : Verdict::Damaged;
+  if (empty && opened.db) {
+    engine::DebugLog::Warning(r.label + ": " + r.file.string() +
+                              " is empty; starting a fresh store");
+  }
   if (verdict != Verdict::Damaged) return opened;
   if (problem.empty()) problem = "damaged (" + opened.why + ")";
 
