@@ -20,7 +20,6 @@
 #include "game/Settings.h"
 #include "game/host/GameHost.h"
 #include "game/persistence/SaveFile.h"
-#include "game/scene/SceneBuilder.h"
 #include "platform/AudioMixer.h"
 #include "platform/ClientGame.h"
 #include "platform/DrawSignature.h"
