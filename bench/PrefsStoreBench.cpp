@@ -70,8 +70,8 @@ void BM_StoreCommit127VsRawTransaction(benchmark::State& state) {
   ScratchDir dir;
   platform::SqlitePrefsStore store(dir.path / "prefs.sqlite3");
   RawDatabase raw(dir.path / "raw.sqlite3");
-  if (!store.healthy()) {
-    state.SkipWithError(store.problem().c_str());
+  if (!store.Healthy()) {
+    state.SkipWithError(store.Problem().c_str());
     return;
   }
   std::vector<std::string> keys, values(kEntries);
@@ -93,7 +93,7 @@ void BM_StoreCommit127VsRawTransaction(benchmark::State& state) {
     rawSeconds += std::chrono::duration<double>(t2 - t1).count();
     state.SetIterationTime(s);
   }
-  if (!store.healthy()) state.SkipWithError(store.problem().c_str());
+  if (!store.Healthy()) state.SkipWithError(store.Problem().c_str());
   state.counters["raw_ms"] = rawSeconds * 1e3 / static_cast<double>(frame);
   state.counters["ratio"] = rawSeconds > 0 ? storeSeconds / rawSeconds : 0;
 }
@@ -134,7 +134,7 @@ void BM_SaveVsRaw127Upserts(benchmark::State& state) {
     rawSeconds += std::chrono::duration<double>(t2 - t1).count();
     state.SetIterationTime(s);
   }
-  if (!store.healthy()) state.SkipWithError(store.problem().c_str());
+  if (!store.Healthy()) state.SkipWithError(store.Problem().c_str());
   state.counters["raw_ms"] = rawSeconds * 1e3 / static_cast<double>(n);
   state.counters["ratio"] = rawSeconds > 0 ? saveSeconds / rawSeconds : 0;
 }

@@ -1,5 +1,7 @@
 #include "engine/PrefsStore.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void MemoryPrefsStore::SetString(const std::string& key, const std::string& value) {
@@ -55,6 +57,16 @@ void MemoryPrefsStore::Stored(const std::vector<Change>& changes) {
     }
   }
   dirty_.clear();
+}
+
+std::vector<PrefsStore::Entry> MemoryPrefsStore::KeepNew(const std::vector<Entry>& entries) {
+  std::vector<Entry> fresh;
+  for (const Entry& e : entries) {
+    if (std::find(unreadable_.begin(), unreadable_.end(), e) != unreadable_.end()) continue;
+    unreadable_.push_back(e);
+    fresh.push_back(e);
+  }
+  return fresh;
 }
 
 }  // namespace engine

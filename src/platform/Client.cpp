@@ -20,7 +20,6 @@
 #include "game/Settings.h"
 #include "game/host/GameHost.h"
 #include "game/persistence/SaveFile.h"
-#include "game/scene/SceneBuilder.h"
 #include "platform/AudioMixer.h"
 #include "platform/ClientGame.h"
 #include "platform/DrawSignature.h"
@@ -113,7 +112,6 @@ class Client {
   // The game without anything of SDL's: run beside the window's start.
   void PrepareGame();
   void StartDrawing();
-  void BuildStoreBanner();
   void HandleEvent(const SDL_Event& e);
   void PointerDown(std::int64_t id, float x, float y);
   void PointerUp(std::int64_t id, float x, float y);
@@ -144,7 +142,6 @@ class Client {
   SDL_Renderer* sdl_ = nullptr;
   SDL_Texture* canvas_ = nullptr;
   std::unique_ptr<SqlitePrefsStore> prefs_;
-  engine::GameObject* banner_ = nullptr;  // shown while the store cannot be written
   SystemClock clock_;
   std::unique_ptr<ClientGame> game_;
   std::unique_ptr<Renderer> renderer_;
@@ -247,7 +244,6 @@ void Client::PrepareGame() {
     seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }
   game_ = std::make_unique<ClientGame>(*prefs_, clock_, options_.dataDir / "store.sqlite3", seed);
-  BuildStoreBanner();
   game_->Begin();
 }
 
@@ -258,18 +254,6 @@ void Client::StartDrawing() {
   // of a second); screenshots open it here.
   audio_ = std::make_unique<AudioMixer>(game::Settings::DefaultAssetsDir() / "Sounds");
   if (options_.screenshot) audio_->Open();
-}
-
-// A small line at the top, over everything, while progress cannot be kept.
-void Client::BuildStoreBanner() {
-  engine::Scene& s = game_->workshop().scene();
-  engine::GameObject& canvas = game::build::Canvas(s, "StoreBanner", 90);
-  engine::GameObject& strip = game::build::Panel(
-      s, "StoreBanner.Strip", &canvas, {0.f, 676.f, 704.f, 44.f}, {0.55f, 0.1f, 0.08f, 0.92f});
-  game::build::Text(s, "StoreBanner.Text", &strip, {0.f, 0.f, 680.f, 36.f},
-                    "Progress cannot be saved right now", 22.f);
-  banner_ = &canvas;
-  banner_->SetActive(!prefs_->healthy());
 }
 
 SDL_FRect Client::Letterbox() const {
@@ -648,11 +632,6 @@ int Client::Loop(int bench) {
     RepeatHeld(dt);
     game_->Frame(dt);
     audio_->Sync(scene);
-    banner_->SetActive(!prefs_->healthy());
-    // Over whichever screen the camera shows.
-    if (const engine::GameObject* camera = scene.Find("MainCamera")) {
-      banner_->transform.position.x = camera->transform.position.x;
-    }
     if (auto field = focused_.lock();
         field && !(field->ActiveInHierarchy() && field->CanvasesEnabled()))
       Focus(nullptr);
@@ -735,8 +714,8 @@ int TransferSave(const ClientOptions& options) {
   std::filesystem::path kept;
   const std::string why = game::SaveFile::ImportFile(*options.importSave, *prefs, keys,
                                                      options.dataDir, clock.NowUtcSeconds(), &kept);
-  if (why.empty() && !prefs->healthy()) {
-    std::cerr << "tapforge: " << prefs->problem() << "\n";
+  if (why.empty() && !prefs->Healthy()) {
+    std::cerr << "tapforge: " << prefs->Problem() << "\n";
     return 1;
   }
   if (!why.empty()) {

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -94,7 +96,7 @@ TEST_F(SqlitePrefsStoreTest, EntriesSurviveAReopenWithTheirKind) {
   const std::string withNul("x\0y", 3);
   {
     SqlitePrefsStore store(file);
-    ASSERT_TRUE(store.healthy()) << store.problem();
+    ASSERT_TRUE(store.Healthy()) << store.Problem();
     store.SetString("Empty", "");
     store.SetString("Hostile", hostile);
     store.SetString(hostile, "key from outside");
@@ -121,7 +123,7 @@ TEST_F(SqlitePrefsStoreTest, EntriesSurviveAReopenWithTheirKind) {
     store.Commit();
   }
   SqlitePrefsStore store(file);
-  ASSERT_TRUE(store.healthy()) << store.problem();
+  ASSERT_TRUE(store.Healthy()) << store.Problem();
   EXPECT_EQ(store.GetString("Empty", "fallback"), "");
   EXPECT_TRUE(store.HasKey("Empty"));
   EXPECT_EQ(store.GetString("Hostile", ""), hostile);
@@ -195,11 +197,11 @@ TEST_F(SqlitePrefsStoreTest, AFrameThatChangesNothingStartsNoTransaction) {
   for (const Case& c : cases) {
     c.frame(store);
     store.Commit();
-    EXPECT_TRUE(store.healthy()) << c.name << ": " << store.problem();
+    EXPECT_TRUE(store.Healthy()) << c.name << ": " << store.Problem();
   }
   store.SetInt("Level", 3);  // the control: a real change does try, and cannot
   store.Commit();
-  EXPECT_FALSE(store.healthy());
+  EXPECT_FALSE(store.Healthy());
   EXPECT_EQ(Logged("prefs store"), 1);
   EXPECT_EQ(store.GetInt("Level", 0), 3);
   sqlite3_close(locker);
@@ -253,7 +255,7 @@ TEST_F(SqlitePrefsStoreTest, ADamagedOrForeignFileIsMovedAsideAndAFreshStoreStar
         SqlitePrefsStore store(file);
         ASSERT_FALSE(store.damagedCopy().empty());
         copies.push_back(store.damagedCopy());
-        EXPECT_TRUE(store.healthy()) << store.problem();
+        EXPECT_TRUE(store.Healthy()) << store.Problem();
         EXPECT_FALSE(store.HasKey("Key1"));
         store.SetString("Money", "5");
         store.Commit();
@@ -271,6 +273,167 @@ TEST_F(SqlitePrefsStoreTest, ADamagedOrForeignFileIsMovedAsideAndAFreshStoreStar
     EXPECT_EQ(Logged("is damaged"), 2);
     EXPECT_EQ(Logged("moved to " + copies[0].string() + ", starting a fresh store"), 1);
   }
+}
+
+// What stands at the store's path and is not a store: set aside whole (with
+// the files SQLite keeps beside it), never deleted and never written to, and a
+// fresh store made that saves; an empty file alone is only logged.
+TEST_F(SqlitePrefsStoreTest, WhatIsNotAStoreIsSetAsideAndTheGameSavesAgain) {
+  const fs::path scratch = dir / "scratch.sqlite3";
+  // A returning player's save whose newest commit is still only in the -wal.
+  auto saveInTheLog = [&] {
+    SqlitePrefsStore store(scratch);
+    store.SetString("Money", "newest");
+    store.Commit();
+    return std::make_pair(ReadBytes(scratch.string() + "-wal"),
+                          ReadBytes(scratch.string() + "-shm"));
+  };
+  const auto [wal, shm] = saveInTheLog();
+  fs::remove(scratch);
+  const std::string view = DatabaseWith(
+      scratch, "CREATE VIEW prefs AS SELECT 'Money' AS key, 'text' AS kind, '1' AS value;");
+  fs::remove(scratch);
+  const std::string trigger = DatabaseWith(
+      scratch,
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK(kind IN "
+      "('text', 'int')), value NOT NULL); CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT "
+      "RAISE(ABORT, 'no'); END;");
+  fs::remove(scratch);
+
+  struct Case {
+    const char* name;
+    // Puts the thing at `file`; returns the name of what is set aside beside it
+    // (file and suffixes) with the bytes each must keep.
+    std::function<std::map<std::string, std::string>()> make;
+    const char* logged;
+  };
+  auto write = [&](const std::map<std::string, std::string>& files) {
+    for (const auto& [suffix, bytes] : files) WriteBytes(file.string() + suffix, bytes);
+    return files;
+  };
+  const Case cases[] = {
+      {"an empty file with the newest save in its -wal",
+       [&] {
+         return write({{"", ""}, {"-wal", wal}, {"-shm", shm}});
+       },
+       "is empty, with its -wal"},
+      {"an empty file with a -shm",
+       [&] {
+         return write({{"", ""}, {"-shm", shm}});
+       },
+       "is empty, with its -wal"},
+      {"no file, its -wal left",
+       [&] {
+         return write({{"-wal", wal}});
+       },
+       "is missing, with its"},
+      {"a view named prefs",
+       [&] {
+         return write({{"", view}});
+       },
+       "not our schema (\"view prefs\")"},
+      {"a trigger on prefs",
+       [&] {
+         return write({{"", trigger}});
+       },
+       "not our schema (\"trigger no\")"},
+      {"a directory",
+       [&] {
+         fs::create_directories(file / "inside");
+         WriteBytes(file / "inside" / "note.txt", "kept");
+         return std::map<std::string, std::string>{{"/inside/note.txt", "kept"}};
+       },
+       "is a directory, not a store"},
+      {"a pipe",
+       [&] {
+         ::mkfifo(file.c_str(), 0600);
+         return std::map<std::string, std::string>{};
+       },
+       "is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::DebugLog::ClearHistory();
+    const std::map<std::string, std::string> kept = c.make();
+    {
+      SqlitePrefsStore store(file);
+      EXPECT_TRUE(store.Healthy()) << store.Problem();
+      ASSERT_FALSE(store.damagedCopy().empty());
+      EXPECT_FALSE(store.HasKey("Money"));
+      for (const auto& [suffix, bytes] : kept) {
+        EXPECT_EQ(ReadBytes(store.damagedCopy().string() + suffix), bytes) << suffix;
+      }
+      EXPECT_EQ(Logged(c.logged), 1);
+      EXPECT_EQ(Logged("moved to " + store.damagedCopy().string() + ", starting a fresh store"), 1);
+      store.SetString("Money", "5");
+      store.Commit();
+      EXPECT_TRUE(store.Healthy()) << store.Problem();
+      EXPECT_EQ(Peek(file).Value("Money"), "5");
+    }
+    for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
+  }
+
+  engine::DebugLog::ClearHistory();
+  WriteBytes(file, "");  // an empty file alone holds nothing to keep
+  SqlitePrefsStore store(file);
+  EXPECT_TRUE(store.damagedCopy().empty());
+  EXPECT_TRUE(store.Healthy()) << store.Problem();
+  EXPECT_EQ(Logged(file.string() + " is empty; starting a fresh store"), 1);
+}
+
+// Entries nobody can read are written whole beside the store, as key=value
+// lines, before any save replaces them; the log quotes them short.
+TEST_F(SqlitePrefsStoreTest, UnreadableEntriesAreKeptWholeBesideTheStore) {
+  const std::string huge(1000000, '9');
+  {
+    SqlitePrefsStore store(file);
+    store.SetString("Money", "1");
+    store.Commit();
+  }
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_stmt* stmt = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO prefs VALUES(?1, 'int', ?2)", -1, &stmt, nullptr);
+  struct Row {
+    std::string key, value;
+  };
+  // An int entry holding text, one out of range, and a key with control bytes.
+  const Row rows[] = {{"CurrentMoney", huge}, {"Level", "4294967296"}, {"Odd\x1b[2J", "x"}};
+  for (const Row& r : rows) {
+    sqlite3_bind_text(stmt, 1, r.key.data(), static_cast<int>(r.key.size()), SQLITE_STATIC);
+    sqlite3_bind_text(stmt, 2, r.value.data(), static_cast<int>(r.value.size()), SQLITE_STATIC);
+    sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+  }
+  sqlite3_finalize(stmt);
+  sqlite3_exec(db, "UPDATE prefs SET value = CAST(value AS INTEGER) WHERE key = 'Level'", nullptr,
+               nullptr, nullptr);
+  sqlite3_close(db);
+
+  engine::DebugLog::ClearHistory();
+  SqlitePrefsStore store(file);
+  ASSERT_TRUE(store.Healthy()) << store.Problem();
+  EXPECT_EQ(store.GetString("Money", ""), "1");
+  const fs::path kept = store.unreadableFile();
+  ASSERT_EQ(kept.parent_path(), dir);
+  EXPECT_EQ(kept.filename().string().rfind("prefs.unreadable-", 0), 0u) << kept;
+  EXPECT_EQ(kept.extension(), ".txt");
+  std::string expected;
+  for (const Row& r : rows) expected += r.key + "=" + r.value + "\n";
+  EXPECT_EQ(ReadBytes(kept), expected);  // before any save
+  for (const std::string& line : engine::DebugLog::History()) {
+    EXPECT_LT(line.size(), 400u) << line.substr(0, 400);
+    EXPECT_EQ(line.find('\x1b'), std::string::npos) << line;
+  }
+
+  // The game keeps more of them in the same run: the same file, each once.
+  store.KeepUnreadable({{"CurAP", "lots"}, {"Level", "4294967296"}});
+  store.KeepUnreadable({{"CurAP", "lots"}});
+  EXPECT_EQ(ReadBytes(kept), expected + "CurAP=lots\n");
+  store.SetInt("CurrentMoney", 5);
+  store.Commit();
+  EXPECT_EQ(Peek(file).Value("CurrentMoney"), "5");
+  EXPECT_EQ(ReadBytes(kept), expected + "CurAP=lots\n");
 }
 
 // Runs `scenario` as a user who cannot write the directory (root ignores the
@@ -307,7 +470,7 @@ TEST_F(SqlitePrefsStoreTest, AReadOnlyDirectoryKeepsTheGameGoingInMemory) {
     };
     engine::DebugLog::ClearHistory();
     SqlitePrefsStore store(file);
-    expect(!store.healthy() && !store.problem().empty(), "reports a problem");
+    expect(!store.Healthy() && !store.Problem().empty(), "reports a problem");
     expect(store.GetString("Money", "") == "42", "still loads what the file holds");
     for (int frame = 0; frame < 3; ++frame) {
       store.SetString("Money", std::to_string(43 + frame));
@@ -319,26 +482,52 @@ TEST_F(SqlitePrefsStoreTest, AReadOnlyDirectoryKeepsTheGameGoingInMemory) {
     SqlitePrefsStore fresh(dir / "fresh.sqlite3");  // not even a new file can be made
     fresh.SetInt("Level", 2);
     fresh.Commit();
-    expect(!fresh.healthy() && fresh.GetInt("Level", 0) == 2, "fresh store in memory");
+    expect(!fresh.Healthy() && fresh.GetInt("Level", 0) == 2, "fresh store in memory");
     return failures;
   });
   EXPECT_EQ(ReadBytes(file), bytes);
   EXPECT_FALSE(fs::exists(dir / "fresh.sqlite3"));
 }
 
-TEST_F(SqlitePrefsStoreTest, AFileRemovedDuringPlayIsReportedOnce) {
-  SqlitePrefsStore store(file);
-  store.SetString("Money", "1");
-  store.Commit();
-  for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
-  for (int frame = 2; frame < 5; ++frame) {
-    store.SetString("Money", std::to_string(frame));
-    store.Commit();
+// Removed during play: reported once, and made again with every entry at the
+// next try. Replaced by another file (a copy put back by hand): not written over.
+TEST_F(SqlitePrefsStoreTest, AFileRemovedDuringPlayIsMadeAgainAndAReplacedOneLeftAlone) {
+  const fs::path other = dir / "other.sqlite3";
+  {
+    SqlitePrefsStore copy(other);
+    copy.SetString("Money", "from the copy");
+    copy.Commit();
   }
-  EXPECT_FALSE(store.healthy());
-  EXPECT_NE(store.problem().find("removed"), std::string::npos) << store.problem();
-  EXPECT_EQ(store.GetString("Money", ""), "4");
-  EXPECT_EQ(Logged("prefs store"), 1);
+  const std::string copyBytes = ReadBytes(other);
+  for (const bool replace : {false, true}) {
+    SCOPED_TRACE(replace ? "replaced" : "removed");
+    engine::DebugLog::ClearHistory();
+    auto store = std::make_unique<SqlitePrefsStore>(
+        file, SqlitePrefsStore::Options{nullptr, std::chrono::milliseconds(50)});
+    store->SetString("Money", "1");
+    store->SetInt("Level", 7);
+    store->Commit();
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+    if (replace) WriteBytes(file, copyBytes);
+    for (int frame = 2; frame < 5; ++frame) {
+      store->SetString("Money", std::to_string(frame));
+      store->Commit();
+    }
+    EXPECT_FALSE(store->Healthy());
+    EXPECT_NE(store->Problem().find(replace ? "replaced" : "removed"), std::string::npos)
+        << store->Problem();
+    EXPECT_EQ(store->GetString("Money", ""), "4");
+    EXPECT_EQ(Logged("prefs store"), 1);
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    store->SetString("Money", "5");
+    store->Commit();
+    EXPECT_EQ(store->Healthy(), !replace) << store->Problem();
+    EXPECT_EQ(Peek(file).Value("Money"), replace ? "from the copy" : "5");
+    EXPECT_EQ(Peek(file).Value("Level"), replace ? std::nullopt : std::optional<std::string>("7"));
+    store.reset();
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+  }
 }
 
 TEST_F(SqlitePrefsStoreTest, AKillAtAnyMomentLeavesOneWholeCommit) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/DebugLog.h"
+#include "engine/LogQuote.h"
 #include "engine/NumberText.h"
 #include "game/AllComponents.h"
 #include "game/core/Amounts.h"
@@ -105,11 +106,13 @@ void OfflineScript::Save() {
 }
 
 void OfflineScript::ReadRow(const SaveKey& row) {
-  const std::string text = row.Stored(*scene().services().prefs, row.fallback());
-  if (!row.read(text)) {
-    engine::DebugLog::Warning("load: " + row.key + " = \"" + text +
-                              "\" does not parse; the field keeps its value");
-  }
+  engine::PrefsStore& store = *scene().services().prefs;
+  const std::string text = row.Stored(store, row.fallback());
+  if (row.read(text)) return;
+  engine::DebugLog::Warning("load: " + row.key + " = " + engine::Quoted(text) +
+                            " does not parse; the field keeps its value");
+  // The next save writes the field's value over it: the text is kept whole first.
+  if (store.HasKey(row.key)) store.KeepUnreadable({{row.key, text}});
 }
 
 void OfflineScript::Load() {
@@ -146,8 +149,10 @@ void OfflineScript::LoadOfflineProduction() {
   const std::string stamp = services.prefs->GetString("OfflineTime", "");
   const std::optional<std::int64_t> oldTicks = TextForms::ParseTimeStamp(stamp);
   if (!oldTicks) {
-    engine::DebugLog::Warning("offline: OfflineTime = \"" + stamp +
-                              "\" does not parse; nothing is paid");
+    engine::DebugLog::Warning("offline: OfflineTime = " + engine::Quoted(stamp) +
+                              " does not parse; nothing is paid");
+    if (services.prefs->HasKey("OfflineTime"))
+      services.prefs->KeepUnreadable({{"OfflineTime", stamp}});
     return;
   }
   const double now = services.clock->NowUtcSeconds();

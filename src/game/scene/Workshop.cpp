@@ -23,6 +23,7 @@ Workshop::Workshop(engine::Services services, Settings settings, std::uint64_t s
   WireCore(screen);
   BuildOfflineBox(screen);
   BuildServices(screen);
+  BuildStoreBanner(screen);
   BuildLevelUnlocks();
   BuildHelp(screen);
 }

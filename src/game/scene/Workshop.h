@@ -100,6 +100,8 @@ class Workshop {
   void BuildTrophies(const ScreenObjects& screen);
   void BuildOfflineBox(const ScreenObjects& screen);
   void BuildServices(const ScreenObjects& screen);
+  // The line at the top, over everything, while progress cannot be kept.
+  void BuildStoreBanner(const ScreenObjects& screen);
   void BuildHelp(const ScreenObjects& screen);
 
  public:

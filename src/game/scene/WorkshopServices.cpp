@@ -7,6 +7,7 @@
 #include "game/AllComponents.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/Workshop.h"
+#include "game/ui/StoreBanner.h"
 
 namespace game {
 namespace {
@@ -54,6 +55,25 @@ void Workshop::BuildServices(const ScreenObjects& screen) {
               engine::TextAlign::Center, true);
   build::Text(s, TF_FIELD(bonus, TimerImage), &tv, Rect{0.f, -24.f, 160.f, 30.f}, "00:00:00:00",
               build::kSmallText);
+}
+
+void Workshop::BuildStoreBanner(const ScreenObjects& screen) {
+  engine::Scene& s = *scene_;
+  engine::GameObject& canvas = build::Canvas(s, "StoreBanner", 90);
+  // Along the top edge (the canvas's middle is 0): over the header and the
+  // shop's tabs, which still take the clicks through it.
+  constexpr float kHeight = 36.f;
+  engine::GameObject& strip =
+      build::Panel(s, "StoreBanner.Strip", &canvas,
+                   {0.f, kCanvasHeight / 2.f - kHeight / 2.f, kCanvasWidth, kHeight},
+                   {0.55f, 0.1f, 0.08f, 0.92f});
+  strip.image()->raycastTarget = false;
+  build::Text(s, "StoreBanner.Text", &strip, {0.f, 0.f, kCanvasWidth - 24.f, kHeight - 4.f},
+              "Progress cannot be saved right now", 22.f);
+  canvas.SetActive(false);
+  StoreBanner& banner = screen.camera->AddComponent<StoreBanner>();
+  banner.Banner = &canvas;
+  banner.MainCamera = screen.camera;
 }
 
 // Four tiles side by side, filling `parent`: amount, and a buy button with the

@@ -5,41 +5,22 @@
 #include <cstdio>
 
 #include "engine/DebugLog.h"
+#include "platform/sqlite/SqliteOpener.h"
 
 namespace platform {
 namespace {
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS ledger(seq INTEGER PRIMARY KEY AUTOINCREMENT, "
+constexpr const char* kCreate =
+    "CREATE TABLE ledger(seq INTEGER PRIMARY KEY AUTOINCREMENT, "
     "id TEXT UNIQUE NOT NULL, product TEXT NOT NULL, "
     "state TEXT NOT NULL CHECK(state IN ('pending','completed')))";
-
-// A prepared statement, finalised on every path out.
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) {
-    if (db) sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
-  }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  explicit operator bool() const { return stmt_ != nullptr; }
-  void Bind(int at, const std::string& text) {
-    if (stmt_)
-      sqlite3_bind_text(stmt_, at, text.c_str(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-  }
-  bool Row() { return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW; }
-  bool Done() { return stmt_ && sqlite3_step(stmt_) == SQLITE_DONE; }
-  std::string Text(int column) const {
-    const auto* text = sqlite3_column_text(stmt_, column);
-    return text ? reinterpret_cast<const char*>(text) : "";
-  }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
+const SqliteSchema kSchema{
+    kCreate,
+    {"table ledger", "index sqlite_autoindex_ledger_1", "table sqlite_sequence"},
+    {{"ledger", {"seq INTEGER 0 1", "id TEXT 1 0", "product TEXT 1 0", "state TEXT 1 0"}}},
 };
 
-StoreLedger::Transaction Read(const Statement& s) {
+StoreLedger::Transaction Read(const SqliteStatement& s) {
   return {s.Text(0), s.Text(1),
           s.Text(2) == "completed" ? StoreLedger::State::Completed : StoreLedger::State::Pending};
 }
@@ -55,37 +36,44 @@ StoreLedger::StoreLedger(const std::filesystem::path& file) {
                               "; transactions are kept in memory for this run");
     }
   }
-  if (!onDisk && !Open(":memory:")) engine::DebugLog::Error("store ledger: no memory database");
+  if (!onDisk && !Open({})) engine::DebugLog::Error("store ledger: no memory database");
 }
 
 StoreLedger::~StoreLedger() {
   sqlite3_close(db_);
 }
 
+// A file through the shared opener (checked, set aside when damaged); empty:
+// a database in memory.
 bool StoreLedger::Open(const std::string& name) {
   sqlite3_close(db_);
   db_ = nullptr;
-  if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-          SQLITE_OK ||
-      !Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") || !Exec(kSchema)) {
+  if (name.empty()) {
+    if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        Exec(kCreate)) {
+      return true;
+    }
     sqlite3_close(db_);
     db_ = nullptr;
     return false;
   }
-  return true;
+  SqliteOpened opened = OpenSqliteStore({name, &kSchema, "store ledger", nullptr, {}});
+  if (!opened.db) engine::DebugLog::Warning("store ledger: " + opened.why);
+  db_ = opened.db;
+  return db_ != nullptr;
 }
 
 bool StoreLedger::Exec(const char* sql) {
-  return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  return RunSql(db_, sql) == SQLITE_OK;
 }
 
 std::string StoreLedger::Add(const std::string& product) {
   // Ids count on from the last one ever issued, so none comes back.
-  Statement next(db_, "SELECT COALESCE(MAX(seq), 0) + 1 FROM ledger");
+  SqliteStatement next(db_, "SELECT COALESCE(MAX(seq), 0) + 1 FROM ledger");
   const std::string n = next.Row() ? next.Text(0) : "1";
   char id[32];
   std::snprintf(id, sizeof id, "tx-%06lld", std::stoll(n));
-  Statement insert(db_, "INSERT INTO ledger(id, product, state) VALUES(?, ?, 'pending')");
+  SqliteStatement insert(db_, "INSERT INTO ledger(id, product, state) VALUES(?, ?, 'pending')");
   insert.Bind(1, id);
   insert.Bind(2, product);
   if (!insert.Done()) engine::DebugLog::Error(std::string("store ledger: cannot record ") + id);
@@ -93,20 +81,21 @@ std::string StoreLedger::Add(const std::string& product) {
 }
 
 void StoreLedger::Complete(const std::string& id) {
-  Statement update(db_, "UPDATE ledger SET state = 'completed' WHERE id = ?");
+  SqliteStatement update(db_, "UPDATE ledger SET state = 'completed' WHERE id = ?");
   update.Bind(1, id);
   if (!update.Done()) engine::DebugLog::Error("store ledger: cannot complete " + id);
 }
 
 std::optional<StoreLedger::Transaction> StoreLedger::Find(const std::string& id) const {
-  Statement find(db_, "SELECT id, product, state FROM ledger WHERE id = ?");
+  SqliteStatement find(db_, "SELECT id, product, state FROM ledger WHERE id = ?");
   find.Bind(1, id);
   if (!find.Row()) return std::nullopt;
   return Read(find);
 }
 
 std::vector<StoreLedger::Transaction> StoreLedger::Pending() const {
-  Statement list(db_, "SELECT id, product, state FROM ledger WHERE state = 'pending' ORDER BY seq");
+  SqliteStatement list(
+      db_, "SELECT id, product, state FROM ledger WHERE state = 'pending' ORDER BY seq");
   std::vector<Transaction> rows;
   while (list.Row()) rows.push_back(Read(list));
   return rows;

@@ -8,8 +8,8 @@
 namespace platform {
 
 // The client's preferences store: DIR/prefs.sqlite3, the directory created if
-// missing. When no file can be written the store runs in memory and its
-// problem() says why (for a banner); it never fails to return a store.
+// missing. When no file can be written the store runs in memory, Healthy()
+// false and Problem() saying why; it never fails to return a store.
 std::unique_ptr<SqlitePrefsStore> OpenPrefsStore(const std::filesystem::path& dataDir);
 
 }  // namespace platform

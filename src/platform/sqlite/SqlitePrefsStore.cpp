@@ -3,82 +3,27 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
-#include <cctype>
 #include <climits>
-#include <ctime>
-#include <functional>
-#include <system_error>
+#include <fstream>
 
 #include "engine/DebugLog.h"
-#include "engine/DeviceClock.h"
+#include "engine/LogQuote.h"
+#include "platform/sqlite/SqliteOpener.h"
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kCreateTable =
+const SqliteSchema kSchema{
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, "
-    "kind TEXT NOT NULL CHECK(kind IN ('text', 'int')), value NOT NULL)";
+    "kind TEXT NOT NULL CHECK(kind IN ('text', 'int')), value NOT NULL)",
+    {"table prefs", "index sqlite_autoindex_prefs_1"},
+    {{"prefs", {"key TEXT 1 1", "kind TEXT 1 0", "value  1 0"}}},
+};
 constexpr const char* kUpsert =
     "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
-// Retrying a failing disk every frame would only repeat the failure.
-constexpr auto kRetryInterval = std::chrono::seconds(1);
-// Files SQLite keeps beside the database; they belong to it when it moves.
-constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
-
-bool IsDamage(int rc) {
-  rc &= 0xff;
-  return rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
-}
-
-std::string Describe(sqlite3* db, int rc) {
-  std::string text = sqlite3_errstr(rc);
-  const char* detail = db ? sqlite3_errmsg(db) : nullptr;
-  if (detail && text != detail) text += std::string(": ") + detail;
-  return text;
-}
-
-// Runs one statement to the end, calling `row` for each result row. Returns
-// SQLITE_OK or the failing code.
-int Run(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& row = {}) {
-  sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-  while (rc == SQLITE_OK) {
-    int step = sqlite3_step(stmt);
-    if (step == SQLITE_DONE) break;
-    if (step != SQLITE_ROW) {
-      rc = step;
-      break;
-    }
-    if (row) row(stmt);
-  }
-  sqlite3_finalize(stmt);
-  return rc;
-}
-
-std::string ColumnText(sqlite3_stmt* stmt, int col) {
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-  return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)))
-              : std::string();
-}
-
-// A read-only URI for the file; immutable, so no -shm has to be created.
-std::string ImmutableUri(const fs::path& file) {
-  std::string uri = "file:";
-  for (unsigned char c : file.string()) {
-    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
-      uri += static_cast<char>(c);
-    } else {
-      static const char* hex = "0123456789ABCDEF";
-      uri += '%';
-      uri += hex[c >> 4];
-      uri += hex[c & 15];
-    }
-  }
-  return uri + "?immutable=1";
-}
 
 bool Exists(const fs::path& p) {
   std::error_code ec;
@@ -87,48 +32,42 @@ bool Exists(const fs::path& p) {
 
 }  // namespace
 
-SqlitePrefsStore::SqlitePrefsStore(fs::path file) : file_(std::move(file)) {
+SqlitePrefsStore::SqlitePrefsStore(fs::path file, Options options)
+    : file_(std::move(file)), options_(options) {
   std::string why;
-  Opened opened = TryOpen(why);
-  if (opened == Opened::Damaged) {
-    const std::string damage = why;
-    if (!MoveAside(why)) {
-      ReportProblem(file_.string() + " is damaged (" + damage + ") and cannot be moved aside (" +
-                    why + ")");
-      return;
-    }
-    engine::DebugLog::Warning("prefs store: " + file_.string() + " is damaged (" + damage +
-                              "); moved to " + damagedCopy_.string() + ", starting a fresh store");
-    opened = TryOpen(why);
+  if (!Open(why, true)) {
+    ReportProblem("cannot write " + file_.string() + " (" + why + ")");
+    nextTry_ = std::chrono::steady_clock::now() + options_.retry;
   }
-  if (opened != Opened::Ok) ReportProblem("cannot write " + file_.string() + " (" + why + ")");
-  if (opened == Opened::Unwritable) LoadReadOnlyCopy();
   current_ = stored_;
+  if (!skipped_.empty()) KeepUnreadable(skipped_);
 }
 
 SqlitePrefsStore::~SqlitePrefsStore() {
   CloseDb();
 }
 
-SqlitePrefsStore::Opened SqlitePrefsStore::TryOpen(std::string& why) {
-  const int rc =
-      sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  Opened verdict = Opened::Ok;
-  if (rc != SQLITE_OK) {
-    why = Describe(db_, rc);
-    verdict = IsDamage(rc) ? Opened::Damaged : Opened::Unwritable;
-  } else if (PassesChecks(why, verdict)) {
+bool SqlitePrefsStore::Open(std::string& why, bool readCopy) {
+  // A fresh file is read by nobody: it holds nothing.
+  stored_.clear();
+  skipped_.clear();
+  SqliteOpenRequest request{file_, &kSchema, "prefs store", options_.vfs,
+                            [this](sqlite3* db, std::string& why) { return LoadRows(db, why); }};
+  SqliteOpened opened = OpenSqliteStore(request);
+  if (!opened.setAside.empty()) {
+    // What was read belonged to the file that was moved.
+    damagedCopy_ = opened.setAside;
     stored_.clear();
-    if (!LoadRows(db_, why)) verdict = Opened::Damaged;
+    skipped_.clear();
   }
-  if (verdict == Opened::Ok && PrepareWrites(why)) {
-    // A clean close may fold the log back into the file from now on.
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return verdict;
-  }
+  db_ = opened.db;
+  why = opened.why;
+  if (db_ && PrepareWrites(why)) return true;
   CloseDb();
   stored_.clear();
-  return verdict == Opened::Ok ? Opened::Unwritable : verdict;
+  skipped_.clear();
+  if (readCopy && !opened.foreign) LoadReadOnlyCopy(!opened.setAside.empty());
+  return false;
 }
 
 bool SqlitePrefsStore::PrepareWrites(std::string& why) {
@@ -138,7 +77,7 @@ bool SqlitePrefsStore::PrepareWrites(std::string& why) {
   if (!prepare(kUpsert, upsert_) || !prepare("DELETE FROM prefs WHERE key = ?1", erase_) ||
       !prepare("BEGIN IMMEDIATE", begin_) || !prepare("COMMIT", commit_) ||
       !prepare("ROLLBACK", rollback_)) {
-    why = Describe(db_, sqlite3_errcode(db_));
+    why = DescribeSql(db_, sqlite3_errcode(db_));
     return false;
   }
   struct stat st {};
@@ -151,68 +90,10 @@ bool SqlitePrefsStore::PrepareWrites(std::string& why) {
   return true;
 }
 
-bool SqlitePrefsStore::PassesChecks(std::string& why, Opened& verdict) {
-  sqlite3_extended_result_codes(db_, 1);
-  sqlite3_busy_timeout(db_, 500);  // another instance of the game
-  // Until the file is known good, closing must not write into it.
-  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  auto fail = [&](int rc) {
-    why = Describe(db_, rc);
-    verdict = IsDamage(rc) ? Opened::Damaged : Opened::Unwritable;
-    return false;
-  };
-
-  std::string check;
-  int rc = Run(db_, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
-    if (check.empty()) check = ColumnText(s, 0);
-  });
-  if (rc != SQLITE_OK) return fail(rc);
-  if (check != "ok") {
-    why = "quick_check: " + check;
-    verdict = Opened::Damaged;
-    return false;
-  }
-
-  std::set<std::string> tables;
-  rc = Run(db_, "SELECT name FROM sqlite_schema WHERE type = 'table'",
-           [&](sqlite3_stmt* s) { tables.insert(ColumnText(s, 0)); });
-  if (rc != SQLITE_OK) return fail(rc);
-  if (tables.count("prefs")) {
-    std::vector<std::string> shape;
-    rc = Run(db_, "SELECT name, upper(type), pk FROM pragma_table_info('prefs') ORDER BY cid",
-             [&](sqlite3_stmt* s) {
-               shape.push_back(ColumnText(s, 0) + " " + ColumnText(s, 1) + " " + ColumnText(s, 2));
-             });
-    if (rc != SQLITE_OK) return fail(rc);
-    const std::vector<std::string> ours = {"key TEXT 1", "kind TEXT 0", "value  0"};
-    if (shape != ours) {
-      why = "the prefs table has a foreign shape";
-      verdict = Opened::Damaged;
-      return false;
-    }
-  } else if (!tables.empty()) {
-    why = "a database of something else (no prefs table)";
-    verdict = Opened::Damaged;
-    return false;
-  }
-
-  std::string mode;
-  rc = Run(db_, "PRAGMA journal_mode = WAL", [&](sqlite3_stmt* s) { mode = ColumnText(s, 0); });
-  if (rc != SQLITE_OK) return fail(rc);
-  if (mode != "wal") {
-    why = "no write-ahead log (journal mode " + mode + ")";
-    verdict = Opened::Unwritable;
-    return false;
-  }
-  rc = Run(db_, "PRAGMA synchronous = FULL");
-  if (rc == SQLITE_OK && tables.empty()) rc = Run(db_, kCreateTable);
-  if (rc != SQLITE_OK) return fail(rc);
-  return true;
-}
-
-bool SqlitePrefsStore::LoadRows(sqlite3* db, std::string& why) {
-  int skipped = 0;
-  int rc = Run(db, "SELECT key, kind, value FROM prefs", [&](sqlite3_stmt* s) {
+int SqlitePrefsStore::LoadRows(sqlite3* db, std::string& why) {
+  stored_.clear();
+  skipped_.clear();
+  int rc = RunSql(db, "SELECT key, kind, value FROM prefs", [&](sqlite3_stmt* s) {
     const std::string kind = ColumnText(s, 1);
     const int type = sqlite3_column_type(s, 2);
     if (kind == "text" && type == SQLITE_TEXT) {
@@ -224,56 +105,38 @@ bool SqlitePrefsStore::LoadRows(sqlite3* db, std::string& why) {
       stored_[ColumnText(s, 0)] = static_cast<int>(n);
       return;
     }
-    ++skipped;
+    skipped_.emplace_back(ColumnText(s, 0), ColumnText(s, 2));
   });
-  if (skipped > 0) {
-    engine::DebugLog::Warning("prefs store: skipped " + std::to_string(skipped) +
-                              " entries of an unknown kind in " + file_.string());
+  if (!skipped_.empty()) {
+    engine::DebugLog::Warning("prefs store: skipped " + std::to_string(skipped_.size()) +
+                              " entries of an unknown kind in " + file_.string() + " (first " +
+                              engine::Quoted(skipped_.front().first) + ")");
   }
-  if (rc != SQLITE_OK) {
-    why = Describe(db, rc);
-    return false;
-  }
-  return true;
+  if (rc != SQLITE_OK) why = DescribeSql(db, rc);
+  return rc;
 }
 
 // The file cannot be written, but what it holds is still the player's.
-void SqlitePrefsStore::LoadReadOnlyCopy() {
+void SqlitePrefsStore::LoadReadOnlyCopy(bool fresh) {
   if (!Exists(file_)) return;
   sqlite3* db = nullptr;
   std::string why;
   int rc = sqlite3_open_v2(ImmutableUri(file_).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
-                           nullptr);
-  if (rc != SQLITE_OK || !LoadRows(db, why)) {
+                           options_.vfs);
+  if (rc == SQLITE_OK) rc = LoadRows(db, why);
+  if (rc != SQLITE_OK) {
     stored_.clear();
+    skipped_.clear();
+    // The game starts without what the file holds: a later try must not
+    // write that start over it. A file just made, one without our table or a
+    // damaged one (set aside at the next try) holds nothing to write over.
+    const int primary = rc & 0xff;
+    leftAlone_ =
+        !fresh && primary != SQLITE_ERROR && primary != SQLITE_NOTADB && primary != SQLITE_CORRUPT;
     engine::DebugLog::Warning("prefs store: cannot read " + file_.string() + " either (" +
-                              (why.empty() ? Describe(db, rc) : why) + ")");
+                              (why.empty() ? DescribeSql(db, rc) : why) + ")");
   }
   sqlite3_close(db);
-}
-
-bool SqlitePrefsStore::MoveAside(std::string& why) {
-  const std::string base =
-      file_.string() + ".damaged-" + engine::UtcStampText(static_cast<double>(std::time(nullptr)));
-  std::string target = base;
-  for (int n = 2;; ++n) {
-    bool taken = Exists(target);
-    for (const char* c : kCompanions) taken = taken || Exists(target + c);
-    if (!taken) break;
-    target = base + "-" + std::to_string(n);
-  }
-  std::error_code ec;
-  fs::rename(file_, target, ec);
-  if (ec) {
-    why = ec.message();
-    return false;
-  }
-  for (const char* c : kCompanions) {
-    const fs::path from = file_.string() + c;
-    if (Exists(from)) fs::rename(from, target + c, ec);
-  }
-  damagedCopy_ = target;
-  return true;
 }
 
 bool SqlitePrefsStore::FileIsStillOurs() const {
@@ -297,34 +160,48 @@ void SqlitePrefsStore::ReportProblem(const std::string& problem) {
   problem_ = problem;
 }
 
+bool SqlitePrefsStore::Reopen() {
+  std::string why;
+  // The memory copy is the game's; what the file holds is read only once it opens.
+  if (!Open(why, false)) {
+    ReportProblem("cannot write " + file_.string() + " (" + why + ")");
+    return false;
+  }
+  // What the file holds now is whatever it held; the game's entries are the truth.
+  for (const auto& entry : current_) dirty_.insert(entry.first);
+  for (const auto& entry : stored_) dirty_.insert(entry.first);
+  if (!skipped_.empty()) KeepUnreadable(skipped_);
+  return true;
+}
+
 void SqlitePrefsStore::Commit() {
   if (dirty_.empty()) return;
-  if (!db_) {
-    dirty_.clear();  // nowhere to write; the memory copy is all there is
-    return;
-  }
   const auto now = std::chrono::steady_clock::now();
   if (now < nextTry_) return;
+  if (!db_ && (leftAlone_ || !Reopen())) {
+    nextTry_ = now + options_.retry;
+    return;
+  }
 
   const std::vector<Change> changes = Changes();
   if (changes.empty()) {
     dirty_.clear();
-    return;
-  }
-  // Writes to an unlinked file would vanish with the process.
-  if (!FileIsStillOurs()) {
+  } else if (!FileIsStillOurs()) {
+    // Writes to an unlinked file would vanish with the process; the next try
+    // makes a new one. A file put in its place (a copy brought back by hand)
+    // is not written over.
     CloseDb();
-    ReportProblem(file_.string() + " was removed or replaced");
-    dirty_.clear();
+    leftAlone_ = Exists(file_);
+    ReportProblem(file_.string() + (leftAlone_ ? " was replaced" : " was removed"));
+    nextTry_ = now + options_.retry;
     return;
-  }
-  std::string why;
-  if (!WriteChanges(changes, why)) {
+  } else if (std::string why; !WriteChanges(changes, why)) {
     ReportProblem("cannot write " + file_.string() + " (" + why + ")");
-    nextTry_ = now + kRetryInterval;
+    nextTry_ = now + options_.retry;
     return;
+  } else {
+    Stored(changes);
   }
-  Stored(changes);
   if (!problem_.empty()) {
     engine::DebugLog::Info("prefs store: " + file_.string() + " is written again");
     problem_.clear();
@@ -337,7 +214,7 @@ bool SqlitePrefsStore::WriteChanges(const std::vector<Change>& changes, std::str
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     if (rc == SQLITE_DONE) return true;
-    why = Describe(db_, rc);
+    why = DescribeSql(db_, rc);
     return false;
   };
   if (!step(begin_)) return false;
@@ -367,6 +244,30 @@ bool SqlitePrefsStore::WriteChanges(const std::vector<Change>& changes, std::str
     sqlite3_reset(rollback_);
   }
   return false;
+}
+
+void SqlitePrefsStore::KeepUnreadable(const std::vector<Entry>& entries) {
+  const std::vector<Entry> fresh = KeepNew(entries);
+  if (!fresh.empty()) WriteUnreadable(fresh);
+}
+
+// Beside the store, in the import's form: repaired, the file can be imported.
+void SqlitePrefsStore::WriteUnreadable(const std::vector<Entry>& entries) {
+  if (unreadableFile_.empty()) {
+    unreadableFile_ =
+        FreeStampedName(file_.parent_path(), file_.stem().string() + ".unreadable", ".txt");
+  }
+  std::ofstream out(unreadableFile_, std::ios::binary | std::ios::app);
+  for (const auto& [key, value] : entries) out << key << '=' << value << '\n';
+  out.close();
+  const std::string what = std::to_string(entries.size()) + " unreadable entries (first " +
+                           engine::Quoted(entries.front().first) + ")";
+  if (!out) {
+    engine::DebugLog::Error("prefs store: cannot keep " + what + " in " + unreadableFile_.string() +
+                            "; a save replaces them");
+    return;
+  }
+  engine::DebugLog::Warning("prefs store: kept " + what + " whole in " + unreadableFile_.string());
 }
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/DebugLog.h"
+
 namespace platform {
 namespace {
 
@@ -18,6 +20,9 @@ EM_JS(char*, tf_storage_load, (), {
 });
 EM_JS(void, tf_storage_write, (const char* batch, int length), {
   Tapforge.storageWrite(UTF8ToString(batch, length));
+});
+EM_JS(void, tf_storage_keep, (const char* lines, int length), {
+  Tapforge.storageKeep(UTF8ToString(lines, length));
 });
 // clang-format on
 
@@ -70,6 +75,15 @@ void LocalStoragePrefsStore::Commit() {
   }
   Stored(changes);
   tf_storage_write(batch.data(), static_cast<int>(batch.size()));
+}
+
+void LocalStoragePrefsStore::KeepUnreadable(const std::vector<Entry>& entries) {
+  std::string lines;
+  for (const auto& [key, value] : KeepNew(entries)) lines += key + "=" + value + "\n";
+  if (lines.empty()) return;
+  tf_storage_keep(lines.data(), static_cast<int>(lines.size()));
+  engine::DebugLog::Warning(
+      "prefs store: unreadable entries kept in localStorage tapforge.unreadable");
 }
 
 }  // namespace platform

@@ -249,6 +249,12 @@ window.Tapforge = {
     }
     return out.join("\x1e");
   },
+  // Entries the game could not read, as key=value lines, appended under a key
+  // the load never reads, so no save replaces them.
+  storageKeep(lines) {
+    const key = STORAGE_PREFIX + "unreadable";
+    localStorage.setItem(key, (localStorage.getItem(key) || "") + lines);
+  },
   storageWrite(batch) {
     this.writes = (this.writes || 0) + 1;
     for (const record of batch.split("\x1e")) {

@@ -225,6 +225,35 @@ TEST_F(OfflineScriptTest, DamagedTextsNeitherLoadNorGetSaved) {
   EXPECT_EQ(prefs_.GetString("CurAP", ""), "7");
 }
 
+// A megabyte number or a text with control bytes: the log shows a short,
+// escaped quote, and the text is kept whole before the save writes over it.
+TEST_F(OfflineScriptTest, AnUnreadableEntryIsQuotedShortAndKeptWholeBeforeTheSave) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"CurrentMoney", std::string(1000000, '9')},
+      {"CurAP", "lots\x1b[2J\xff\n"},
+  };
+  for (const auto& [key, text] : cases) {
+    SCOPED_TRACE(key);
+    engine::DebugLog::ClearHistory();
+    prefs_.SetString(key, text);
+    Build();
+    int lines = 0;
+    for (const std::string& line : engine::DebugLog::History()) {
+      if (line.find("load: " + key) == std::string::npos) continue;
+      ++lines;
+      EXPECT_LT(line.size(), 200u) << line.substr(0, 200);
+      EXPECT_EQ(line.find_first_of("\x1b\xff\n"), std::string::npos) << line;
+    }
+    EXPECT_GE(lines, 1);
+    const std::vector<engine::PrefsStore::Entry> kept = {{key, text}};
+    EXPECT_EQ(prefs_.unreadable(), kept);
+    off().Save();
+    EXPECT_NE(prefs_.GetString(key, ""), text);
+    EXPECT_EQ(prefs_.unreadable(), kept);
+    prefs_ = engine::MemoryPrefsStore();
+  }
+}
+
 }  // namespace
 
 namespace {
