@@ -20,7 +20,6 @@
 #include "game/Settings.h"
 #include "game/host/GameHost.h"
 #include "game/persistence/SaveFile.h"
-#include "game/scene/SceneBuilder.h"
 #include "platform/AudioMixer.h"
 #include "platform/ClientGame.h"
 #include "platform/DrawSignature.h"
@@ -113,7 +112,8 @@ class Client {
   // The game without anything of SDL's: run beside the window's start.
   void PrepareGame();
   void StartDrawing();
-  void BuildStoreBanner();
+  // The game's standing banner says so while progress cannot be kept.
+  void ShowStoreHealth();
   void HandleEvent(const SDL_Event& e);
   void PointerDown(std::int64_t id, float x, float y);
   void PointerUp(std::int64_t id, float x, float y);
@@ -144,7 +144,6 @@ class Client {
   SDL_Renderer* sdl_ = nullptr;
   SDL_Texture* canvas_ = nullptr;
   std::unique_ptr<SqlitePrefsStore> prefs_;
-  engine::GameObject* banner_ = nullptr;  // shown while the store cannot be written
   SystemClock clock_;
   std::unique_ptr<ClientGame> game_;
   std::unique_ptr<Renderer> renderer_;
@@ -247,7 +246,7 @@ void Client::PrepareGame() {
     seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }
   game_ = std::make_unique<ClientGame>(*prefs_, clock_, options_.dataDir / "store.sqlite3", seed);
-  BuildStoreBanner();
+  ShowStoreHealth();
   game_->Begin();
 }
 
@@ -260,16 +259,9 @@ void Client::StartDrawing() {
   if (options_.screenshot) audio_->Open();
 }
 
-// A small line at the top, over everything, while progress cannot be kept.
-void Client::BuildStoreBanner() {
-  engine::Scene& s = game_->workshop().scene();
-  engine::GameObject& canvas = game::build::Canvas(s, "StoreBanner", 90);
-  engine::GameObject& strip = game::build::Panel(
-      s, "StoreBanner.Strip", &canvas, {0.f, 676.f, 704.f, 44.f}, {0.55f, 0.1f, 0.08f, 0.92f});
-  game::build::Text(s, "StoreBanner.Text", &strip, {0.f, 0.f, 680.f, 36.f},
-                    "Progress cannot be saved right now", 22.f);
-  banner_ = &canvas;
-  banner_->SetActive(!prefs_->healthy());
+void Client::ShowStoreHealth() {
+  game_->workshop().components().BannerQueue->Stand(
+      prefs_->healthy() ? "" : "Progress cannot be saved right now");
 }
 
 SDL_FRect Client::Letterbox() const {
@@ -648,11 +640,7 @@ int Client::Loop(int bench) {
     RepeatHeld(dt);
     game_->Frame(dt);
     audio_->Sync(scene);
-    banner_->SetActive(!prefs_->healthy());
-    // Over whichever screen the camera shows.
-    if (const engine::GameObject* camera = scene.Find("MainCamera")) {
-      banner_->transform.position.x = camera->transform.position.x;
-    }
+    ShowStoreHealth();
     if (auto field = focused_.lock();
         field && !(field->ActiveInHierarchy() && field->CanvasesEnabled()))
       Focus(nullptr);

@@ -38,36 +38,24 @@ TEST_F(TutorialTest, AllThresholdsMetClimbOneLevelAFrameWithABannerEach) {
   c().AnvilPointsScript->PlusAnvilPoints = 1;
   c().DonatScript->TotalEmeralds = 3;
   const struct {
-    int level;  // after the frame
-    const char* banner;
+    int level;    // after the frame
     Gates gates;  // as set in the frame, by the level it began with
   } frames[] = {
-      {1, "", {false, false, false, false, false}},
-      {2, "You unlocked:\nThe Hammer Store!", {false, true, true, false, false}},
-      {3, "You unlocked:\nThe Karma Store!", {false, true, true, true, false}},
-      {4, "You unlocked:\nOrders!", {true, true, true, true, false}},
-      // Announced in the frame that moves on to 5.
-      {5, "You unlocked:\nThe Emerald Store!", {true, true, true, true, true}},
-      {5, "You unlocked:\nThe Emerald Store!", {true, true, true, true, true}},
+      {1, {false, false, false, false, false}}, {2, {false, true, true, false, false}},
+      {3, {false, true, true, true, false}},    {4, {true, true, true, true, false}},
+      {5, {true, true, true, true, true}},      {5, {true, true, true, true, true}},
   };
-  int played = Banner().playCount();
   for (const auto& f : frames) {
     SCOPED_TRACE(f.level);
     Step(0.01f);
     EXPECT_EQ(Level(), f.level);
-    EXPECT_EQ(Text("Tutorial.UnlockedTxt"), f.banner);
     EXPECT_EQ(Open(), f.gates);
-    if (f.banner[0]) {
-      // Each announcement plays the banner in once.
-      EXPECT_EQ(Banner().current(), "UnlockedAnim1");
-    }
   }
-  played = Banner().playCount() - played;
-  EXPECT_EQ(played, 4);
+  // Announced in the frame that moves on to 5; the banners then come in turn.
   EXPECT_TRUE(t().Lvl4AnimPlay);
-  // Each banner is lifted 3 s after it came.
-  Step(3.f);
-  EXPECT_EQ(Banner().current(), "UnlockedAnim2");
+  EXPECT_EQ(Text("Tutorial.UnlockedTxt"), "You unlocked:\nThe Hammer Store!");
+  EXPECT_EQ(Banner().current(), "UnlockedAnim1");
+  EXPECT_EQ(c().BannerQueue->Waiting(), 3u);
 }
 
 TEST_F(TutorialTest, MoneyFallingBackKeepsTheLevel) {
