@@ -128,10 +128,12 @@ void Workshop::BuildShopMenu(const ScreenObjects& screen) {
   area.AddImage().color = palette::kDark;
   area.AddCollider();
   box.Area = outside.canvas();
-  // With no panel in, the shop says what to do.
-  engine::GameObject& hint = build::Text(s, "ShopEmptyHint", &outside, {0.f, 120.f, 600.f, 110.f},
+  // With no panel in, the shop says what to do, where the main screen has no
+  // text of its own beneath.
+  engine::GameObject& hint = build::Text(s, "ShopEmptyHint", &outside, {0.f, 0.f, 600.f, 110.f},
                                          "Pick a tab above\nor BACK to the anvil", 36.f,
                                          palette::kGold, engine::TextAlign::Center, true);
+  hint.label()->outline = true;
   hint.SetActive(false);
   menu.EmptyHint = &hint;
 
