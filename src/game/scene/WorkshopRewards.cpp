@@ -82,10 +82,10 @@ void Workshop::BuildStandingBanner(const ScreenObjects& screen) {
   canvas.SetParent(screen.camera);
   canvas.transform.position.x = 0.f;
   engine::GameObject& strip = build::Panel(s, "BannerQueue.StandingStrip", &canvas,
-                                           {0.f, 618.f, 704.f, 44.f}, {0.55f, 0.1f, 0.08f, 0.92f});
+                                           {0.f, 623.f, 704.f, 34.f}, {0.55f, 0.1f, 0.08f, 0.92f});
   strip.image()->raycastTarget = false;
   q.StandingStrip = &strip;
-  q.StandingText = build::Text(s, "BannerQueue.StandingText", &strip, {0.f, 0.f, 680.f, 36.f}, "",
+  q.StandingText = build::Text(s, "BannerQueue.StandingText", &strip, {0.f, 0.f, 680.f, 30.f}, "",
                                build::kSmallText)
                        .label();
   strip.SetActive(false);

@@ -191,10 +191,12 @@ void Tutorial::CheckOnLevel() {
   SetInteractable(Donat_inShop, row.donatTab);
   for (std::size_t i = 0; i < std::size(kTabs); ++i) SetShown(TabLocks[i], !Opens(row, kTabs[i]));
   if (Met(*this, row)) ++player.Level;
-  if (GoalTxt) {
-    std::string goal = GoalText();
-    if (goal != GoalTxt->text) GoalTxt->text = std::move(goal);
-  }
+  const LevelRow& now = kLevels[Row(player.Level)];
+  const bool exchange = BuyAPScript && BuyAPScript->TimerSet;
+  goal_.Write(
+      GoalTxt, [this] { return GoalText(); }, player.Level, Have(*this, now.need),
+      ButtonClicker->TotalClicks, exchange, exchange ? std::lround(BuyAPScript->IdleBuyTimer1) : 0L,
+      AnvilPointsScript->TotalAnvilPoints > 0, BuyAPScript ? BuyAPScript->ReqMoney1 : 0.f);
 }
 
 void Tutorial::Unlocked(const std::string& unlockedStuff) {

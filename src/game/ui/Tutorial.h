@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "engine/TextInputs.h"
 #include "game/core/GameComponent.h"
 
 namespace game {
@@ -84,6 +85,10 @@ class Tutorial : public engine::Component {
 
  protected:
   void RegisterOperations() override;
+
+ private:
+  // The goal line, built again only when what it reads moved.
+  engine::CachedText<int, double, double, bool, long, bool, float> goal_;
 };
 
 }  // namespace game
