@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/DebugLog.h"
 #include "engine/NumberText.h"
 #include "game/core/ArrayToText.h"
 #include "game/core/ButtonClicker.h"
@@ -161,7 +162,11 @@ void Tutorial::RegisterOperations() {
   Operation("undoAnim", [this] { undoAnim(); });
   Operation("StartLvlCheck", [this] { StartLvlCheck(); });
   ArgOperation("ExplainLock", [this](int tab) {
-    if (tab >= 0 && tab < static_cast<int>(std::size(kTabs))) ExplainLock(kTabs[tab]);
+    if (tab >= 0 && tab < static_cast<int>(std::size(kTabs))) {
+      ExplainLock(kTabs[tab]);
+    } else {
+      engine::DebugLog::Warning("Tutorial.ExplainLock: no gated tab " + std::to_string(tab));
+    }
   });
 }
 
