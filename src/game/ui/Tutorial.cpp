@@ -104,7 +104,9 @@ std::string Amount(double value) {
     scaled /= 1000;
     ++level;
   }
-  const double shown = level == 0 ? std::floor(scaled) : std::floor(scaled * 100) / 100;
+  // The small margin keeps 1150 at 1.15K (1.15 x 100 falls a hair short).
+  const double shown =
+      level == 0 ? std::floor(scaled + 1e-9) : std::floor(scaled * 100 + 1e-9) / 100;
   return engine::GeneralDouble(shown) + std::string(ArrayToText::ArrayNumb[level]);
 }
 

@@ -132,9 +132,9 @@ TEST_F(TutorialTest, LockedTabsAndTheGoalLineSayWhatOpensNext) {
        "KARMA opens at 5 karma \u2014 2 / 5", "EMERALDS opens at 3 emeralds, after orders",
        "Next: KARMA at 5 karma \u2014 2 / 5"},
       {"the first hammer to buy, money short of the exchange", 2,
-       [](game::WorkshopComponents& c) { c.ButtonClicker->TotalClicks = 12349; }, "", "",
+       [](game::WorkshopComponents& c) { c.ButtonClicker->TotalClicks = 1150; }, "", "",
        "EMERALDS opens at 3 emeralds, after orders",
-       "Next: orders with the first hammer\nTrade money for AP in FORGE \u2014 12.34K / 50K"},
+       "Next: orders with the first hammer\nTrade money for AP in FORGE \u2014 1.15K / 50K"},
       {"the first exchange running, a video ends it", 2,
        [](game::WorkshopComponents& c) {
          c.BuyAPScript->TimerSet = true;
