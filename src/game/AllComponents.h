@@ -26,6 +26,7 @@
 #include "game/services/AdToBonus.h"
 #include "game/services/PuechaseDollares.h"
 #include "game/services/PurchuaseInGame.h"
+#include "game/ui/BannerQueue.h"
 #include "game/ui/BoxOutColliderScript.h"
 #include "game/ui/DonatButtonScript.h"
 #include "game/ui/HamButtonScript.h"

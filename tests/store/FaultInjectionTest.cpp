@@ -299,7 +299,7 @@ class FaultInjectionTest : public testing::Test {
   bool BannerShown() {
     host->Frame(1.f / 60.f);
     host->Frame(1.f / 60.f);
-    return host->scene().Find("StoreBanner")->activeSelf();
+    return host->scene().Find("BannerQueue.StandingStrip")->activeSelf();
   }
 
   fs::path root;

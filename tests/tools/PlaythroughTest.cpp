@@ -164,11 +164,30 @@ void BuyWhatIsLive(Bot& bot, const char* const* cards, std::size_t count, const 
 
 struct Visits {
   bool shop = false, hammers = false, karma = false, emeralds = false, exchanged = false;
+  std::vector<std::string> tips;  // what the locked tabs said, once each
+  int videos = 0;                 // watched to finish the first exchange
 };
 
-// Opens a tab (the hammer, karma and emerald tabs close the panel before).
-bool OpenTab(Bot& bot, const std::string& tab) {
-  if (!bot.Live(tab)) return false;
+// A locked tab, tapped once as a curious player would: it says what opens it.
+void AskLockedTab(Bot& bot, Visits& v, const std::string& tab) {
+  const std::string name = bot.Text(tab + ".Caption");
+  for (const std::string& tip : v.tips) {
+    if (tip.starts_with(name)) return;
+  }
+  bot.Tap(tab);
+  bot.Step(0.05, 2);
+  const std::string tip = bot.Text("Tutorial.TipText");
+  if (!tip.starts_with(name + " opens at ")) bot.Stuck("the locked " + name + " tab said " + tip);
+  v.tips.push_back(tip);
+}
+
+// Opens a tab (the hammer, karma and emerald tabs close the panel before); a
+// locked one is asked what opens it.
+bool OpenTab(Bot& bot, Visits& v, const std::string& tab) {
+  if (!bot.Live(tab)) {
+    AskLockedTab(bot, v, tab);
+    return false;
+  }
   bot.Tap(tab);
   bot.Step(0.05, 8);  // the panel slides in
   return true;
@@ -183,7 +202,7 @@ void ShoppingTrip(Bot& bot, Visits& v) {
   bot.Step(0.05, 8);
   v.shop = true;
   BuyWhatIsLive(bot, kShopCards, std::size(kShopCards), "ShopPanelNextPage", "ShopPanelPrevPage");
-  if (OpenTab(bot, "OpenHamButton")) {
+  if (OpenTab(bot, v, "OpenHamButton")) {
     v.hammers = true;
     BuyWhatIsLive(bot, kHammerCards, std::size(kHammerCards), "HamPanelNextPage",
                   "HamPanelPrevPage");
@@ -197,12 +216,12 @@ void ShoppingTrip(Bot& bot, Visits& v) {
     bot.Tap("OpenHamButton");  // closes it again
     bot.Step(0.05, 8);
   }
-  if (OpenTab(bot, "OpenKarmaButton")) {
+  if (OpenTab(bot, v, "OpenKarmaButton")) {
     v.karma = true;
     bot.Tap("OpenKarmaButton");
     bot.Step(0.05, 8);
   }
-  if (OpenTab(bot, "OpenEmeraldButton")) {
+  if (OpenTab(bot, v, "OpenEmeraldButton")) {
     v.emeralds = true;
     bot.Tap("OpenEmeraldButton");
     bot.Step(0.05, 8);
@@ -210,6 +229,26 @@ void ShoppingTrip(Bot& bot, Visits& v) {
   bot.TapUntil(
       "MarketButton", [&] { return bot.Text("ShopMenu.TextMarket").empty(); },
       "closing the market");
+  bot.Step(0.05, 8);
+}
+
+// The goal line says a video finishes the exchange now: to the forge, and
+// the free cut.
+void VideoTrip(Bot& bot, Visits& v) {
+  bot.TapUntil(
+      "MarketButton", [&] { return bot.Text("ShopMenu.TextMarket") == "BACK"; },
+      "opening the market for the video");
+  bot.Step(0.05, 8);
+  if (!OpenTab(bot, v, "OpenHamButton")) bot.Stuck("the forge is locked while its exchange runs");
+  bot.TapUntil(
+      "BuyAPScript.buttons[0]", [&] { return !bot.Live("BuyAPScript.buttons[0]"); },
+      "cutting the exchange with a video");
+  ++v.videos;
+  bot.Tap("OpenHamButton");
+  bot.Step(0.05, 8);
+  bot.TapUntil(
+      "MarketButton", [&] { return bot.Text("ShopMenu.TextMarket").empty(); },
+      "closing the market after the video");
   bot.Step(0.05, 8);
 }
 
@@ -266,6 +305,10 @@ TEST(Playthrough, FromAFirstStartToRatingThreeWithTapsAlone) {
         if (rating > before) ++handIns;
         continue;
       }
+      if (bot.Text("Tutorial.GoalTxt").ends_with("a video finishes it now")) {
+        VideoTrip(bot, visits);
+        continue;
+      }
       if (bot.seconds() >= nextTrip) {
         ShoppingTrip(bot, visits);
         nextTrip = bot.seconds() + 20;
@@ -289,6 +332,10 @@ TEST(Playthrough, FromAFirstStartToRatingThreeWithTapsAlone) {
   EXPECT_EQ(bot.banners(), expected);
   EXPECT_TRUE(visits.shop && visits.hammers && visits.karma && visits.emeralds);
   EXPECT_TRUE(visits.exchanged);
+  // Each locked tab was asked once and said what opens it; the goal line's
+  // video ended the first exchange.
+  EXPECT_EQ(visits.tips.size(), 3u);
+  EXPECT_EQ(visits.videos, 1);
   EXPECT_GT(bot.purchases, 0);
   EXPECT_EQ(handIns, 3);
 }

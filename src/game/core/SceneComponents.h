@@ -69,6 +69,7 @@
   X(DonatButtonScript, "DonatButtonScript")         \
   X(BoxOutColliderScript, "BoxOutColliderScript")   \
   X(StartStopButtonUpAnim, "StartStopButtonUpAnim") \
+  X(BannerQueue, "BannerQueue")                     \
   X(Tutorial, "Tutorial")                           \
   X(Helpers, "Helpers")                             \
   X(ClicksPerSecond, "Anvil")                       \

@@ -11,6 +11,7 @@
 #include "game/persistence/OfflineScript.h"
 #include "game/premium/DonatScript.h"
 #include "game/services/AdToBonus.h"
+#include "game/ui/BannerQueue.h"
 #include "game/ui/WidgetText.h"
 
 namespace game {
@@ -91,6 +92,7 @@ constexpr Row kRows[] = {
 static_assert(std::size(kRows) == Achivements::kCount);
 
 // The golden pictures of the anvil parts.
+constexpr float kBannerSeconds = 3.f;  // on show, before "Achivement2"
 constexpr int kGoldenWaist = 2;
 constexpr int kGoldenPart = 5;
 
@@ -138,10 +140,24 @@ void Achivements::Update(float /*dt*/) {
 }
 
 void Achivements::ShowAchivement(const std::string& task, const std::string& result) {
-  SetText(TaskText, task);
-  SetText(ResultText, result);
-  if (Animation1) Animation1->Play("Achivement1");
-  Invoke("CloseAnim", 3.f);
+  BannerQueue::Banner banner;
+  banner.text = task + " " + result;
+  banner.show = [this, task, result] {
+    SetText(TaskText, task);
+    SetText(ResultText, result);
+    if (Animation1) Animation1->Play("Achivement1");
+  };
+  banner.hide = [this] { CloseAnim(); };
+  banner.seconds = kBannerSeconds;
+  banner.key = "achievement";
+  banner.merge = BannerQueue::Merge::SameFrame;
+  if (Banners) {
+    Banners->Post(std::move(banner));
+  } else {
+    banner.show();
+    Invoke("CloseAnim", kBannerSeconds);
+  }
+  // The snapshot keeps its time from the achievement, whenever its banner comes.
   Invoke("GobletCheck", 1.f);
 }
 

@@ -9,6 +9,7 @@
 namespace game {
 
 class AdToBonus;
+class BannerQueue;
 class BASE;
 class ButtonClicker;
 class DonatScript;
@@ -46,6 +47,9 @@ class Achivements : public engine::Component {
   std::array<bool, kCount> Achivement{};      // Achivement1 to Achivement18
   std::array<bool, kCount> AchivementsAll{};  // the flags as of the last GobletCheck
   std::vector<engine::GameObject*> goblets;   // trophy i is achievement i + 1
+  // Scene extra: the banner line; the banner waits there for its turn (of
+  // several in one frame, the last is shown).
+  game::BannerQueue* Banners = nullptr;
 
   void Start() override;
   void Update(float dt) override;

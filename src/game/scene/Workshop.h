@@ -96,7 +96,8 @@ class Workshop {
   void WireOrderSlots(const OrderObjects& o);
   engine::GameObject& BuildSacrificeSection(engine::GameObject& list);
   void BuildRewards(const ScreenObjects& screen);
-  void BuildAchievementBanner();
+  void BuildStandingBanner(const ScreenObjects& screen);
+  void BuildAchievementBanner(const ScreenObjects& screen);
   void BuildTrophies(const ScreenObjects& screen);
   void BuildOfflineBox(const ScreenObjects& screen);
   void BuildServices(const ScreenObjects& screen);

@@ -128,6 +128,14 @@ void Workshop::BuildShopMenu(const ScreenObjects& screen) {
   area.AddImage().color = palette::kDark;
   area.AddCollider();
   box.Area = outside.canvas();
+  // With no panel in, the shop says what to do, where the main screen has no
+  // text of its own beneath.
+  engine::GameObject& hint = build::Text(s, "ShopEmptyHint", &outside, {0.f, 0.f, 600.f, 110.f},
+                                         "Pick a tab above\nor BACK to the anvil", 36.f,
+                                         palette::kGold, engine::TextAlign::Center, true);
+  hint.label()->outline = true;
+  hint.SetActive(false);
+  menu.EmptyHint = &hint;
 
   // Over the panels: the tab bar (while the shop is open) and the market button.
   engine::GameObject& bar = build::Canvas(s, "MarketCanvas", 24);
@@ -188,9 +196,15 @@ void Workshop::BuildShopMenu(const ScreenObjects& screen) {
   for (int n = 1; n <= 4; ++n) {
     s.RegisterOperation(opens[n - 1], [&menu, n] { menu.OpenPanel(n); });
   }
-  // The wallet in the header opens the emerald tab only while that tab works.
-  s.RegisterOperation("EmeraldWallet.Open", [&menu, &emeralds] {
-    if (emeralds.Tab->button()->interactable) menu.OpenPanel(4);
+  // The wallet in the header opens the emerald tab only while that tab
+  // works; before, it says what opens it, as the tab does.
+  Tutorial& tutorial = *c_.Tutorial;
+  s.RegisterOperation("EmeraldWallet.Open", [&menu, &emeralds, &tutorial] {
+    if (emeralds.Tab->button()->interactable) {
+      menu.OpenPanel(4);
+    } else {
+      tutorial.ExplainLock(Tutorial::Tab::Donat);
+    }
   });
   s.RegisterOperation("Orders.ToForge", [&menu] {
     menu.LevelsMenu->CloseIfOpen();

@@ -69,14 +69,36 @@ void Workshop::BuildRewards(const ScreenObjects& screen) {
   a.AdToBonus = c_.AdToBonus;
   a.LevelsSwordGenerator = c_.LevelsSwordGenerator;
   a.DonatScript = c_.DonatScript;
-  BuildAchievementBanner();
+  a.Banners = c_.BannerQueue;
+  BuildStandingBanner(screen);
+  BuildAchievementBanner(screen);
   BuildTrophies(screen);
 }
 
-void Workshop::BuildAchievementBanner() {
+// A thin strip at the top, over everything, while its cause lasts.
+void Workshop::BuildStandingBanner(const ScreenObjects& screen) {
+  engine::Scene& s = *scene_;
+  BannerQueue& q = *c_.BannerQueue;
+  engine::GameObject& canvas = build::Canvas(s, "StandingBannerCanvas", 95);
+  canvas.SetParent(screen.camera);
+  canvas.transform.position.x = 0.f;
+  engine::GameObject& strip = build::Panel(s, "BannerQueue.StandingStrip", &canvas,
+                                           {0.f, 623.f, 704.f, 34.f}, {0.55f, 0.1f, 0.08f, 0.92f});
+  strip.image()->raycastTarget = false;
+  q.StandingStrip = &strip;
+  q.StandingText = build::Text(s, "BannerQueue.StandingText", &strip, {0.f, 0.f, 680.f, 30.f}, "",
+                               build::kSmallText)
+                       .label();
+  strip.SetActive(false);
+}
+
+void Workshop::BuildAchievementBanner(const ScreenObjects& screen) {
   engine::Scene& s = *scene_;
   Achivements& a = *c_.Achivements;
+  // Over whatever screen the camera shows.
   engine::GameObject& canvas = build::Canvas(s, "AchievementCanvas", 90);
+  canvas.SetParent(screen.camera);
+  canvas.transform.position.x = 0.f;
   engine::GameObject& banner = build::Panel(s, "AchievementBanner", &canvas,
                                             {0.f, kBannerHiddenY, 620.f, 196.f}, palette::kGold);
   banner.alpha = 0.f;
@@ -91,6 +113,10 @@ void Workshop::BuildAchievementBanner() {
               palette::kGold, engine::TextAlign::Center, true);
   build::Text(s, TF_FIELD(a, ResultText), &banner, Rect{60.f, -62.f, 440.f, 40.f}, "", 30.f,
               palette::kEmerald, engine::TextAlign::Center, true);
+  // Taps go through to whatever screen lies below.
+  for (engine::GameObject* o : {&banner, banner.children()[0], banner.children()[1]}) {
+    o->image()->raycastTarget = false;
+  }
   engine::AnimationPlayer& anim = banner.AddAnimation();
   anim.AddClip(BannerIn());
   anim.AddClip(BannerOut());

@@ -58,22 +58,9 @@ void Workshop::BuildServices(const ScreenObjects& screen) {
 }
 
 void Workshop::BuildStoreBanner(const ScreenObjects& screen) {
-  engine::Scene& s = *scene_;
-  engine::GameObject& canvas = build::Canvas(s, "StoreBanner", 90);
-  // Along the top edge (the canvas's middle is 0): over the header and the
-  // shop's tabs, which still take the clicks through it.
-  constexpr float kHeight = 36.f;
-  engine::GameObject& strip =
-      build::Panel(s, "StoreBanner.Strip", &canvas,
-                   {0.f, kCanvasHeight / 2.f - kHeight / 2.f, kCanvasWidth, kHeight},
-                   {0.55f, 0.1f, 0.08f, 0.92f});
-  strip.image()->raycastTarget = false;
-  build::Text(s, "StoreBanner.Text", &strip, {0.f, 0.f, kCanvasWidth - 24.f, kHeight - 4.f},
-              "Progress cannot be saved right now", 22.f);
-  canvas.SetActive(false);
+  // Drawn as the banner queue's standing strip, over whichever screen shows.
   StoreBanner& banner = screen.camera->AddComponent<StoreBanner>();
-  banner.Banner = &canvas;
-  banner.MainCamera = screen.camera;
+  banner.Banners = c_.BannerQueue;
 }
 
 // Four tiles side by side, filling `parent`: amount, and a buy button with the

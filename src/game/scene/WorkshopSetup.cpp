@@ -1,6 +1,7 @@
 // The smith of the workshop (eight body parts, the hammer in his hand), the
 // setup screen of the first start, and the banners of the level unlocks.
 #include <string>
+#include <tuple>
 
 #include "engine/Animation.h"
 #include "game/AllComponents.h"
@@ -155,8 +156,32 @@ void Workshop::BuildLevelUnlocks() {
   t.AP_inShop = object("OpenHamButton").button();
   t.Karma_inShop = object("OpenKarmaButton").button();
   t.Donat_inShop = object("OpenEmeraldButton").button();  // the wallet opens it only when live
+  t.Banners = c_.BannerQueue;
+  t.BuyAPScript = c_.BuyAPScript;
 
+  // Over each gated tab, while it is off, a cover that says what opens it.
+  const char* gated[] = {"OpenHamButton", "OpenKarmaButton", "OpenEmeraldButton"};
+  static_assert(std::size(gated) == std::tuple_size_v<decltype(t.TabLocks)>);
+  for (std::size_t i = 0; i < std::size(gated); ++i) {
+    engine::GameObject& tab = object(gated[i]);
+    engine::GameObject& lock = build::ButtonObject(
+        s, std::string(gated[i]) + ".Lock", &tab,
+        {0.f, 0.f, tab.transform.size.x, tab.transform.size.y}, "", "", {0.f, 0.f, 0.f, 0.f});
+    lock.button()->greyWhenDisabled = false;
+    s.Bind(lock, "Tutorial.ExplainLock", static_cast<int>(i));
+    t.TabLocks[i] = &lock;
+  }
+
+  // The next goal, under the trophy shelf, until the last tab opens.
+  engine::GameObject& goal =
+      build::Text(s, TF_FIELD(t, GoalTxt), &object("MainCanvas"), Rect{0.f, 150.f, 680.f, 64.f}, "",
+                  24.f, palette::kText, engine::TextAlign::Center, true);
+  goal.label()->outline = true;
+
+  // The unlocks and the tips come over whatever screen the camera shows.
   engine::GameObject& canvas = build::Canvas(s, "UnlockCanvas", 85);
+  canvas.SetParent(&object("MainCamera"));
+  canvas.transform.position.x = 0.f;
   engine::GameObject& banner =
       build::Panel(s, "UnlockBanner", &canvas, {0.f, 220.f, 580.f, 190.f}, palette::kGold);
   banner.alpha = 0.f;
@@ -176,6 +201,20 @@ void Workshop::BuildLevelUnlocks() {
   anim.AddClip(
       BannerPop("UnlockedAnim2", {{0.f, 1.f}, {0.3f, 0.85f}}, {{0.f, 1.f}, {0.3f, 0.f}}, 0.3f));
   t.Animation = &anim;
+
+  // The tip: a small card under the shop's tab bar.
+  engine::GameObject& tip =
+      build::Panel(s, "TipBanner", &canvas, {0.f, 420.f, 660.f, 112.f}, palette::kGold);
+  tip.alpha = 0.f;
+  build::Panel(s, "TipBanner.Face", &tip, {0.f, 0.f, 650.f, 102.f}, {0.16f, 0.11f, 0.08f, 0.97f});
+  build::Text(s, TF_FIELD(t, TipText), &tip, Rect{0.f, 0.f, 620.f, 84.f}, "", 28.f, palette::kText,
+              engine::TextAlign::Center, true);
+  for (engine::GameObject* o : {&tip, tip.children()[0]}) o->image()->raycastTarget = false;
+  engine::AnimationPlayer& tipAnim = tip.AddAnimation();
+  tipAnim.AddClip(
+      BannerPop("TipIn", {{0.f, 0.9f}, {0.15f, 1.f}}, {{0.f, 0.f}, {0.12f, 1.f}}, 0.15f));
+  tipAnim.AddClip(BannerPop("TipOut", {{0.f, 1.f}}, {{0.f, 1.f}, {0.25f, 0.f}}, 0.25f));
+  t.TipAnimation = &tipAnim;
 }
 
 }  // namespace game

@@ -33,6 +33,14 @@ void ShopMenu::Start() {
 
 void ShopMenu::Update(float) {
   if (Tabs) Tabs->SetActive(!ButtonClose);
+  if (EmptyHint) {
+    bool empty = !ButtonClose;
+    for (int n = 1; n <= 4 && empty; ++n) {
+      const ShopPanel* panel = PanelNumber(n);
+      empty = !panel || !(panel->ShopOpenBool || panel->Sliding());
+    }
+    EmptyHint->SetActive(empty);
+  }
 }
 
 void ShopMenu::SetClosed(bool closed) {

@@ -38,6 +38,8 @@ class ShopMenu : public engine::Component {
   // screen, which the way back closes after the shop.
   engine::GameObject* Tabs = nullptr;
   game::LevelsMenu* LevelsMenu = nullptr;
+  // Shown while the shop is open with no panel in or on its way.
+  engine::GameObject* EmptyHint = nullptr;
   // Panels drawn over everything (help, trophies): the way back closes the
   // first one open (each returns whether it closed something) before the shop.
   std::vector<std::function<bool()>> Overlays;

@@ -1,14 +1,18 @@
 #include "game/ui/StoreBanner.h"
 
 #include "engine/PrefsStore.h"
+#include "game/ui/BannerQueue.h"
 
 namespace game {
 
 void StoreBanner::Follow() {
-  if (!Banner) return;
+  if (!Banners) return;
   const engine::PrefsStore* prefs = scene().services().prefs;
-  Banner->SetActive(prefs && !prefs->Healthy());
-  if (MainCamera) Banner->transform.position.x = MainCamera->transform.position.x;
+  // Only on a change, so other causes can stand the banner meanwhile.
+  const int shown = prefs && !prefs->Healthy() ? 1 : 0;
+  if (shown == shown_) return;
+  shown_ = shown;
+  Banners->Stand(shown ? kText : "");
 }
 
 }  // namespace game

@@ -3,12 +3,15 @@
 #include <array>
 #include <string>
 
+#include "engine/TextInputs.h"
 #include "game/core/GameComponent.h"
 
 namespace game {
 
 class AnvilPointsScript;
+class BannerQueue;
 class ButtonClicker;
+class BuyAPScript;
 class DonatScript;
 class KarmaScript;
 class NastrokiaPers;
@@ -47,8 +50,22 @@ class Tutorial : public engine::Component {
   bool Lvl4AnimPlay = false;
   TutorialPlayer player;
 
+  // Scene extras: the banner line the unlocks post to; the main screen's
+  // next-goal line and the exchange it reads while the first hammer is the
+  // goal; one cover per gated tab (AP, karma, emerald), shown while the tab
+  // is off, which answers a tap with what opens it, in the tip banner.
+  game::BannerQueue* Banners = nullptr;
+  engine::Label* GoalTxt = nullptr;
+  game::BuyAPScript* BuyAPScript = nullptr;
+  std::array<engine::GameObject*, 3> TabLocks{};
+  engine::Label* TipText = nullptr;
+  engine::AnimationPlayer* TipAnimation = nullptr;  // clips "TipIn", "TipOut"
+
   static constexpr int kTopLevel = 5;
   static constexpr float kBannerSeconds = 3.f;
+  static constexpr float kTipSeconds = 2.5f;
+  // The gated tabs, as the level table's columns and TabLocks' order.
+  enum class Tab { AP, Karma, Donat };
 
   void Start() override;
   void Update(float) override { CheckOnLevel(); }
@@ -57,8 +74,21 @@ class Tutorial : public engine::Component {
   void undoAnim();
   void StartLvlCheck();
 
+  // What opens `tab` and how far the player is ("FORGE opens at 500 money —
+  // 320 / 500"); empty while the tab works. Read from the level table.
+  std::string LockText(Tab tab) const;
+  // What opens next and the way there; empty from the level that opens the
+  // last tab.
+  std::string GoalText() const;
+  // A tap on a locked tab: its LockText as a banner.
+  void ExplainLock(Tab tab);
+
  protected:
   void RegisterOperations() override;
+
+ private:
+  // The goal line, built again only when what it reads moved.
+  engine::CachedText<int, double, double, bool, long, bool, float> goal_;
 };
 
 }  // namespace game

@@ -138,6 +138,8 @@ TEST_F(AchivementsTest, TheLastComesFromTheSnapshotAboutThreeSecondsAfterTheSeve
   EXPECT_FALSE(c().OfflineScript->NoAds);
   Step(0.1f);  // t = 3.2
   EXPECT_TRUE(c().OfflineScript->NoAds);
+  // Its banner comes once the seventeenth's has had its time and gone.
+  Step(0.1f, 4);
   ExpectBanner("Congrats! \nFinally!", "NO ADS!");
   EXPECT_EQ(emeralds(), 0);
   Step(0.1f, 10);  // its own banner's snapshot draws the last trophy

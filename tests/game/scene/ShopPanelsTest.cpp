@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/SceneLayout.h"
+#include "game/CanvasSize.h"
 #include "game/scene/SceneBuilder.h"
 #include "support/WorkshopFixture.h"
 
@@ -242,3 +244,80 @@ TEST_F(ShopPanelsTest, ACardGoesQuietInTheFrameItShowsItsEnd) {
 }
 
 }  // namespace
+
+// The open tab pressed again closes its panel and leaves the shop empty: the
+// shop then says to pick a tab, and only while no panel is in or on its way.
+TEST_F(ShopPanelsTest, AnEmptyShopSaysToPickATab) {
+  auto hint = [this] { return Obj("ShopEmptyHint").ActiveInHierarchy(); };
+  Press("MarketButton");
+  Step();
+  EXPECT_FALSE(hint());
+  Click("OpenShopButton");
+  Step();
+  EXPECT_FALSE(c().StandartShopMenu->ShopOpenBool);
+  EXPECT_FALSE(hint());  // the panel slides out
+  Step(kPastTheClips, 5);
+  EXPECT_TRUE(hint());
+  for (const char* canvas : {"ShopCanvas", "HamShopCanvas", "KarmaShopCanvas", "EmeraldShopCanvas"})
+    EXPECT_FALSE(Enabled(canvas)) << canvas;
+  Click("OpenKarmaButton");
+  Step();
+  EXPECT_FALSE(hint());
+  Click("OpenKarmaButton");
+  Step(kPastTheClips, 5);
+  EXPECT_TRUE(hint());
+  Press("MarketButton");  // the shop closes
+  Step();
+  EXPECT_FALSE(hint());
+  // The area around the standard panel closes it too.
+  Press("MarketButton");
+  Step(kPastTheClips, 5);
+  Press("BoxOutColliderScript");
+  Step(kPastTheClips, 5);
+  EXPECT_TRUE(hint());
+}
+
+// A finger on a tab while the shop's first panel still slides in: the tab is
+// taken, whenever it lands and however long it stays down.
+TEST_F(ShopPanelsTest, ATabTappedWhileTheShopSlidesInIsTaken) {
+  const struct {
+    const char* tab;
+    const char* canvas;  // open afterwards, alone
+  } tabs[] = {{"OpenHamButton", "HamShopCanvas"},
+              {"OpenKarmaButton", "KarmaShopCanvas"},
+              {"OpenEmeraldButton", "EmeraldShopCanvas"},
+              {"OpenShopButton", nullptr}};
+  auto drawn = [this] {
+    return engine::BuildDrawList(scene(), {game::kCanvasWidth, game::kCanvasHeight});
+  };
+  for (const auto& t : tabs) {
+    for (int framesIn : {0, 1, 5, 12}) {
+      for (int held : {0, 3, 12}) {
+        SCOPED_TRACE(std::string(t.tab) + " " + std::to_string(framesIn) + " frames in, held " +
+                     std::to_string(held));
+        Build();
+        Step(0.2f);
+        Step();
+        engine::PointerInput finger;
+        const auto atOpen = drawn();
+        const engine::DrawItem* market = engine::FindItem(atOpen, &Obj("MarketButton"));
+        ASSERT_NE(market, nullptr);
+        finger.Down(scene(), atOpen, 1, market->centerX(), market->centerY());
+        finger.Up(scene(), atOpen, 1, market->centerX(), market->centerY());
+        Step(1.f / 60.f, 1 + framesIn);
+        ASSERT_TRUE(c().StandartShopMenu->Sliding());
+        const auto atTap = drawn();
+        const engine::DrawItem* tab = engine::FindItem(atTap, &Obj(t.tab));
+        ASSERT_NE(tab, nullptr);
+        finger.Down(scene(), atTap, 2, tab->centerX(), tab->centerY());
+        Step(1.f / 60.f, held);
+        finger.Up(scene(), drawn(), 2, tab->centerX(), tab->centerY());
+        Step(kPastTheClips, 6);
+        for (const char* canvas :
+             {"ShopCanvas", "HamShopCanvas", "KarmaShopCanvas", "EmeraldShopCanvas"}) {
+          EXPECT_EQ(Enabled(canvas), t.canvas && std::string(canvas) == t.canvas) << canvas;
+        }
+      }
+    }
+  }
+}
