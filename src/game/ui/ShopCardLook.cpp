@@ -16,6 +16,10 @@ void ShopCardLook::Update(float) {
   const bool finished = item->Quote().finished;
   Show(buy, finished ? std::string_view() : std::string_view(buyText));
   Show(currency, finished ? std::string_view() : std::string_view(currencyText));
+  if (owned) {
+    owned->SetActive(finished);
+    if (buyCaption) buyCaption->SetActive(!finished);
+  }
 }
 
 }  // namespace game
