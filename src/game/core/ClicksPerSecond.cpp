@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/NumberText.h"
 #include "game/core/ArrayToText.h"
 #include "game/core/ButtonClicker.h"
 
@@ -27,6 +28,14 @@ void ClicksPerSecond::Update(float dt) {
     TextCPS->text =
         fmt::format("{0}", ArrayToText::TextInArrays(ButtonClicker->UpgradedCPS + n, 26));
   }
+}
+
+std::string RateMeterCaption(float tickSeconds, float windowSeconds) {
+  const std::string tick =
+      tickSeconds == 1.f ? "a second" : "every " + engine::GeneralFloat(tickSeconds) + " s";
+  const std::string window =
+      windowSeconds == 1.f ? "a second" : "in " + engine::GeneralFloat(windowSeconds) + " s";
+  return "auto income " + tick + "\n+ taps " + window;
 }
 
 }  // namespace game
