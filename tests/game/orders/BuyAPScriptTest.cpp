@@ -68,7 +68,9 @@ TEST_F(BuyAPScriptTest, LadderDoublesElevenTimesAboveTheBaseAndNeverBelowIt) {
     for (int i = 0; i < 13; ++i) {
       Click("BuyAPScript.UpButton");
       Step();
-      if (i == 0) EXPECT_TRUE(Interactable("BuyAPScript.DownButton"));
+      if (i == 0) {
+        EXPECT_TRUE(Interactable("BuyAPScript.DownButton"));
+      }
     }
     EXPECT_EQ(ex().ReqMoney1, k.basePrice * 2048);
     EXPECT_EQ(ex().IdleBuyTimer1, k.baseSeconds * 2048);
