@@ -107,6 +107,26 @@ TEST_F(ClientFlagsTest, AClickOnNothingDrawnEndsTheRunWithItsName) {
   }
 }
 
+// Enter submits the focused field and lets it go, as a click on its OK
+// button takes the focus: the answer shown in its place can be read, and a
+// second text typed finds no field.
+TEST_F(ClientFlagsTest, EnterSubmitsTheFieldAndLetsItGo) {
+  const fs::path save = dir / "returning.txt";
+  std::ofstream(save) << "FirstStart=False\nplayerlevel=5\n";
+  std::string log;
+  ASSERT_EQ(Client("--import-save '" + save.string() + "'", "import", log), 0) << log;
+  const int status = Client(
+      "--frames 30 --click EmeraldWallet --click Passwords.PassField --type WRONG "
+      "--type AGAIN --screenshot '" +
+          (dir / "enter.png").string() + "'",
+      "enter", log);
+  EXPECT_EQ(status, 0) << log;
+  const std::string warning = "--type: no input field has the focus";
+  const std::size_t at = log.find(warning);
+  EXPECT_NE(at, std::string::npos) << log;
+  EXPECT_EQ(log.find(warning, at + 1), std::string::npos) << log;  // only the second
+}
+
 TEST_F(ClientFlagsTest, SigtermEndsAScreenshotRun) {
   std::string log;
   // A million frames would take many minutes; TERM after 3 s, KILL 30 s later.
