@@ -334,8 +334,9 @@ void Client::Focus(engine::GameObject* field) {
   }
 }
 
-// Keys for the focused field: Backspace erases a character, Enter submits,
-// Escape lets go. Other keys arrive as text input. False: not the field's.
+// Keys for the focused field: Backspace erases a character, Enter submits
+// and lets go, Escape lets go. Other keys arrive as text input. False: not
+// the field's.
 bool Client::TypeKey(const SDL_KeyboardEvent& key) {
   engine::InputField* field = FocusedField();
   if (!field) return false;
@@ -347,7 +348,12 @@ bool Client::TypeKey(const SDL_KeyboardEvent& key) {
       return true;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      if (!key.repeat) game_->workshop().scene().QueueSubmit(*focused_.lock(), field->text);
+      // Submitted, the field lets go, as a click on its button takes the
+      // focus away: the answer it shows in place of the text can be read.
+      if (!key.repeat) {
+        game_->workshop().scene().QueueSubmit(*focused_.lock(), field->text);
+        Focus(nullptr);
+      }
       return true;
     case SDLK_ESCAPE:
       Focus(nullptr);

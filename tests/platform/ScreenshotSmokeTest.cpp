@@ -40,6 +40,31 @@ struct Picture {
   }
 };
 
+// A returning player with every level unlocked, through the client's
+// export of the new store and its import.
+int SeedReturningPlayer(const fs::path& dataDir) {
+  const fs::path save = dataDir.parent_path() / "returning.txt";
+  const std::string client =
+      std::string("'") + TAPFORGE_CLIENT_BINARY + "' --data-dir '" + dataDir.string() + "' ";
+  if (const int status =
+          std::system((client + "--export-save '" + save.string() + "' > /dev/null").c_str());
+      status != 0) {
+    return status;
+  }
+  std::ifstream in(save);
+  std::string text;
+  for (std::string line; std::getline(in, line);) {
+    const std::string key = line.substr(0, line.find('='));
+    if (key == "FirstStart") line = "FirstStart=False";
+    if (key.size() == 8 && key.starts_with("lvl") && key.ends_with("anim")) line = key + "=True";
+    if (key == "playerlevel") line = "playerlevel=5";
+    text += line + "\n";
+  }
+  in.close();
+  std::ofstream(save) << text;
+  return std::system((client + "--import-save '" + save.string() + "' > /dev/null").c_str());
+}
+
 struct ScreenshotSmokeTest : WorkshopFixture {
   // The pictures stay for people to look at; other suites write there too,
   // so only this test's own files are replaced.
@@ -59,30 +84,6 @@ struct ScreenshotSmokeTest : WorkshopFixture {
            std::to_string(presses) + " --screenshot '" + (dir / name).string() + "' --data-dir '" +
            dataDir.string() + "' > '" + (dir / (name + ".log")).string() + "' 2>&1";
     return std::system(cmd.c_str());
-  }
-  // A returning player with every level unlocked, through the client's
-  // export of the new store and its import.
-  static int SeedReturningPlayer(const fs::path& dataDir) {
-    const fs::path save = dataDir.parent_path() / "returning.txt";
-    const std::string client =
-        std::string("'") + TAPFORGE_CLIENT_BINARY + "' --data-dir '" + dataDir.string() + "' ";
-    if (const int status =
-            std::system((client + "--export-save '" + save.string() + "' > /dev/null").c_str());
-        status != 0) {
-      return status;
-    }
-    std::ifstream in(save);
-    std::string text;
-    for (std::string line; std::getline(in, line);) {
-      const std::string key = line.substr(0, line.find('='));
-      if (key == "FirstStart") line = "FirstStart=False";
-      if (key.size() == 8 && key.starts_with("lvl") && key.ends_with("anim")) line = key + "=True";
-      if (key == "playerlevel") line = "playerlevel=5";
-      text += line + "\n";
-    }
-    in.close();
-    std::ofstream(save) << text;
-    return std::system((client + "--import-save '" + save.string() + "' > /dev/null").c_str());
   }
   static inline fs::path dir;
 };
@@ -117,6 +118,24 @@ TEST_F(ClientFlagsTest, AClickOnNothingDrawnEndsTheRunWithItsName) {
     EXPECT_NE(status, 0) << name;
     EXPECT_NE(log.find("nothing drawn is named " + name), std::string::npos) << log;
   }
+}
+
+// Enter submits the focused field and lets it go, as a click on its OK
+// button takes the focus: the answer shown in its place can be read, and a
+// second text typed finds no field.
+TEST_F(ClientFlagsTest, EnterSubmitsTheFieldAndLetsItGo) {
+  ASSERT_EQ(SeedReturningPlayer(dir / "data"), 0);
+  std::string log;
+  const int status = Client(
+      "--frames 30 --click EmeraldWallet --click Passwords.PassField --type WRONG "
+      "--type AGAIN --screenshot '" +
+          (dir / "enter.png").string() + "'",
+      "enter", log);
+  EXPECT_EQ(status, 0) << log;
+  const std::string warning = "--type: no input field has the focus";
+  const std::size_t at = log.find(warning);
+  EXPECT_NE(at, std::string::npos) << log;
+  EXPECT_EQ(log.find(warning, at + 1), std::string::npos) << log;  // only the second
 }
 
 TEST_F(ClientFlagsTest, SigtermEndsAScreenshotRun) {

@@ -105,21 +105,21 @@ class Bot {
   std::vector<std::pair<long, double>> bannerTimes_;
 };
 
-// The first start: a name, a look, confirm.
+// The first start: a look, a name and Enter, which confirms with the look
+// on show.
 void SetUpSmith(Bot& bot) {
   bot.Step(0.05, 6);  // the setup screen comes 0.2 s after start
   if (bot.Live("NastrokiaPers.ConfirmBut")) bot.Stuck("confirm is live before a look is picked");
-  // A player clicks the field and types; the runner's "type" is that typing.
+  bot.Tap("NastrokiaPers.Skin3");
+  bot.Step(0.05);
+  if (bot.Live("NastrokiaPers.ConfirmBut")) bot.Stuck("confirm is live before a name is typed");
+  // A player clicks the field, types and presses Enter; the runner's "type"
+  // is that typing and its Enter.
   if (!bot.WouldFocus("NastrokiaPers.NameField")) bot.Stuck("the name field cannot be focused");
   bot.Tap("NastrokiaPers.NameField");
   bot.Run("type NastrokiaPers.NameField Brand");
   bot.Step(0.05);
-  bot.TapUntil(
-      "NastrokiaPers.Skin3", [&] { return bot.Live("NastrokiaPers.ConfirmBut"); },
-      "picking a look to make confirm live");
-  bot.TapUntil(
-      "NastrokiaPers.ConfirmBut", [&] { return !bot.Live("NastrokiaPers.ConfirmBut"); },
-      "confirming the smith");
+  if (bot.WouldFocus("NastrokiaPers.NameField")) bot.Stuck("Enter in the name did not confirm");
 }
 
 const char* const kShopCards[] = {

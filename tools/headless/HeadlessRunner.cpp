@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/NumberText.h"
 #include "game/AllComponents.h"
 #include "game/CanvasSize.h"
 #include "game/persistence/SaveFile.h"
@@ -116,6 +117,9 @@ std::span<const HeadlessRunner::Command> HeadlessRunner::Commands() {
        &HeadlessRunner::Labels},
       {"interactable", 1, 1, "interactable OBJECT", "print whether a click would be taken",
        &HeadlessRunner::Interactable},
+      {"quote", 1, 1, "quote OBJECT",
+       "print what the shop item on an object asks now: level, price, affordable, finished",
+       &HeadlessRunner::Quote},
       {"list", 0, 0, "list", "print every object and operation", &HeadlessRunner::List},
       {"state", 0, 0, "state", "print every saved key as key=value, in save order",
        &HeadlessRunner::State},
@@ -301,6 +305,22 @@ bool HeadlessRunner::Interactable(const Line& l) {
   if (!o->button()) return Fail(l.err, l.words[1] + " has no button");
   l.out << (engine::Scene::Clickable(*o) ? "true" : "false") << "\n";
   return true;
+}
+
+// From the item's quote, never from its labels.
+bool HeadlessRunner::Quote(const Line& l) {
+  engine::GameObject* o = Object(l.words[1], l.err);
+  if (!o) return true;
+  for (const auto& component : o->components()) {
+    const auto* item = dynamic_cast<const game::ShopItem*>(component.get());
+    if (!item) continue;
+    const game::ShopQuote& q = item->Quote();
+    l.out << "level=" << q.level << " price=" << engine::GeneralDouble(q.price)
+          << " affordable=" << (q.affordable ? "true" : "false")
+          << " finished=" << (q.finished ? "true" : "false") << "\n";
+    return true;
+  }
+  return Fail(l.err, l.words[1] + " sells nothing");
 }
 
 bool HeadlessRunner::List(const Line& l) {

@@ -81,6 +81,7 @@ class HeadlessRunner {
   bool Text(const Line& l);
   bool Labels(const Line& l);
   bool Interactable(const Line& l);
+  bool Quote(const Line& l);
   bool List(const Line& l);
   bool State(const Line& l);
   bool Clock(const Line& l);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/NumberText.h"
 #include "game/core/ArrayToText.h"
 #include "game/core/ButtonClicker.h"
 
@@ -27,6 +28,13 @@ void ClicksPerSecond::Update(float dt) {
     TextCPS->text =
         fmt::format("{0}", ArrayToText::TextInArrays(ButtonClicker->UpgradedCPS + n, 26));
   }
+}
+
+std::string RateMeterCaption(float tickSeconds, float windowSeconds) {
+  // One line: the order bar sits right under it.
+  if (tickSeconds == 1.f && windowSeconds == 1.f) return "auto income + taps a second";
+  return "auto income every " + engine::GeneralFloat(tickSeconds) + " s + taps in " +
+         engine::GeneralFloat(windowSeconds) + " s";
 }
 
 }  // namespace game

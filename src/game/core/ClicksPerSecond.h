@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "game/core/GameComponent.h"
 
 namespace game {
@@ -21,5 +23,10 @@ class ClicksPerSecond : public engine::Component {
   void Start() override;
   void Update(float dt) override;
 };
+
+// The meter's caption, in two lines: what its number adds up, for an income
+// tick of `tickSeconds` and a window of `windowSeconds`. It is not money per
+// second: a tap counts one, whatever it earns.
+std::string RateMeterCaption(float tickSeconds, float windowSeconds);
 
 }  // namespace game

@@ -41,9 +41,12 @@ ShopItem::Place AnvilPart::Where(int level) const {
   return level > Levels() ? Place::Finished : Place::OnSale;
 }
 
-double AnvilPart::Offer(int) {
-  moneyText_.Show(UpgMoney, "{0} AP", APToBuy, row_.priceSlot);
+double AnvilPart::Price(int) const {
   return static_cast<double>(APToBuy);
+}
+
+void AnvilPart::Show(int) {
+  moneyText_.Show(UpgMoney, "{0} AP", APToBuy, row_.priceSlot);
 }
 
 double AnvilPart::Charge(int, double) const {

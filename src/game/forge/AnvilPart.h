@@ -35,6 +35,8 @@ class AnvilPart : public ShopItem {
 
   void ButtonClick();
 
+  double Price(int level) const override;
+
   const forge::AnvilPartRow& row() const { return row_; }
 
  protected:
@@ -43,7 +45,7 @@ class AnvilPart : public ShopItem {
   void RegisterOperations() override;
   int Levels() const override { return row_.levels; }
   Place Where(int level) const override;
-  double Offer(int level) override;
+  void Show(int level) override;
   double Charge(int level, double price) const override;
   void ShowFinished() override;
   void Apply(int level) override;

@@ -24,9 +24,12 @@ double& DnUpgGHam::Wallet() {
   return DonatScript->TotalEmeralds;
 }
 
-double DnUpgGHam::Offer(int) {
-  ShowPrice();
+double DnUpgGHam::Price(int) const {
   return static_cast<double>(APToBuy);
+}
+
+void DnUpgGHam::Show(int) {
+  ShowPrice();
 }
 
 double DnUpgGHam::Charge(int, double) const {

@@ -22,6 +22,8 @@ class DnUpgGHam : public HammerCard {
 
   void SetSpriteNine();
 
+  double Price(int level) const override;
+
   static constexpr int kPriceSlot = 90;
   static constexpr int kIndex = 9;
 
@@ -29,7 +31,7 @@ class DnUpgGHam : public HammerCard {
   void RegisterOperations() override;
   void BeforeStep() override;
   double& Wallet() override;
-  double Offer(int level) override;
+  void Show(int level) override;
   double Charge(int level, double price) const override;
   void Apply(int level) override;
 };

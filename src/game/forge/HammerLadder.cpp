@@ -25,9 +25,12 @@ double& HammerLadder::Wallet() {
   return AnvilPointsScript->TotalAnvilPoints;
 }
 
-double HammerLadder::Offer(int) {
-  ShowPrice();
+double HammerLadder::Price(int) const {
   return Discounted();
+}
+
+void HammerLadder::Show(int) {
+  ShowPrice();
 }
 
 void HammerLadder::Apply(int) {

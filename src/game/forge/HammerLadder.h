@@ -23,12 +23,14 @@ class HammerLadder : public HammerCard {
 
   void Start() override;
 
+  double Price(int level) const override;
+
  protected:
   explicit HammerLadder(const forge::HammerRow& row);
 
   double& Wallet() override;
   engine::Label* NameLabel() const override { return HamName; }
-  double Offer(int level) override;
+  void Show(int level) override;
   void Apply(int level) override;
 
  private:

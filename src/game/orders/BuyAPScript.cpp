@@ -68,8 +68,9 @@ void BuyAPScript::Update(float dt) {
         RemainTime, [this] { return engine::TimeSpanText(TimerRob); }, TimerRob);
     SetText(RemainAP, ArrayToText::TextInArrays(DoAnvilPoints1, 23));
   } else {
-    SetInteractable(UpButton, true);
-    SetInteractable(DownButton, true);
+    // At either end of the ladder its button is off, so it looks it.
+    SetInteractable(UpButton, CanGoUp());
+    SetInteractable(DownButton, CanGoDown());
     SetInteractable(MoneyButton1, Clicker->TotalClicks >= ReqMoney1);
   }
 }
@@ -101,16 +102,24 @@ void BuyAPScript::SetToZero() {
   TimerSet = false;
 }
 
-void BuyAPScript::SetMoneyUP() {
+bool BuyAPScript::CanGoUp() const {
   const std::int64_t next = NextRating();
-  if (ReqMoney1 < static_cast<float>(next * next) * 100000000.f) {
+  return ReqMoney1 < static_cast<float>(next * next) * 100000000.f;
+}
+
+bool BuyAPScript::CanGoDown() const {
+  return ReqMoney1 > BasePrice();
+}
+
+void BuyAPScript::SetMoneyUP() {
+  if (CanGoUp()) {
     ReqMoney1 *= 2.f;
     IdleBuyTimer1 *= 2.f;
   }
 }
 
 void BuyAPScript::SetMoneyDOWN() {
-  if (ReqMoney1 > BasePrice()) {
+  if (CanGoDown()) {
     ReqMoney1 /= 2.f;
     IdleBuyTimer1 /= 2.f;
   }

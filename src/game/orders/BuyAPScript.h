@@ -67,6 +67,8 @@ class BuyAPScript : public engine::Component {
  private:
   std::int64_t NextRating() const;  // the rating + 1
   float BasePrice() const;          // (r + 1)^2 x 50000
+  bool CanGoUp() const;             // below the dearest tariff
+  bool CanGoDown() const;           // above the base tariff
   SlotLabel reqMoneyText_, reqAPText_;
   engine::CachedText<double> imageTime_, remainTime_;
 };

@@ -30,15 +30,18 @@ void DnUpg::ButtonPress() {
   Step(level, pressed, DonatScript->TotalEmeralds);
 }
 
-double DnUpg::Offer(int) {
+double DnUpg::Price(int) const {
+  return EmeraldsToGet;
+}
+
+void DnUpg::Show(int) {
   if (grants() && !isClicked) {
     moneyText_.Write(
         MoneyText, [this] { return engine::GeneralDouble(EmeraldsToGet); }, EmeraldsToGet);
   }
-  return EmeraldsToGet;
 }
 
-ShopItem::Refusal DnUpg::Refuse(int) {
+ShopItem::Refusal DnUpg::Refusing(int) const {
   return isClicked ? Refusal::Dimmed : Refusal::None;
 }
 

@@ -29,12 +29,14 @@ class DnUpg : public ShopItem {
   void Update(float dt) override;
   void ButtonPress();
 
+  double Price(int level) const override;
+
  protected:
   void RegisterOperations() override;
   int Levels() const override { return 0; }
-  double Offer(int level) override;
+  void Show(int level) override;
   void ShowFinished() override {}
-  Refusal Refuse(int level) override;
+  Refusal Refusing(int level) const override;
   void Apply(int level) override;
 
  private:

@@ -11,6 +11,8 @@
 
 namespace game {
 
+class BulkBuy;
+
 // The objects of the main screen that other screens and the core wiring use,
 // handed from builder to builder instead of being looked up by name.
 struct ScreenObjects {
@@ -74,6 +76,7 @@ class Workshop {
   // panels' clips: the shop over the four panels.
   void BuildShopMenu(const ScreenObjects& screen);
   engine::GameObject& BuildStandardPanel();
+  BulkBuy& BuildBulkChoice(engine::GameObject& shop);
   engine::GameObject& BuildKarmaPanel();
   // The emerald panel and its wallet button in the header.
   void BuildEmeraldPanel(const ScreenObjects& screen);

@@ -11,6 +11,7 @@
 #include "game/scene/ShopFrame.h"
 #include "game/scene/Workshop.h"
 #include "game/ui/CardPager.h"
+#include "game/ui/ShopCardLook.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,7 @@ constexpr float kFirstCardY = 462.f;
 constexpr float kCardStep = 136.f;
 constexpr Rect kCard{0.f, 0.f, 680.f, 126.f};
 constexpr build::FrameLayout kFrame{-62.f};
+constexpr Rect kBuyCaption{236.f, 34.f, 190.f, 30.f};  // "BUY", or OWNED once bought
 
 constexpr const char* kHammerHints[] = {
     "+1 AP per tap",  "x5 AP per tap",  "x20 AP per tap", "x20 AP per tap",
@@ -63,14 +65,25 @@ ForgeCard DressForgeCard(engine::Scene& s, engine::GameObject& card, const std::
                          engine::TextAlign::Left, true);
   build::Text(s, prefix + ".Hint", &card, {textX, -2.f, textW, 28.f}, hint, build::kSmallText,
               palette::kHint, engine::TextAlign::Left);
-  const build::CardColumn column{{textX, -34.f, textW, 28.f},
-                                 {236.f, 34.f, 190.f, 30.f},
-                                 24.f,
-                                 {236.f, -6.f, 190.f, 44.f},
-                                 30.f,
-                                 {236.f, -44.f, 190.f, 28.f}};
+  const build::CardColumn column{
+      {textX, -34.f, textW, 28.f}, kBuyCaption, 24.f,
+      {236.f, -6.f, 190.f, 44.f},  30.f,        {236.f, -44.f, 190.f, 28.f}};
   f.price = &build::DressCardPrice(s, card, prefix, price, column, item, currency, priceColor);
   return f;
+}
+
+// A hammer is sold once: bought, its dimmed card keeps its price and says
+// OWNED where "BUY" was.
+void MarkOwned(engine::Scene& s, engine::GameObject& card, const std::string& prefix) {
+  ShopCardLook* look = card.GetComponent<ShopCardLook>();
+  engine::GameObject* buy = s.Find(prefix + ".Buy");
+  if (!look || !buy) return;
+  engine::GameObject& mark = build::Text(s, prefix + ".Owned", &card, kBuyCaption, "OWNED", 24.f,
+                                         palette::kGold, engine::TextAlign::Center, true);
+  mark.label()->outline = true;
+  mark.SetActive(false);
+  look->owned = &mark;
+  look->buyCaption = buy;
 }
 
 // A card is a whole-row button; the hammer cards dim themselves.
@@ -100,6 +113,7 @@ engine::GameObject& Workshop::BuildEmeraldHammerCard(engine::GameObject& parent)
                                      palette::kEmerald, g, "emeralds");
   TF_FIELD(g, HamImg).Fill(*f.picture);
   TF_FIELD(g, APMoney).Fill(*f.price);
+  MarkOwned(s, card, "DnUpgGHam");
   f.title->label()->text = "Emerald Hammer";
   // In the place of "BUY", which a bought hammer no longer shows.
   build::ButtonObject(s, TF_FIELD(g, EquipBut), &card, Rect{236.f, 34.f, 150.f, 44.f}, "EQUIP",
@@ -136,6 +150,7 @@ void Workshop::BuildForgePanel(const ScreenObjects& screen) {
     TF_FIELD(h, HamImg).Fill(*f.picture);
     TF_FIELD(h, HamName).Fill(*f.title);
     TF_FIELD(h, APMoney).Fill(*f.price);
+    MarkOwned(s, card, name);
     h.AnvilPointsScript = c_.AnvilPointsScript;
     h.Button8 = c_.Button8;
     h.HamLegacy = c_.Ham1;

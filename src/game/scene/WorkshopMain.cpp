@@ -164,7 +164,9 @@ void Workshop::BuildHeader(ScreenObjects& screen) {
                                42.f, kText, engine::TextAlign::Center, true)
                        .label();
   screen.textCPS->outline = true;
-  build::Text(s, "RateCaption", &main, {0.f, 424.f, 300.f, 30.f}, "income per second", 22.f,
+  // Narrow enough to keep clear of the help buttons beside it.
+  build::Text(s, "RateCaption", &main, {0.f, 420.f, 256.f, 30.f},
+              RateMeterCaption(settings_.SecondsToCPS, settings_.RateWindowSeconds), 22.f,
               {0.95f, 0.86f, 0.72f, 1.f})
       .label()
       ->outline = true;

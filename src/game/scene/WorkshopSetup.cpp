@@ -7,6 +7,7 @@
 #include "game/AllComponents.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/Workshop.h"
+#include "game/ui/SetupGuide.h"
 
 namespace game {
 namespace {
@@ -115,7 +116,11 @@ void Workshop::BuildSetupScreen(const ScreenObjects& screen) {
   build::Panel(s, "SetupPreviewCard", &canvas, {0.f, 40.f, 420.f, 540.f}, palette::kPanel);
   CanvasSmith(s, canvas, {0.f, 40.f, 280.f, 480.f}, 0, "NastrokiaPers.", "Obj");
 
-  // Each look button wears its smith.
+  // Each look button wears its smith; the one on show is lit.
+  SetupGuide& guide = canvas.AddComponent<SetupGuide>();
+  guide.Setup = &np;
+  guide.chosen = {0.72f, 0.5f, 0.22f, 1.f};
+  guide.other = palette::kCard;
   build::Text(s, "SetupLooksCaption", &canvas, {0.f, -262.f, 560.f, 30.f}, "LOOK", 22.f,
               palette::kHint, engine::TextAlign::Center, true);
   for (int look = 0; look < NastrokiaPers::kLooks; ++look) {
@@ -124,11 +129,16 @@ void Workshop::BuildSetupScreen(const ScreenObjects& screen) {
                                                      {(look - 1.5f) * 168.f, -372.f, 150.f, 180.f},
                                                      "", "NastrokiaPers.Skin" + n, palette::kCard);
     CanvasSmith(s, button, {0.f, 0.f, 94.f, 161.f}, look, "NastrokiaPers.Skin" + n + ".", "");
+    guide.looks[static_cast<std::size_t>(look)] = &button;
   }
-  build::ButtonObject(s, TF_FIELD(np, ConfirmBut), &canvas, Rect{0.f, -540.f, 380.f, 96.f},
+  // What CONFIRM waits for, between the looks and the button.
+  guide.why = &build::Text(s, "SetupGuide.Why", &canvas, {0.f, -488.f, 560.f, 28.f},
+                           SetupGuide::kWhy, 22.f, palette::kHint);
+  build::ButtonObject(s, TF_FIELD(np, ConfirmBut), &canvas, Rect{0.f, -558.f, 380.f, 88.f},
                       std::string("CONFIRM"), std::string("NastrokiaPers.Confirm"),
                       palette::kButton, 34.f);
   np.ConfirmBut->interactable = false;
+  name.field->inputField()->onSubmit = [&guide](const std::string&) { guide.SubmitName(); };
 
   for (const NastrokiaPers::Part& p : np.Parts()) {
     *p.setup = &object(std::string("NastrokiaPers.") + p.name + "Obj");

@@ -13,7 +13,9 @@
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/ShopFrame.h"
 #include "game/scene/Workshop.h"
+#include "game/ui/BulkBuy.h"
 #include "game/ui/CardPager.h"
+#include "game/ui/ShopCardLook.h"
 #include "game/upgrades/ShopItem.h"
 
 namespace game {
@@ -27,6 +29,9 @@ constexpr float kCardHeight = 184.f;
 // The first card's top (grown by the upgrade card's pulse) stays under the
 // panel's amount.
 constexpr float kFirstCardY = 390.f;
+// Buy x1 / x10 / MAX, in the room between the last card and the page strip.
+constexpr float kBulkY = -521.f;
+constexpr int kFirstBulkSlot = 280;  // big-number slots of the cards' totals
 using build::palette::kHint;
 
 // What one card says besides its component's labels.
@@ -155,16 +160,23 @@ engine::GameObject& Workshop::BuildStandardPanel() {
                                   c_.UpgradeCPS3, c_.UpgradeCPS4, c_.UpgradeCPS5,
                                   c_.UpgradeCPS6, c_.UpgradeCPS7, c_.UpgradeCPS8};
   static_assert(std::size(ladders) == std::size(kStandardCards));
+  BulkBuy& bulk = BuildBulkChoice(shop);
   for (std::size_t i = 0; i < std::size(kStandardCards); ++i) {
     const CardText& text = kStandardCards[i];
     const std::string p = text.prefix;
+    // A click asks the bulk choice, which presses as the card's own
+    // operation does in x1.
     engine::GameObject& card = build::ButtonObject(
-        s, p + ".CurrObj1", &shopList, {0.f, 0.f, kCardWidth, kCardHeight}, "",
-        ladders[i] ? p + ".ButtonPress1" : "UpgradeClick.ButtonPress", palette::kCard);
-    const CardLabels labels =
-        DressCard(s, card, text, "coins", palette::kGold,
-                  ladders[i] ? static_cast<const ShopItem&>(*ladders[i]) : uc);
+        s, p + ".CurrObj1", &shopList, {0.f, 0.f, kCardWidth, kCardHeight}, "", "", palette::kCard);
+    s.Bind(card, "BulkBuy.Press", static_cast<int>(i));
+    const ShopItem& item = ladders[i] ? static_cast<const ShopItem&>(*ladders[i]) : uc;
+    const CardLabels labels = DressCard(s, card, text, "coins", palette::kGold, item);
     pages.cards.push_back(&card);
+    BulkBuy::Card& entry = bulk.cards.emplace_back();
+    entry.item = &item;
+    entry.pressed = ladders[i] ? &ladders[i]->UpgradeGetClicked1 : &uc.UpgradeGetClicked;
+    entry.look = card.GetComponent<ShopCardLook>();
+    entry.slot = kFirstBulkSlot + static_cast<int>(i);
     if (AutoClickerLadder* ladder = ladders[i]) {
       ladder->Clicker = c_.ButtonClicker;
       ladder->Button8 = c_.Button8;
@@ -188,6 +200,28 @@ engine::GameObject& Workshop::BuildStandardPanel() {
   uc.AP = c_.AnvilPointsScript;
   pages.Show(0);
   return shop;
+}
+
+// The x1 / x10 / MAX choice of the standard panel, the chosen one lit.
+BulkBuy& Workshop::BuildBulkChoice(engine::GameObject& shop) {
+  engine::Scene& s = *scene_;
+  BulkBuy& bulk = shop.AddComponent<BulkBuy>();
+  bulk.Clicker = c_.ButtonClicker;
+  build::Text(s, "BulkBuy.Caption", &shop, {-200.f, kBulkY, 120.f, 40.f}, "BUY", 24.f, kHint,
+              engine::TextAlign::Right, true);
+  const struct {
+    const char* name;
+    const char* caption;
+    const char* operation;
+  } kChoices[] = {{"BulkBuy.One", "\u00D71", "BulkBuy.One"},
+                  {"BulkBuy.Ten", "\u00D710", "BulkBuy.Ten"},
+                  {"BulkBuy.Max", "MAX", "BulkBuy.Max"}};
+  for (std::size_t i = 0; i < std::size(kChoices); ++i) {
+    bulk.choices[i] = &build::ButtonObject(
+        s, kChoices[i].name, &shop, {-60.f + 130.f * static_cast<float>(i), kBulkY, 118.f, 46.f},
+        kChoices[i].caption, kChoices[i].operation, palette::kButtonAlt, 24.f);
+  }
+  return bulk;
 }
 
 // The karma store: karma and its nine items; each item's own object is its card.

@@ -13,9 +13,13 @@ void Show(engine::Label* label, std::string_view text) {
 
 void ShopCardLook::Update(float) {
   if (!item) return;
-  const bool finished = item->finished();
+  const bool finished = item->Quote().finished;
   Show(buy, finished ? std::string_view() : std::string_view(buyText));
   Show(currency, finished ? std::string_view() : std::string_view(currencyText));
+  if (owned) {
+    owned->SetActive(finished);
+    if (buyCaption) buyCaption->SetActive(!finished);
+  }
 }
 
 }  // namespace game

@@ -9,7 +9,8 @@ namespace game {
 class ShopItem;
 
 // Scene glue for a shop card: once its item is finished the card stops
-// offering itself, so the "BUY" caption and the currency go quiet.
+// offering itself, so the "BUY" caption and the currency go quiet. A card
+// sold once shows its OWNED mark in the place of "BUY" instead.
 class ShopCardLook : public engine::Component {
   TF_COMPONENT(ShopCardLook)
  public:
@@ -18,6 +19,8 @@ class ShopCardLook : public engine::Component {
   engine::Label* currency = nullptr;
   std::string buyText;
   std::string currencyText;
+  engine::GameObject* owned = nullptr;       // the OWNED mark; null: not sold once
+  engine::GameObject* buyCaption = nullptr;  // the object of `buy`, hidden under the mark
 
   void Update(float dt) override;
 };

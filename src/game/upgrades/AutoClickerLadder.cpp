@@ -23,10 +23,13 @@ void AutoClickerLadder::ButtonPress1() {
 
 // The discounted base price is single precision; the multiplier is applied
 // after widening.
-double AutoClickerLadder::Offer(int level) {
+double AutoClickerLadder::Price(int level) const {
   const float discounted = Button8->SaleOnEverything * row_.prices[level - 1];
-  const double price = static_cast<double>(discounted) * row_.priceMultiplier;
-  if (MoneyText) moneyText_.Show(MoneyText, "{0}$", price, row_.priceSlot);
+  return static_cast<double>(discounted) * row_.priceMultiplier;
+}
+
+void AutoClickerLadder::Show(int level) {
+  if (MoneyText) moneyText_.Show(MoneyText, "{0}$", Price(level), row_.priceSlot);
   if (DescriptionText) {
     if (row_.gainSlot >= 0) {
       gainText_.Show(DescriptionText, "+ {0} Click Per Second", row_.gain, row_.gainSlot);
@@ -36,7 +39,6 @@ double AutoClickerLadder::Offer(int level) {
       gainShown_ = true;
     }
   }
-  return price;
 }
 
 void AutoClickerLadder::ShowFinished() {

@@ -30,10 +30,12 @@ class AutoClickerLadder : public ShopItem {
 
   void ButtonPress1();
 
+  double Price(int level) const override;
+
  protected:
   void RegisterOperations() override;
   int Levels() const override { return kLevels; }
-  double Offer(int level) override;
+  void Show(int level) override;
   void ShowFinished() override;
   void Apply(int level) override;
   void SetLive(bool interactable, bool dimmed) override;

@@ -47,10 +47,12 @@ double Button5::Shortened(int level) const {
   return engine::RoundHalfEven(static_cast<double>(TempTime / divisor), 1);
 }
 
-double Button5::Offer(int level) {
-  const double price =
-      static_cast<double>(Button8->SaleOnEverything * ladders::kExchangeTimer[level - 1].price);
-  if (MoneyText) MoneyText->text = ArrayToText::TextInArrays(price, 16);
+double Button5::Price(int level) const {
+  return static_cast<double>(Button8->SaleOnEverything * ladders::kExchangeTimer[level - 1].price);
+}
+
+void Button5::Show(int level) {
+  if (MoneyText) MoneyText->text = ArrayToText::TextInArrays(Price(level), 16);
   if (DescriptionText) {
     const double shortened = Shortened(level);
     descriptionText_.Write(
@@ -61,7 +63,6 @@ double Button5::Offer(int level) {
         },
         TempTime, shortened);
   }
-  return price;
 }
 
 void Button5::ShowFinished() {
@@ -69,8 +70,12 @@ void Button5::ShowFinished() {
   if (DescriptionText) DescriptionText->text = "MAXIMUM";
 }
 
-ShopItem::Refusal Button5::Refuse(int) {
-  if (BuyAPScript->TimerSet) {
+ShopItem::Refusal Button5::Refusing(int) const {
+  return BuyAPScript->TimerSet ? Refusal::Explained : Refusal::None;
+}
+
+void Button5::ShowRefusal(int, Refusal refusal) {
+  if (refusal != Refusal::None) {
     if (DescriptionText) {
       DescriptionText->text = "TIMER IS";
       DescriptionText->color = kRunningColor;
@@ -79,11 +84,10 @@ ShopItem::Refusal Button5::Refuse(int) {
       MoneyText->text = "!RUNNING!";
       MoneyText->color = kRunningColor;
     }
-    return Refusal::Explained;
+    return;
   }
   if (DescriptionText) DescriptionText->color = Desc1;
   if (MoneyText) MoneyText->color = Money1;
-  return Refusal::None;
 }
 
 void Button5::Apply(int level) {

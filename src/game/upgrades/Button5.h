@@ -36,12 +36,15 @@ class Button5 : public ShopItem {
 
   void ButtonPress1();
 
+  double Price(int level) const override;
+
  protected:
   void RegisterOperations() override;
   int Levels() const override { return kLevels; }
-  double Offer(int level) override;
+  void Show(int level) override;
   void ShowFinished() override;
-  Refusal Refuse(int level) override;
+  Refusal Refusing(int level) const override;
+  void ShowRefusal(int level, Refusal refusal) override;
   void Apply(int level) override;
 
  private:

@@ -21,10 +21,13 @@ void Button8::ButtonPress1() {
   UpgradeGetClicked1 = true;
 }
 
-double Button8::Offer(int level) {
+double Button8::Price(int level) const {
+  return static_cast<double>(SaleOnEverything * ladders::kDiscount[level - 1].price);
+}
+
+void Button8::Show(int level) {
   const ladders::PriceValue& row = ladders::kDiscount[level - 1];
-  const double price = static_cast<double>(SaleOnEverything * row.price);
-  if (MoneyText) MoneyText->text = ArrayToText::TextInArrays(price, 19);
+  if (MoneyText) MoneyText->text = ArrayToText::TextInArrays(Price(level), 19);
   if (DescriptionText) {
     descriptionText_.Write(
         DescriptionText,
@@ -34,7 +37,6 @@ double Button8::Offer(int level) {
         },
         level);
   }
-  return price;
 }
 
 void Button8::ShowFinished() {

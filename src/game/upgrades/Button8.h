@@ -26,10 +26,12 @@ class Button8 : public ShopItem {
 
   void ButtonPress1();
 
+  double Price(int level) const override;
+
  protected:
   void RegisterOperations() override;
   int Levels() const override { return kLevels; }
-  double Offer(int level) override;
+  void Show(int level) override;
   void ShowFinished() override;
   void Apply(int level) override;
 

@@ -37,9 +37,8 @@ float KarmaStoreLadder::Value(int level) const {
   return row_.levels.empty() ? 1.f : row_.levels[level - 1].value;
 }
 
-double KarmaStoreLadder::Offer(int level) {
-  const double price = Price(level);
-  if (MoneyText) MoneyText->text = ArrayToText::TextInArrays(price, row_.priceSlot);
+void KarmaStoreLadder::Show(int level) {
+  if (MoneyText) MoneyText->text = ArrayToText::TextInArrays(Price(level), row_.priceSlot);
   if (DescriptionText) {
     static const std::string none;
     const std::string& karma =
@@ -51,7 +50,6 @@ double KarmaStoreLadder::Offer(int level) {
       DescriptionText->text = fmt::format(fmt::runtime(row_.description), value, karma);
     }
   }
-  return price;
 }
 
 void KarmaStoreLadder::ShowFinished() {

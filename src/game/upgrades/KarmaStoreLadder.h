@@ -35,16 +35,17 @@ class KarmaStoreLadder : public ShopItem {
 
   void ButtonPress1();
 
+  double Price(int level) const override;
+
  protected:
   void RegisterOperations() override;
   int Levels() const override { return static_cast<int>(row_.levels.size()); }
-  double Offer(int level) override;
+  void Show(int level) override;
   void ShowFinished() override;
   void Apply(int level) override;
 
  private:
   engine::TextInputs<int, unsigned> descriptionInputs_;
-  double Price(int level) const;
   float Value(int level) const;
   const ladders::KarmaStoreRow& row_;
 };

@@ -14,21 +14,28 @@ void ShopItem::Step(int& level, bool& pressed, double& wallet) {
   owned_ = Levels() > 0 ? level - 1 : -1;
   switch (Where(level)) {
     case Place::Outside:
+      quote_ = ShopQuote{level, 0, false, false};
       return;
     case Place::Finished:
       ShowFinished();
       finished_ = true;
+      quote_ = ShopQuote{level, 0, false, true};
       return;
     case Place::OnSale:
       break;
   }
   finished_ = false;
-  const double price = Offer(level);
+  Show(level);
+  const double price = Price(level);
+  const double charge = Charge(level, price);
+  quote_ = ShopQuote{level, charge, false, false};
   if (wallet < price) {
     SetLive(false, true);
     return;
   }
-  switch (Refuse(level)) {
+  const Refusal refusal = Refusing(level);
+  ShowRefusal(level, refusal);
+  switch (refusal) {
     case Refusal::Dimmed:
       SetLive(false, true);
       return;
@@ -38,16 +45,46 @@ void ShopItem::Step(int& level, bool& pressed, double& wallet) {
     case Refusal::None:
       break;
   }
+  quote_.affordable = true;
   SetLive(true, false);
   if (!pressed) return;  // the press stays kept until a live frame
   const int bought = level;
-  const double charge = Charge(bought, price);
   level += 1;
   wallet -= charge;
   pressed = false;
   ++purchases_;
   owned_ = Levels() > 0 ? level - 1 : -1;
   Apply(bought);
+  // The next level at once, for whoever buys again in this frame; an end
+  // reached shows from the next step, with the finished texts.
+  quote_ = QuoteAt(level, wallet);
+  quote_.finished = false;
+}
+
+ShopQuote ShopItem::QuoteAt(int level, double wallet) const {
+  switch (Where(level)) {
+    case Place::Outside:
+      return ShopQuote{level, 0, false, false};
+    case Place::Finished:
+      return ShopQuote{level, 0, false, true};
+    case Place::OnSale:
+      break;
+  }
+  const double price = Price(level);
+  return ShopQuote{level, Charge(level, price), wallet >= price && Refusing(level) == Refusal::None,
+                   false};
+}
+
+BulkQuote ShopItem::QuoteMany(int count, double wallet) const {
+  BulkQuote bulk;
+  for (int level = quote_.level; bulk.levels < count; ++level) {
+    const ShopQuote q = QuoteAt(level, wallet);
+    if (!q.affordable) break;
+    wallet -= q.price;
+    bulk.price += q.price;
+    ++bulk.levels;
+  }
+  return bulk;
 }
 
 ShopItem::Place ShopItem::Where(int level) const {
@@ -60,9 +97,11 @@ double ShopItem::Charge(int, double price) const {
   return price;
 }
 
-ShopItem::Refusal ShopItem::Refuse(int) {
+ShopItem::Refusal ShopItem::Refusing(int) const {
   return Refusal::None;
 }
+
+void ShopItem::ShowRefusal(int, Refusal) {}
 
 void ShopItem::SetLive(bool interactable, bool dimmed) {
   SetBuyable(&gameObject(), interactable, dimmed);

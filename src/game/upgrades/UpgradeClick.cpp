@@ -61,14 +61,16 @@ void UpgradeClick::ButtonPress() {
   UpgradeGetClicked = true;
 }
 
-double UpgradeClick::Offer(int level) {
+double UpgradeClick::Price(int level) const {
+  return static_cast<double>(Button8->SaleOnEverything * ladders::kClickLadder[level - 1].price);
+}
+
+void UpgradeClick::Show(int level) {
   const ladders::ClickLevel& row = ladders::kClickLadder[level - 1];
-  const double price = static_cast<double>(Button8->SaleOnEverything * row.price);
-  moneyText_.Show(MoneyText, "{0}$", price, 61);
+  moneyText_.Show(MoneyText, "{0}$", Price(level), 61);
   if (row.money != 0.f && DescriptionText) {
     Describe(*DescriptionText, descriptionInputs_, level, row.money, row.karma, row.ap, 30, 32);
   }
-  return price;
 }
 
 void UpgradeClick::ShowFinished() {
@@ -78,11 +80,14 @@ void UpgradeClick::ShowFinished() {
   descriptionInputs_.Forget();
 }
 
-ShopItem::Refusal UpgradeClick::Refuse(int level) {
-  if (level != kHammerLevel || Ham1->SpriteRenderInt > 0) return Refusal::None;
+ShopItem::Refusal UpgradeClick::Refusing(int level) const {
+  return level == kHammerLevel && Ham1->SpriteRenderInt <= 0 ? Refusal::Dimmed : Refusal::None;
+}
+
+void UpgradeClick::ShowRefusal(int, Refusal refusal) {
+  if (refusal == Refusal::None) return;
   if (DescriptionText) DescriptionText->text = "You need at least Stone Hammer";
   descriptionInputs_.Forget();
-  return Refusal::Dimmed;
 }
 
 void UpgradeClick::Apply(int level) {

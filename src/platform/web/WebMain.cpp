@@ -93,9 +93,12 @@ class WebGame {
       field->text.push_back(c);
     }
   }
+  // As on the desktop, a submitted field lets go (and the phone's keyboard
+  // closes), so the answer it shows can be read.
   void FieldSubmit() {
     if (auto field = focused_.lock(); field && field->inputField()) {
       scene().QueueSubmit(*field, field->inputField()->text);
+      Focus(nullptr);
     }
   }
 

@@ -213,6 +213,13 @@ TEST_F(ButtonClickerTest, RateMeterSkipsThePressAfterAWindowEnds) {
   EXPECT_EQ(bc().TotalHumanClicks, 4);
 }
 
+// The caption says what the meter adds up (7 above: 5 of income and 2 taps),
+// for the tick and the window the settings give.
+TEST_F(ButtonClickerTest, TheRateCaptionNamesWhatTheMeterAddsUp) {
+  EXPECT_EQ(Text("RateCaption"), "auto income + taps a second");
+  EXPECT_EQ(game::RateMeterCaption(2.f, 0.5f), "auto income every 2 s + taps in 0.5 s");
+}
+
 TEST_F(ButtonClickerTest, MuteMusicTogglesBothSources) {
   auto& music = *Obj("MainCamera").audioSource();
   auto& click = *Obj("ShopMenu").audioSource();

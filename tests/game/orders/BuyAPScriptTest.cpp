@@ -62,13 +62,23 @@ TEST_F(BuyAPScriptTest, LadderDoublesElevenTimesAboveTheBaseAndNeverBelowIt) {
     Click("BuyAPScript.DownButton");
     Step();
     EXPECT_EQ(ex().ReqMoney1, k.basePrice);
+    // Each end shows on its button: off there, and only there.
+    EXPECT_FALSE(Interactable("BuyAPScript.DownButton"));
+    EXPECT_TRUE(Interactable("BuyAPScript.UpButton"));
     for (int i = 0; i < 13; ++i) {
       Click("BuyAPScript.UpButton");
       Step();
+      if (i == 0) {
+        EXPECT_TRUE(Interactable("BuyAPScript.DownButton"));
+      }
     }
     EXPECT_EQ(ex().ReqMoney1, k.basePrice * 2048);
     EXPECT_EQ(ex().IdleBuyTimer1, k.baseSeconds * 2048);
     EXPECT_EQ(ex().DoAnvilPoints1, k.baseAP * 2048);
+    EXPECT_FALSE(Interactable("BuyAPScript.UpButton"));
+    EXPECT_TRUE(Interactable("BuyAPScript.DownButton"));
+    ASSERT_TRUE(scene().Call("BuyAPScript.SetMoneyUP"));  // the rule holds without the button
+    EXPECT_EQ(ex().ReqMoney1, k.basePrice * 2048);
     for (int i = 0; i < 11; ++i) {
       Click("BuyAPScript.DownButton");
       Step();

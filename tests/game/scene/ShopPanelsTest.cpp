@@ -243,6 +243,39 @@ TEST_F(ShopPanelsTest, ACardGoesQuietInTheFrameItShowsItsEnd) {
   }
 }
 
+// A hammer bought is marked OWNED in the place of "BUY", its price label kept
+// and its card dimmed; unbought cards and ladders at their end get no mark.
+TEST_F(ShopPanelsTest, BoughtHammersAreMarkedOwnedAndNothingElseIs) {
+  c().AnvilPointsScript->TotalAnvilPoints = 1e30;
+  c().DonatScript->TotalEmeralds = 1e6;
+  c().WAIST->SpriteRenderInt = 1;  // at its end, not a hammer
+  Step();
+  ASSERT_TRUE(scene().Call("Ham2.PressBut"));
+  ASSERT_TRUE(scene().Call("DnUpgGHam.PressBut"));
+  Step(1.f / 60.f, 2);
+  const struct {
+    const char* card;
+    bool owned;
+  } cases[] = {{"Ham1", false}, {"Ham2", true}, {"Ham8", false}, {"DnUpgGHam", true}};
+  for (const auto& k : cases) {
+    const std::string card = k.card;
+    EXPECT_EQ(Obj(card + ".Owned").ActiveInHierarchy(), k.owned) << card;
+    EXPECT_EQ(Obj(card + ".Buy").activeSelf(), !k.owned) << card;
+    EXPECT_EQ(Text(card + ".Owned"), "OWNED") << card;
+  }
+  EXPECT_EQ(Text("Ham2.APMoney"), "2.5K AP");
+  EXPECT_EQ(Obj("Ham2.APMoney").label()->color.a, 0.5f);
+  EXPECT_EQ(scene().Find("WAIST.Owned"), nullptr);
+
+  // A restart keeps the mark: it follows what is owned, not a purchase seen.
+  ASSERT_TRUE(scene().Call("OfflineScript.Save"));
+  Step();
+  Build();
+  Step(1.f / 60.f, 2);
+  EXPECT_TRUE(Obj("Ham2.Owned").ActiveInHierarchy());
+  EXPECT_FALSE(Obj("Ham1.Owned").ActiveInHierarchy());
+}
+
 }  // namespace
 
 // The open tab pressed again closes its panel and leaves the shop empty: the

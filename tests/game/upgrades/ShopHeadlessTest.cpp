@@ -64,4 +64,26 @@ TEST(ShopHeadless, EveryCardCanBeReadAndBoughtByName) {
   }
 }
 
+// A tool reads what an item asks from its quote, not from its labels: the
+// level for sale, what buying it takes, and whether a press would buy it.
+TEST(ShopHeadless, QuoteAnswersFromTheItemNotItsLabels) {
+  engine::DebugLog::SetSink(nullptr);
+  tools::HeadlessRunner runner(1);
+  auto& c = runner.workshop().components();
+  c.ButtonClicker->SecondsToCPS = 1e9f;
+  c.ButtonClicker->TotalClicks = 120;
+  c.Button8->SaleOnEverything = 0.5f;
+  std::istringstream in(
+      "step 0.02\nquote UpgradeCPS2\nquote UpgradeCPS1\ncall UpgradeCPS1.ButtonPress1\n"
+      "step 0.02\nquote UpgradeCPS1\nquote Ham1\nquote Anvil\n");
+  std::ostringstream out, err;
+  runner.Run(in, out, err);
+  EXPECT_EQ(out.str(),
+            "level=1 price=250 affordable=false finished=false\n"
+            "level=1 price=25 affordable=true finished=false\n"
+            "level=2 price=50 affordable=true finished=false\n"
+            "level=1 price=150 affordable=false finished=false\n");
+  EXPECT_EQ(err.str(), "error: Anvil sells nothing\n");
+}
+
 }  // namespace
