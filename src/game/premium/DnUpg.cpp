@@ -3,6 +3,7 @@
 #include "engine/NumberText.h"
 #include "game/core/ButtonClicker.h"
 #include "game/premium/DonatScript.h"
+#include "game/services/AdToBonus.h"
 #include "game/ui/WidgetText.h"
 
 namespace game {
@@ -43,7 +44,8 @@ ShopItem::Refusal DnUpg::Refuse(int) {
 }
 
 void DnUpg::Apply(int) {
-  ButtonClicker->PlusTotalClicks *= row_.factor;
+  ApplyBought(AdToBonus, ButtonClicker->PlusTotalClicks,
+              [this](double perPress) { return perPress * row_.factor; });
 }
 
 }  // namespace game

@@ -116,6 +116,7 @@ void WireKarmaCard(WorkshopComponents& c, engine::Component& item, const CardLab
     ladder->Button8 = c.Button8;
     ladder->AnvilPointsScript = c.AnvilPointsScript;
     ladder->DonatScript = c.DonatScript;
+    ladder->AdToBonus = c.AdToBonus;
     ladder->MoneyText = labels.money;
     ladder->DescriptionText = labels.description;
   } else if (auto* b5 = dynamic_cast<Button5*>(&item)) {
@@ -161,6 +162,7 @@ engine::GameObject& Workshop::BuildStandardPanel() {
     pages.cards.push_back(&card);
     if (AutoClickerLadder* ladder = ladders[i]) {
       ladder->Clicker = c_.ButtonClicker;
+      ladder->AdToBonus = c_.AdToBonus;
       ladder->Button8 = c_.Button8;
       ladder->CurrObj1 = &card;
       ladder->MoneyText = labels.money;
@@ -180,6 +182,7 @@ engine::GameObject& Workshop::BuildStandardPanel() {
   uc.Ham1 = c_.Ham1;
   uc.Karma = c_.KarmaScript;
   uc.AP = c_.AnvilPointsScript;
+  uc.AdToBonus = c_.AdToBonus;
   pages.Show(0);
   return shop;
 }

@@ -66,8 +66,9 @@ TEST_F(AdToBonusTest, TwoVideosDoubleOnceAndAddFourHoursEach) {
 }
 
 // The bonus ends on the first frame that finds no time left, whoever cut it,
-// and halves what an upgrade added meanwhile too.
-TEST_F(AdToBonusTest, TheEndHalvesInPlaceOnTheNextFrame) {
+// and leaves what was bought meanwhile whole: 10, doubled 20, +4 bought 28,
+// halved 14.
+TEST_F(AdToBonusTest, TheEndHalvesInPlaceOnTheNextFrameAndKeepsWhatWasBought) {
   const struct {
     const char* name;
     bool byAbsence;  // a day away (the offline computation) or the countdown
@@ -80,12 +81,16 @@ TEST_F(AdToBonusTest, TheEndHalvesInPlaceOnTheNextFrame) {
     bc.UpgradedCPS = 10;
     bonus().GetTime();
     EXPECT_EQ(bc.UpgradedCPS, 20);
-    bc.UpgradedCPS += 4;  // an upgrade worth +4 bought during the bonus
+    money() = 1e9;
+    ASSERT_TRUE(scene().Call("UpgradeCPS2.ButtonPress1"));  // +4 income per tick
+    Step();
+    EXPECT_EQ(bc.UpgradedCPS, 28);
     if (k.byAbsence) {
       c().NastrokiaPers->FirstStart = false;
       off().Save();
       clock_.Advance(86400);
       Build();
+      EXPECT_EQ(c().ButtonClicker->UpgradedCPS, 28);  // saved doubled
       EXPECT_EQ(bonus().TimeAll, 0);
       EXPECT_TRUE(bonus().isSet);
     } else {
@@ -94,10 +99,83 @@ TEST_F(AdToBonusTest, TheEndHalvesInPlaceOnTheNextFrame) {
     }
     Step();
     EXPECT_FALSE(bonus().isSet);
-    EXPECT_EQ(c().ButtonClicker->UpgradedCPS, 12);
+    EXPECT_EQ(c().ButtonClicker->UpgradedCPS, 14);
     Step();
     EXPECT_EQ(Text("AdToBonus.TimerImage"), "00:00:00:00");
-    EXPECT_EQ(c().ButtonClicker->UpgradedCPS, 12);
+    EXPECT_EQ(c().ButtonClicker->UpgradedCPS, 14);
+  }
+}
+
+// Every purchase that changes one of the five doubled values, adds and
+// multiplies: bought during the bonus and the bonus ended, the values are
+// exactly those of the same purchase made without the bonus.
+TEST_F(AdToBonusTest, EveryPurchaseDuringTheBonusOutlivesItWhole) {
+  using Components = game::WorkshopComponents;
+  const struct {
+    const char* operation;
+    void (*prepare)(Components&);
+  } purchases[] = {
+      // Level 14: money, karma chance and AP per tap at once (it needs a hammer).
+      {"UpgradeClick.ButtonPress",
+       [](Components& c) {
+         c.UpgradeClick->PlaceUpgrade = 14;
+         c.Ham1->SpriteRenderInt = 1;
+       }},
+      {"UpgradeCPS2.ButtonPress1", nullptr},
+      {"Button1.ButtonPress1", nullptr},  // x money per tap
+      {"Button2.ButtonPress1", nullptr},  // x income
+      {"Button3.ButtonPress1", nullptr},  // x karma per win, single precision
+      {"Button4.ButtonPress1", nullptr},  // x karma chance
+      {"Button7.ButtonPress1", nullptr},  // x AP per tap
+      {"Ham1.PressBut", nullptr},         // + AP per tap
+      {"Ham2.PressBut", nullptr},         // x AP per tap
+      {"DnUpgGHam.PressBut", nullptr},    // (AP per tap + 1) x 100
+      {"WAIST.ButtonClick", nullptr},
+      {"DnUpg1.ButtonPress", nullptr},
+      {"DnUpgKarma.ClickOnButton1", nullptr},
+  };
+  struct Values {
+    double cps, perTap, chance;
+    float karma;
+    double ap;
+    bool operator==(const Values&) const = default;
+  };
+  const Values start{3, 5, 1.5, 0.75f, 2};
+  const auto buy = [&](const char* operation, void (*prepare)(Components&), bool duringBonus) {
+    Build();
+    Step();
+    auto& bc = *c().ButtonClicker;
+    auto& ks = *c().KarmaScript;
+    auto& ap = *c().AnvilPointsScript;
+    bc.UpgradedCPS = start.cps;
+    bc.PlusTotalClicks = start.perTap;
+    ks.PlusKarma = start.chance;
+    ks.UpgradedKarma = start.karma;
+    ap.PlusAnvilPoints = start.ap;
+    bc.TotalClicks = ks.TotalKarma = ap.TotalAnvilPoints = c().DonatScript->TotalEmeralds = 1e30;
+    if (prepare) prepare(c());
+    if (duringBonus) bonus().GetTime();
+    EXPECT_TRUE(scene().Call(operation));
+    Step();
+    if (duringBonus) {
+      EXPECT_TRUE(bonus().isSet);
+      bonus().TimeAll = 0;
+      Step();
+      EXPECT_FALSE(bonus().isSet);
+    }
+    return Values{bc.UpgradedCPS, bc.PlusTotalClicks, ks.PlusKarma, ks.UpgradedKarma,
+                  ap.PlusAnvilPoints};
+  };
+  for (const auto& p : purchases) {
+    SCOPED_TRACE(p.operation);
+    const Values plain = buy(p.operation, p.prepare, false);
+    EXPECT_NE(plain, start);  // the purchase was made
+    const Values bonused = buy(p.operation, p.prepare, true);
+    EXPECT_EQ(bonused.cps, plain.cps);
+    EXPECT_EQ(bonused.perTap, plain.perTap);
+    EXPECT_EQ(bonused.chance, plain.chance);
+    EXPECT_EQ(bonused.karma, plain.karma);
+    EXPECT_EQ(bonused.ap, plain.ap);
   }
 }
 
