@@ -276,28 +276,51 @@ class OfflineBoxAdTest : public AdToBonusTest {
   }
 };
 
-TEST_F(OfflineBoxAdTest, X2VideoPaysTwiceTheAmountsEachTime) {
+// After each x2 press the status line says how the video ended: a finished
+// one pays (again each time) and says so, a skip says "Skip", and only a video
+// that never answered (failed, not ready) is an error. The buttons come back
+// 2 s after the press, the box stays.
+TEST_F(OfflineBoxAdTest, TheStatusLineSaysHowEachX2VideoEnded) {
+  const struct {
+    const char* name;
+    std::optional<AdResult> outcome;  // none: the placement is not ready
+    const char* line;
+    double paid;
+  } cases[] = {
+      {"finished", AdResult::Finished, "x2 collected!", 2 * 100},
+      {"skipped", AdResult::Skipped, "Skip", 0},
+      {"finished again", AdResult::Finished, "x2 collected!", 2 * 100},
+      {"failed", AdResult::Failed, "ERROR. Please try again...", 0},
+      {"not ready", std::nullopt, "ERROR. Please try again...", 0},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const double before = money();
+    ads_.SetReady("rewardedVideo", k.outcome.has_value());
+    if (k.outcome) ads_.SetNextOutcome(*k.outcome);
+    Watch("OfflineScript.X2");
+    EXPECT_FALSE(Interactable("OfflineScript.X2"));
+    EXPECT_DOUBLE_EQ(money(), before + k.paid);
+    Step(0.5f, 5);
+    EXPECT_TRUE(Interactable("OfflineScript.X1"));
+    EXPECT_TRUE(Interactable("OfflineScript.X2"));
+    EXPECT_EQ(Text("OfflineScript.TheoryError"), k.line);
+    EXPECT_TRUE(Obj("OfflineScript.BoxObj").activeSelf());
+  }
+  EXPECT_TRUE(Logged("Nice.Thanks"));
+
+  // A video still running when the buttons return: no answer yet is an
+  // error, until the finished video pays and says so.
+  ads_.SetReady("rewardedVideo", true);
+  ads_.SetDefaultOutcome(std::nullopt);
   const double before = money();
   Watch("OfflineScript.X2");
-  EXPECT_TRUE(Logged("Nice.Thanks"));
+  Step(0.5f, 5);
+  EXPECT_EQ(Text("OfflineScript.TheoryError"), "ERROR. Please try again...");
+  ads_.EndShow(AdResult::Finished);
+  Step();
+  EXPECT_EQ(Text("OfflineScript.TheoryError"), "x2 collected!");
   EXPECT_DOUBLE_EQ(money(), before + 2 * 100);
-  // The box stays, its buttons come back after 2 s, and a second video pays again.
-  EXPECT_TRUE(Obj("OfflineScript.BoxObj").activeSelf());
-  EXPECT_FALSE(Interactable("OfflineScript.X2"));
-  Step(0.5f, 5);
-  EXPECT_TRUE(Interactable("OfflineScript.X1"));
-  EXPECT_EQ(Text("OfflineScript.TheoryError"), "ERROR. Please try again...");
-  Watch("OfflineScript.X2");
-  EXPECT_DOUBLE_EQ(money(), before + 4 * 100);
-
-  // Skipped: "Skip", then the 2 s line, which stays.
-  ads_.SetNextOutcome(AdResult::Skipped);
-  Step(0.5f, 5);
-  Watch("OfflineScript.X2");
-  EXPECT_EQ(Text("OfflineScript.TheoryError"), "Skip");
-  Step(0.5f, 5);
-  EXPECT_EQ(Text("OfflineScript.TheoryError"), "ERROR. Please try again...");
-  EXPECT_DOUBLE_EQ(money(), before + 4 * 100);
 }
 
 TEST_F(OfflineBoxAdTest, TheFollowUpVideoClosesTheBoxAndPaysOnceMore) {
