@@ -263,18 +263,21 @@ void Scene::RemoveDestroyed() {
                  objects_.end());
 }
 
-void Scene::Frame(float dt) {
-  if (!begun_) Begin();
-  time_ += dt;
-  ++frameCount_;
-
+void Scene::DeliverCallbacks() {
   std::vector<std::function<void()>> callbacks;
   {
     std::lock_guard lock(callbacksMutex_);
     callbacks.swap(callbacks_);
   }
   for (auto& fn : callbacks) fn();
+}
 
+void Scene::Frame(float dt) {
+  if (!begun_) Begin();
+  time_ += dt;
+  ++frameCount_;
+
+  DeliverCallbacks();
   DeliverInput();
 
   StartPending();

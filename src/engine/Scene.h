@@ -82,6 +82,9 @@ class Scene {
   // Service callbacks, delivered in step 1 on the main thread. Safe to call
   // from any thread.
   void QueueCallback(std::function<void()> fn);
+  // Runs the callbacks queued so far, as a frame's step 1 does; for a last
+  // save between frames.
+  void DeliverCallbacks();
   // Whether a button click on this object would be taken now.
   static bool Clickable(const GameObject& object);
   // The sound of a click taken by a button, chosen by the game (may be null).

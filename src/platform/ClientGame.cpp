@@ -42,6 +42,10 @@ void ClientGame::Frame(float dt) {
 }
 
 void ClientGame::Save() {
+  if (ads_->watched()) {
+    ads_->EndShow(engine::AdResult::Finished);
+    scene().DeliverCallbacks();  // the reward, before the save
+  }
   workshop().components().OfflineScript->Save();
   prefs_.Commit();
 }
@@ -59,6 +63,7 @@ void ClientGame::StrikeAnvil(const std::vector<DrawItem>& items) {
 }
 
 void ClientGame::Back() {
+  if (overlays_->Back()) return;
   if (scene().HasOperation(kBackOperation)) scene().Call(kBackOperation);
 }
 

@@ -33,13 +33,14 @@ class ClientGame {
   void Begin() { host_->Begin(); }
   // The game's frame, then the overlays and the pops.
   void Frame(float dt);
-  // A clean quit or a trip to the background keeps everything.
+  // A clean quit or a trip to the background keeps everything, the reward
+  // of a video watched to its end whose card is still open too.
   void Save();
   // A pointer press at (x, y) reached `hit`: one on the anvil shows what it earns there.
   void Pressed(const engine::Hit& hit, float x, float y);
   // A key strikes the anvil, if it can be struck, its money shown where it is drawn.
   void StrikeAnvil(const std::vector<DrawItem>& items);
-  // Escape: the game's way back.
+  // Escape: the shown video's, else the game's way back.
   void Back();
 
   game::GameHost& host() { return *host_; }

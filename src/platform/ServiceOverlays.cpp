@@ -39,7 +39,10 @@ ServiceOverlays::ServiceOverlays(engine::Scene& scene, SimulatedAdService& ads,
 
 void ServiceOverlays::BuildVideo(engine::Scene& s) {
   engine::GameObject& canvas = build::Canvas(s, "AdVideo", 95);
-  build::Panel(s, "AdVideo.Backdrop", &canvas, build::kFullCanvas, kBlack);
+  // A tap beside the card lands on the backdrop.
+  engine::GameObject& backdrop =
+      build::Panel(s, "AdVideo.Backdrop", &canvas, build::kFullCanvas, kBlack);
+  backdrop.AddCollider().onPressOperations = {"AdVideo.TapBeside"};
   build::Text(s, "AdVideo.Sponsor", &canvas, {0.f, 560.f, 600.f, 40.f}, "SPONSORED VIDEO", 28.f,
               kHint, engine::TextAlign::Center, true);
   engine::GameObject& card =
@@ -52,9 +55,8 @@ void ServiceOverlays::BuildVideo(engine::Scene& s) {
               36.f, palette::kGold, engine::TextAlign::Center, true);
   build::Text(s, "AdVideo.Tagline", &card, {0.f, -165.f, 560.f, 34.f},
               "Hammers, anvils and sparks: all day, every day.", 22.f, palette::kText);
-  placement_ =
-      build::Text(s, "AdVideo.Placement", &card, {0.f, -340.f, 560.f, 26.f}, "", 18.f, kHint)
-          .label();
+  title_ =
+      build::Text(s, "AdVideo.Title", &card, {0.f, -342.f, 560.f, 30.f}, "", 22.f, kHint).label();
   build::Panel(s, "AdVideo.Track", &card, {0.f, -260.f, 520.f, 22.f}, palette::kDark);
   engine::GameObject& bar =
       build::Panel(s, "AdVideo.Progress", &card, {0.f, -260.f, 520.f, 22.f}, palette::kGold);
@@ -67,6 +69,7 @@ void ServiceOverlays::BuildVideo(engine::Scene& s) {
                                 "AdVideo.Close", palette::kButton, 32.f);
   closeCaption_ = close_->children().front()->label();
   s.RegisterOperation("AdVideo.Close", [this] { CloseVideo(); });
+  s.RegisterOperation("AdVideo.TapBeside", [this] { TapBesideVideo(); });
   video_ = &canvas;
   video_->SetActive(false);
 }
@@ -99,10 +102,31 @@ void ServiceOverlays::BuildDialog(engine::Scene& s) {
   dialog_->SetActive(false);
 }
 
+std::string ServiceOverlays::TitleOf(const std::string& placement) {
+  static const std::map<std::string, std::string> kTitles = {
+      {"rewardedVideo", "x2 offline earnings video"},
+      {"rewardedVideo1", "x2 income video"},
+      {"rewardedVideo2", "exchange speed-up video"},
+      {"video", "bonus video"},
+  };
+  const auto title = kTitles.find(placement);
+  return title != kTitles.end() ? title->second : "rewarded video";
+}
+
 void ServiceOverlays::CloseVideo() {
-  if (!ads_.showing()) return;
-  // Closed before the end is a skip; the reward is only for the whole video.
-  ads_.EndShow(elapsed_ >= videoSeconds_ ? engine::AdResult::Finished : engine::AdResult::Skipped);
+  // Closed before the end is a skip; the service knows a video watched through.
+  ads_.EndShow(engine::AdResult::Skipped);
+}
+
+void ServiceOverlays::TapBesideVideo() {
+  // Before the end a stray tap must not throw the video away.
+  if (ads_.watched()) CloseVideo();
+}
+
+bool ServiceOverlays::Back() {
+  if (!ads_.showing()) return false;
+  if (elapsed_ >= skipAfter_) CloseVideo();
+  return true;
 }
 
 void ServiceOverlays::Update(float dt) {
@@ -120,7 +144,8 @@ void ServiceOverlays::Update(float dt) {
     glow_->transform.scale = {1.f + 0.08f * beat, 1.f + 0.08f * beat};
     const int left = static_cast<int>(std::ceil(videoSeconds_ - t));
     countdown_->text = left > 0 ? fmt::format("Reward in {0} s", left) : "Reward earned!";
-    placement_->text = *ads_.showing();
+    if (left <= 0) ads_.Watched();
+    title_->text = TitleOf(*ads_.showing());
     close_->SetActive(elapsed_ >= skipAfter_);
     closeCaption_->text = left > 0 ? "SKIP" : "CLOSE";
   }

@@ -14,17 +14,26 @@ namespace platform {
 // "video" while an advert is shown (a short animated card, a countdown, a
 // close button after a few seconds) and the store's purchase dialog (pack,
 // price, BUY / CANCEL, and FAIL when the debug setting asks for it). Built
-// into the scene over everything; Update follows the services' state.
+// into the scene over everything; Update follows the services' state. A
+// video that played to its end pays however the card is left: its button,
+// Escape or Back, a tap beside the card.
 class ServiceOverlays {
  public:
   ServiceOverlays(engine::Scene& scene, SimulatedAdService& ads, SimulatedStore& store,
                   const game::Settings& settings);
   void Update(float dt);
+  // Escape or the phone's Back: while a video is shown it is the card's, and
+  // leaves it as its close button would once that is offered. False: no
+  // video, the key is the game's.
+  bool Back();
+  // What the card calls the video of `placement`, for the player.
+  static std::string TitleOf(const std::string& placement);
 
  private:
   void BuildVideo(engine::Scene& s);
   void BuildDialog(engine::Scene& s);
   void CloseVideo();
+  void TapBesideVideo();
 
   SimulatedAdService& ads_;
   SimulatedStore& store_;
@@ -38,7 +47,7 @@ class ServiceOverlays {
   engine::GameObject* glow_ = nullptr;
   engine::Image* progress_ = nullptr;
   engine::Label* countdown_ = nullptr;
-  engine::Label* placement_ = nullptr;
+  engine::Label* title_ = nullptr;
   engine::GameObject* close_ = nullptr;
   engine::Label* closeCaption_ = nullptr;
   engine::GameObject* dialog_ = nullptr;

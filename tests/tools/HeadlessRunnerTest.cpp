@@ -29,15 +29,17 @@ TEST(HeadlessRunner, BadCommandsGetOneLineErrorsAndAFailingExit) {
            "frobnicate\nstep\nstep -1\nstep x\npress Nowhere\nclick Anvil\n"
            "text Anvil\ncall Nobody.Nothing\nclock soon\ntext ButtonClicker.MachineScore\n",
            &err);
-  EXPECT_EQ(out, "0\n");  // the good command still answers
+  // The query among them answers with its error; the good one still answers.
+  EXPECT_EQ(out, "error: Anvil has no label\n0\n");
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 9);
   EXPECT_NE(err.find("unknown command: frobnicate"), std::string::npos);
   EXPECT_NE(err.find("no object named Nowhere"), std::string::npos);
   EXPECT_EQ(runner.exitCode(), 1);
 }
 
-// Each line alone: one error line, nothing on the output, the scene's time
-// untouched; a huge frame count is refused at once instead of being run.
+// Each line alone: one error line, on the output too for a query, the
+// scene's time untouched; a huge frame count is refused at once instead of
+// being run.
 TEST(HeadlessRunner, OutOfRangeNumbersAndStrayArgumentsAreRefused) {
   engine::DebugLog::SetSink(nullptr);
   const char* lines[] = {
@@ -67,7 +69,10 @@ TEST(HeadlessRunner, OutOfRangeNumbersAndStrayArgumentsAreRefused) {
   for (const char* line : lines) {
     tools::HeadlessRunner runner(1);
     std::string err;
-    EXPECT_EQ(Feed(runner, std::string(line) + "\n", &err), "") << line;
+    const std::string out = Feed(runner, std::string(line) + "\n", &err);
+    const std::string word(line, 0, std::string(line).find(' '));
+    const bool query = word == "text" || word == "state" || word == "help";
+    EXPECT_EQ(out, query ? err : "") << line;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << line << ": " << err;
     EXPECT_EQ(runner.exitCode(), 1) << line;
     EXPECT_EQ(runner.workshop().scene().frameCount(), 0u) << line;
@@ -105,10 +110,62 @@ TEST(HeadlessRunner, HelpPrintsEveryCommandsUsage) {
     Feed(fresh, names.back() + "\n", &unknown);
     EXPECT_EQ(unknown.find("unknown command"), std::string::npos) << line;
   }
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "step",   "press",        "click",  "tap",  "call",  "type",  "text",
-                       "labels", "interactable", "quote",  "list", "state", "clock", "restart",
-                       "pref",   "export",       "import", "quit", "ad",    "store", "help"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{
+                "step",         "press",  "click", "tap",  "call",  "type",  "text",    "labels",
+                "interactable", "quote",  "look",  "list", "state", "clock", "restart", "pref",
+                "export",       "import", "quit",  "ad",   "store", "help"}));
+}
+
+// A script reads one line per query, whatever went wrong: the answer, or the
+// error (also on the error stream, and the exit status says so).
+TEST(HeadlessRunner, EveryQueryAnswersExactlyOneLine) {
+  engine::DebugLog::SetSink(nullptr);
+  const struct {
+    const char* query;
+    const char* answer;  // its start; errors whole
+  } cases[] = {
+      {"text ButtonClicker.MachineScore", "0"},
+      {"interactable AdToBonus.TVButton", "true"},
+      {"look Anvil", "shown=true "},
+      {"text Nowhere", "error: no object named Nowhere"},
+      {"text Anvil", "error: Anvil has no label"},
+      {"text", "error: usage: text OBJECT"},
+      {"interactable Anvil", "error: Anvil has no button"},
+      {"look Nowhere", "error: no object named Nowhere"},
+      {"look Anvil twice", "error: usage: look OBJECT"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.query);
+    tools::HeadlessRunner runner(1);
+    std::string err;
+    const std::string out = Feed(runner, std::string(k.query) + "\n", &err);
+    ASSERT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    EXPECT_EQ(out.rfind(k.answer, 0), 0u) << out;
+    const bool error = out.starts_with("error: ");
+    EXPECT_EQ(err, error ? out : "");
+    EXPECT_EQ(runner.exitCode(), error ? 1 : 0);
+  }
+}
+
+// What a picture test needs on one line: drawn or not, alpha, sprite, clip, rectangle.
+TEST(HeadlessRunner, LookShowsHowAnObjectIsDrawn) {
+  engine::DebugLog::SetSink(nullptr);
+  tools::HeadlessRunner runner(1);
+  Feed(runner, "pref FirstStart False\nrestart\nstep 0.25\n");
+  EXPECT_EQ(Feed(runner, "look Anvil\n"),
+            "shown=true alpha=1 sprite=World/stump.svg clip=- rect=190,815,420,250\n");
+  // Struck, it plays its clip (and squashes, so the rectangle moves).
+  const std::string struck = Feed(runner, "press Anvil\nstep 0.02\nlook Anvil\n");
+  EXPECT_EQ(struck.rfind("shown=true alpha=1 sprite=World/stump.svg clip=AnvilHit rect=", 0), 0u)
+      << struck;
+  // Level 0: the orders are hidden.
+  EXPECT_EQ(Feed(runner, "look OrdersButton\n"), "shown=false alpha=1 sprite=- clip=- rect=-\n");
+  // An auto-clicker card too dear for an empty wallet is dimmed.
+  const std::string card =
+      Feed(runner, "call ShopPanel.Open\nstep 0.25 8\nlook UpgradeCPS1.CurrObj1\n");
+  EXPECT_EQ(card.rfind("shown=true alpha=0.5 sprite=- clip=- rect=", 0), 0u) << card;
+  EXPECT_EQ(runner.exitCode(), 0);
 }
 
 TEST(HeadlessRunner, LabelsPrintsEveryLabelOnOneLine) {

@@ -1,5 +1,7 @@
 #include "tools/headless/HeadlessRunner.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -10,6 +12,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/Animation.h"
 #include "engine/NumberText.h"
 #include "game/AllComponents.h"
 #include "game/CanvasSize.h"
@@ -112,17 +115,21 @@ std::span<const HeadlessRunner::Command> HeadlessRunner::Commands() {
        "call a bound operation by name (N: its whole-number argument)", &HeadlessRunner::Call},
       {"type", 1, kAnyCount, "type OBJECT TEXT...", "set an input field's text and submit it",
        &HeadlessRunner::Type},
-      {"text", 1, 1, "text OBJECT", "print a label's text on one line", &HeadlessRunner::Text},
+      {"text", 1, 1, "text OBJECT", "print a label's text on one line", &HeadlessRunner::Text,
+       true},
       {"labels", 0, 0, "labels", "print every label as OBJECT=text, in scene order",
-       &HeadlessRunner::Labels},
+       &HeadlessRunner::Labels, true},
       {"interactable", 1, 1, "interactable OBJECT", "print whether a click would be taken",
-       &HeadlessRunner::Interactable},
+       &HeadlessRunner::Interactable, true},
       {"quote", 1, 1, "quote OBJECT",
        "print what the shop item on an object asks now: level, price, affordable, finished",
-       &HeadlessRunner::Quote},
-      {"list", 0, 0, "list", "print every object and operation", &HeadlessRunner::List},
+       &HeadlessRunner::Quote, true},
+      {"look", 1, 1, "look OBJECT",
+       "print how it is drawn: shown, alpha, sprite, clip and rect (left,top,width,height)",
+       &HeadlessRunner::Look, true},
+      {"list", 0, 0, "list", "print every object and operation", &HeadlessRunner::List, true},
       {"state", 0, 0, "state", "print every saved key as key=value, in save order",
-       &HeadlessRunner::State},
+       &HeadlessRunner::State, true},
       {"clock", 1, 1, "clock +SECONDS|-SECONDS",
        "move the device clock (forward: an absence; back: a clock set back)",
        &HeadlessRunner::Clock},
@@ -134,7 +141,7 @@ std::span<const HeadlessRunner::Command> HeadlessRunner::Commands() {
        &HeadlessRunner::Export},
       {"import", 1, 1, "import FILE",
        "check FILE, keep the stored entries beside it, replace them and restart",
-       &HeadlessRunner::Import},
+       &HeadlessRunner::Import, true},
       {"quit", 0, 0, "quit", "save and stop reading commands (a clean quit)",
        &HeadlessRunner::Quit},
       {"ad", 2, 3, "ad ready PLACEMENT yes|no / ad next finished|skipped|failed",
@@ -144,20 +151,24 @@ std::span<const HeadlessRunner::Command> HeadlessRunner::Commands() {
        "answer the next purchase (default: buy) / list unfinished transactions / end the "
        "process after the next grant is saved, before it is completed",
        &HeadlessRunner::Store},
-      {"help", 0, 0, "help", "print this list", &HeadlessRunner::Help},
+      {"help", 0, 0, "help",
+       "print this list (a command that prints an answer prints its error there too, on one "
+       "line)",
+       &HeadlessRunner::Help, true},
   };
   return kCommands;
 }
 
-bool HeadlessRunner::Fail(std::ostream& err, const std::string& message) {
-  err << "error: " << message << "\n";
+bool HeadlessRunner::Fail(const Line& l, const std::string& message) {
+  l.err << "error: " << message << "\n";
+  if (l.answers) l.out << "error: " << message << "\n";
   failed_ = true;
   return true;
 }
 
-engine::GameObject* HeadlessRunner::Object(const std::string& name, std::ostream& err) {
+engine::GameObject* HeadlessRunner::Object(const std::string& name, const Line& l) {
   engine::GameObject* o = host_.scene().Find(name);
-  if (!o) Fail(err, "no object named " + name);
+  if (!o) Fail(l, "no object named " + name);
   return o;
 }
 
@@ -167,49 +178,53 @@ bool HeadlessRunner::Execute(const std::string& line, std::ostream& out, std::os
   const auto commands = Commands();
   const auto command = std::find_if(commands.begin(), commands.end(),
                                     [&](const Command& c) { return c.name == words[0]; });
-  if (command == commands.end()) return Fail(err, "unknown command: " + words[0]);
+  // Not known, so not known to answer: the error goes to the error stream only.
+  if (command == commands.end()) {
+    return Fail(Line{words, line, out, err, false}, "unknown command: " + words[0]);
+  }
+  const Line l{words, line, out, err, command->answers};
   const std::size_t args = words.size() - 1;
   if (args < command->minArgs || args > command->maxArgs) {
-    return Fail(err, "usage: " + std::string(command->usage) +
-                         (command->maxArgs == 0 ? " (no arguments)" : ""));
+    return Fail(l, "usage: " + std::string(command->usage) +
+                       (command->maxArgs == 0 ? " (no arguments)" : ""));
   }
-  return (this->*command->run)(Line{words, line, out, err});
+  return (this->*command->run)(l);
 }
 
 bool HeadlessRunner::Step(const Line& l) {
   double dt = 0;
   long n = 1;
   if (!ParseNumber(l.words[1], dt) || dt < 0 || dt > kMaxFrameSeconds) {
-    return Fail(l.err, "step: DT must be a number from 0 to " +
-                           std::to_string(static_cast<int>(kMaxFrameSeconds)) + " seconds, not " +
-                           l.words[1]);
+    return Fail(l, "step: DT must be a number from 0 to " +
+                       std::to_string(static_cast<int>(kMaxFrameSeconds)) + " seconds, not " +
+                       l.words[1]);
   }
   if (l.words.size() > 2 && !ParseFrames(l.words[2], n)) {
-    return Fail(l.err, "step: N must be a whole number of frames from 0 to " +
-                           std::to_string(kMaxFrames) + ", not " + l.words[2]);
+    return Fail(l, "step: N must be a whole number of frames from 0 to " +
+                       std::to_string(kMaxFrames) + ", not " + l.words[2]);
   }
   for (long i = 0; i < n; ++i) host_.Frame(static_cast<float>(dt));
   return true;
 }
 
 bool HeadlessRunner::Press(const Line& l) {
-  engine::GameObject* o = Object(l.words[1], l.err);
+  engine::GameObject* o = Object(l.words[1], l);
   if (!o) return true;
-  if (!o->collider()) return Fail(l.err, l.words[1] + " has no collider");
+  if (!o->collider()) return Fail(l, l.words[1] + " has no collider");
   host_.scene().QueuePress(*o);
   return true;
 }
 
 bool HeadlessRunner::Click(const Line& l) {
-  engine::GameObject* o = Object(l.words[1], l.err);
+  engine::GameObject* o = Object(l.words[1], l);
   if (!o) return true;
-  if (!o->button()) return Fail(l.err, l.words[1] + " has no button");
+  if (!o->button()) return Fail(l, l.words[1] + " has no button");
   host_.scene().QueueClick(*o);
   return true;
 }
 
 bool HeadlessRunner::Tap(const Line& l) {
-  engine::GameObject* o = Object(l.words[1], l.err);
+  engine::GameObject* o = Object(l.words[1], l);
   if (!o) return true;
   engine::Scene& scene = host_.scene();
   const auto items = engine::BuildDrawList(scene, {game::kCanvasWidth, game::kCanvasHeight});
@@ -225,15 +240,15 @@ bool HeadlessRunner::Tap(const Line& l) {
 
 bool HeadlessRunner::Call(const Line& l) {
   if (l.words.size() == 2) {
-    if (!host_.scene().Call(l.words[1])) return Fail(l.err, "no operation named " + l.words[1]);
+    if (!host_.scene().Call(l.words[1])) return Fail(l, "no operation named " + l.words[1]);
     return true;
   }
   double n = 0;
   if (!ParseNumber(l.words[2], n) || n != std::floor(n) || std::fabs(n) > 1e9) {
-    return Fail(l.err, "call: N must be a whole number, not " + l.words[2]);
+    return Fail(l, "call: N must be a whole number, not " + l.words[2]);
   }
   if (!host_.scene().Call(l.words[1], static_cast<int>(n))) {
-    return Fail(l.err, "no operation taking a number named " + l.words[1]);
+    return Fail(l, "no operation taking a number named " + l.words[1]);
   }
   return true;
 }
@@ -252,7 +267,7 @@ bool HeadlessRunner::Ad(const Line& l) {
     ads_.SetNextOutcome(*result);
     return true;
   }
-  return Fail(l.err, "usage: ad ready PLACEMENT yes|no / ad next finished|skipped|failed");
+  return Fail(l, "usage: ad ready PLACEMENT yes|no / ad next finished|skipped|failed");
 }
 
 bool HeadlessRunner::Store(const Line& l) {
@@ -273,21 +288,21 @@ bool HeadlessRunner::Store(const Line& l) {
     store_.SetNextAnswer(*answer);
     return true;
   }
-  return Fail(l.err, "usage: store next buy|cancel|fail / store pending / store crash-after-grant");
+  return Fail(l, "usage: store next buy|cancel|fail / store pending / store crash-after-grant");
 }
 
 bool HeadlessRunner::Type(const Line& l) {
-  engine::GameObject* o = Object(l.words[1], l.err);
+  engine::GameObject* o = Object(l.words[1], l);
   if (!o) return true;
-  if (!o->inputField()) return Fail(l.err, l.words[1] + " has no input field");
+  if (!o->inputField()) return Fail(l, l.words[1] + " has no input field");
   host_.scene().QueueSubmit(*o, TextAfterTwoWords(l.line));
   return true;
 }
 
 bool HeadlessRunner::Text(const Line& l) {
-  engine::GameObject* o = Object(l.words[1], l.err);
+  engine::GameObject* o = Object(l.words[1], l);
   if (!o) return true;
-  if (!o->label()) return Fail(l.err, l.words[1] + " has no label");
+  if (!o->label()) return Fail(l, l.words[1] + " has no label");
   l.out << OneLine(o->label()->text) << "\n";
   return true;
 }
@@ -300,16 +315,16 @@ bool HeadlessRunner::Labels(const Line& l) {
 }
 
 bool HeadlessRunner::Interactable(const Line& l) {
-  engine::GameObject* o = Object(l.words[1], l.err);
+  engine::GameObject* o = Object(l.words[1], l);
   if (!o) return true;
-  if (!o->button()) return Fail(l.err, l.words[1] + " has no button");
+  if (!o->button()) return Fail(l, l.words[1] + " has no button");
   l.out << (engine::Scene::Clickable(*o) ? "true" : "false") << "\n";
   return true;
 }
 
 // From the item's quote, never from its labels.
 bool HeadlessRunner::Quote(const Line& l) {
-  engine::GameObject* o = Object(l.words[1], l.err);
+  engine::GameObject* o = Object(l.words[1], l);
   if (!o) return true;
   for (const auto& component : o->components()) {
     const auto* item = dynamic_cast<const game::ShopItem*>(component.get());
@@ -320,7 +335,44 @@ bool HeadlessRunner::Quote(const Line& l) {
           << " finished=" << (q.finished ? "true" : "false") << "\n";
     return true;
   }
-  return Fail(l.err, l.words[1] + " sells nothing");
+  return Fail(l, l.words[1] + " sells nothing");
+}
+
+// One line: whether it is drawn, its alpha as drawn (its own and its parents'
+// group alpha times its picture's or text's colour), its sprite (the path
+// below Sprites), its animation's current clip and the drawn rectangle in
+// canvas pixels; "-" for what it has not.
+bool HeadlessRunner::Look(const Line& l) {
+  engine::GameObject* o = Object(l.words[1], l);
+  if (!o) return true;
+  const auto items =
+      engine::BuildDrawList(host_.scene(), {game::kCanvasWidth, game::kCanvasHeight});
+  const engine::DrawItem* item = engine::FindItem(items, o);
+  float alpha = 1.f;
+  for (const engine::GameObject* p = o; p; p = p->parent()) alpha *= p->alpha;
+  const engine::Sprite* sprite = nullptr;
+  if (const engine::Image* i = o->image()) {
+    alpha *= i->color.a;
+    sprite = i->sprite;
+  } else if (const engine::SpriteRenderer* r = o->spriteRenderer()) {
+    alpha *= r->color.a;
+    sprite = r->sprite;
+  } else if (const engine::RawImage* r = o->rawImage()) {
+    alpha *= r->color.a;
+  } else if (const engine::Label* t = o->label()) {
+    alpha *= t->color.a;
+  }
+  const engine::AnimationPlayer* anim = o->animation();
+  const std::string clip = anim && !anim->current().empty() ? anim->current() : "-";
+  // Canvas pixels to a tenth: what a test can compare.
+  const auto px = [](float v) { return engine::GeneralFloat(std::round(v * 10.f) / 10.f); };
+  const std::string rect =
+      item ? fmt::format("{},{},{},{}", px(item->left()), px(item->top()), px(item->w), px(item->h))
+           : "-";
+  l.out << "shown=" << (item ? "true" : "false") << " alpha=" << engine::GeneralFloat(alpha)
+        << " sprite=" << (sprite ? sprite->path : "-") << " clip=" << clip << " rect=" << rect
+        << "\n";
+  return true;
 }
 
 bool HeadlessRunner::List(const Line& l) {
@@ -339,10 +391,10 @@ bool HeadlessRunner::State(const Line& l) {
 
 bool HeadlessRunner::Clock(const Line& l) {
   double seconds = 0;
-  if (!ParseNumber(l.words[1], seconds)) return Fail(l.err, "usage: clock +SECONDS|-SECONDS");
+  if (!ParseNumber(l.words[1], seconds)) return Fail(l, "usage: clock +SECONDS|-SECONDS");
   const double to = clock_.NowUtcSeconds() + seconds;
   if (to < kFirstClockSecond || to > kLastClockSecond) {
-    return Fail(l.err, "clock: the device clock must stay between the years 1 and 9999");
+    return Fail(l, "clock: the device clock must stay between the years 1 and 9999");
   }
   clock_.Advance(seconds);
   return true;
@@ -358,7 +410,7 @@ bool HeadlessRunner::Pref(const Line& l) {
   const std::string value = TextAfterTwoWords(l.line);
   const auto& keys = host_.workshop().components().OfflineScript->keys();
   if (std::string why = game::SaveFile::CheckEntry(keys, l.words[1], value); !why.empty()) {
-    return Fail(l.err, "pref: " + why);
+    return Fail(l, "pref: " + why);
   }
   game::FindKey(keys, l.words[1])->Store(*prefs_, value);
   // Written outside any frame, so on the file at once.
@@ -371,7 +423,7 @@ bool HeadlessRunner::Export(const Line& l) {
   if (std::string why =
           game::SaveFile::ExportFile(l.words[1], *prefs_, keys, game::SaveFile::Entries::Stored);
       !why.empty()) {
-    return Fail(l.err, "export: " + why);
+    return Fail(l, "export: " + why);
   }
   return true;
 }
@@ -386,7 +438,7 @@ bool HeadlessRunner::Import(const Line& l) {
   if (std::string why =
           game::SaveFile::ImportFile(file, *prefs_, keys, backupDir, clock_.NowUtcSeconds(), &kept);
       !why.empty()) {
-    return Fail(l.err, "import: " + why);
+    return Fail(l, "import: " + why);
   }
   l.out << "imported " << file.string() << "; the replaced entries are in " << kept.string()
         << "\n";

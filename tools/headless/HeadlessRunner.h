@@ -21,7 +21,9 @@ namespace tools {
 
 // Runs the real Workshop scene without a window, driven by one command per
 // line. Time is the sum of the stepped frames; the device clock moves only on
-// "clock". Errors are one line on the error stream and make exitCode() 1.
+// "clock". Errors are one line on the error stream and make exitCode() 1; a
+// command that answers (a query) prints its error as its one answer line too,
+// so a script reading answers line by line never waits for one.
 // Videos are watched to the end and purchases bought at once unless "ad next"
 // or "store next" say otherwise; the store's ledger is DIR/store.sqlite3.
 class HeadlessRunner {
@@ -49,11 +51,13 @@ class HeadlessRunner {
 
  private:
   // One command line, split into words; `line` keeps the text as typed.
+  // `answers`: the command prints an answer, so its error goes to `out` too.
   struct Line {
     const std::vector<std::string>& words;
     const std::string& line;
     std::ostream& out;
     std::ostream& err;
+    bool answers;
   };
   // Returns false to stop reading (only "quit" does).
   using Handler = bool (HeadlessRunner::*)(const Line&);
@@ -66,11 +70,12 @@ class HeadlessRunner {
     std::string_view usage;    // as "help" and the arity error print it
     std::string_view summary;  // what "help" adds after the usage
     Handler run;
+    bool answers = false;  // a query: prints an answer (or its error) on the output
   };
   static std::span<const Command> Commands();
 
-  bool Fail(std::ostream& err, const std::string& message);
-  engine::GameObject* Object(const std::string& name, std::ostream& err);
+  bool Fail(const Line& l, const std::string& message);
+  engine::GameObject* Object(const std::string& name, const Line& l);
 
   bool Step(const Line& l);
   bool Press(const Line& l);
@@ -82,6 +87,7 @@ class HeadlessRunner {
   bool Labels(const Line& l);
   bool Interactable(const Line& l);
   bool Quote(const Line& l);
+  bool Look(const Line& l);
   bool List(const Line& l);
   bool State(const Line& l);
   bool Clock(const Line& l);

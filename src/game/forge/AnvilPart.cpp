@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "game/core/ArrayToText.h"
 #include "game/orders/AnvilPointsScript.h"
+#include "game/services/AdToBonus.h"
 #include "game/ui/WidgetText.h"
 #include "game/upgrades/Button8.h"
 
@@ -61,7 +62,8 @@ void AnvilPart::ShowFinished() {
 }
 
 void AnvilPart::Apply(int) {
-  AnvilPointsScript->PlusAnvilPoints *= row_.factor;
+  ApplyBought(AdToBonus, AnvilPointsScript->PlusAnvilPoints,
+              [this](double perPress) { return perPress * row_.factor; });
   APToBuy *= row_.growth;
 }
 

@@ -8,6 +8,7 @@
 
 namespace game {
 
+class AdToBonus;
 class AnvilPointsScript;
 class Button8;
 
@@ -21,6 +22,7 @@ class AnvilPart : public ShopItem {
  public:
   game::Button8* Button8 = nullptr;  // SaleOnEverything lowers the charge
   game::AnvilPointsScript* AnvilPointsScript = nullptr;
+  game::AdToBonus* AdToBonus = nullptr;                  // purchases made during the x2 bonus
   std::vector<const engine::Sprite*> AnvlilPartSprites;  // by level
   engine::GameObject* Part = nullptr;                    // drawn on the anvil: "WAIST.Waist" ...
   engine::Label* UpgName = nullptr;

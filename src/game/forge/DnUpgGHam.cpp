@@ -3,6 +3,7 @@
 #include "game/forge/HammerLadder.h"
 #include "game/orders/AnvilPointsScript.h"
 #include "game/premium/DonatScript.h"
+#include "game/services/AdToBonus.h"
 
 namespace game {
 
@@ -38,9 +39,8 @@ double DnUpgGHam::Charge(int, double) const {
 
 void DnUpgGHam::Apply(int) {
   UnInteractBut();
-  double& perPress = AnvilPointsScript->PlusAnvilPoints;
-  perPress += 1;
-  perPress *= 100;
+  ApplyBought(AdToBonus, AnvilPointsScript->PlusAnvilPoints,
+              [](double perPress) { return (perPress + 1) * 100; });
 }
 
 }  // namespace game

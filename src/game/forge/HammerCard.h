@@ -7,6 +7,7 @@
 
 namespace game {
 
+class AdToBonus;
 class AnvilPointsScript;
 class Button8;
 
@@ -18,7 +19,8 @@ class Button8;
 class HammerCard : public ShopItem {
  public:
   game::AnvilPointsScript* AnvilPointsScript = nullptr;
-  game::Button8* Button8 = nullptr;  // SaleOnEverything lowers the price
+  game::AdToBonus* AdToBonus = nullptr;  // purchases made during the x2 bonus
+  game::Button8* Button8 = nullptr;      // SaleOnEverything lowers the price
   bool isPressed = false;
   bool ButActive = false;  // bought
   float APToBuy = 0.f;     // price before the discount, a scene value

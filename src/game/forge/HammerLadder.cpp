@@ -2,6 +2,7 @@
 
 #include "engine/Resources.h"
 #include "game/orders/AnvilPointsScript.h"
+#include "game/services/AdToBonus.h"
 #include "game/ui/WidgetText.h"
 
 namespace game {
@@ -36,8 +37,9 @@ void HammerLadder::Show(int) {
 void HammerLadder::Apply(int) {
   UnInteractBut();
   HamLegacy->SpriteRenderInt = row_.index;
-  double& perPress = AnvilPointsScript->PlusAnvilPoints;
-  perPress = row_.adds ? perPress + row_.amount : perPress * row_.amount;
+  ApplyBought(AdToBonus, AnvilPointsScript->PlusAnvilPoints, [this](double perPress) {
+    return row_.adds ? perPress + row_.amount : perPress * row_.amount;
+  });
 }
 
 void Ham1::Start() {

@@ -209,13 +209,15 @@ void OfflineScript::StopOfflineBox_X2() {
   if (X1) X1->interactable = false;
   if (X2) X2->interactable = false;
   if (TheoryError) TheoryError->text = "Please Wait...";
+  boxAnswered_ = false;
   Invoke("ShowButtons", 2.f);
 }
 
 void OfflineScript::ShowButtons() {
   if (X1) X1->interactable = true;
   if (X2) X2->interactable = true;
-  if (TheoryError) TheoryError->text = "ERROR. Please try again...";
+  // Only a video that never answered is an error.
+  if (TheoryError && !boxAnswered_) TheoryError->text = "ERROR. Please try again...";
 }
 
 }  // namespace game
@@ -258,12 +260,15 @@ void OfflineScript::OnAdFinished(const std::string& placement, engine::AdResult 
 void OfflineScript::HandleAdFinished(const std::string& placement, engine::AdResult result) {
   if (result == engine::AdResult::Skipped) {
     if (TheoryError) TheoryError->text = "Skip";
+    boxAnswered_ = true;
     return;
   }
   if (result != engine::AdResult::Finished) return;
   if (placement == "rewardedVideo") {
     engine::DebugLog::Info("Nice.Thanks");
     AddPayout(*c_, TempaCPS, TempaKarma, TempAnvilPoints);
+    if (TheoryError) TheoryError->text = kCollectedText;
+    boxAnswered_ = true;
     if (NotWatchVideoAd) {
       NotWatchVideoAd = false;
       if (ads_) ads_->Show("video");

@@ -52,6 +52,8 @@ class OfflineScript : public engine::Component, public engine::AdListener {
   static constexpr const char* kGrantedKey = "PurchasesGranted";
   static constexpr float kAutosaveSeconds = 5.f;
   static constexpr float kBoxAfterSeconds = 30.f;
+  // The offline box's status line once the x2 video has paid.
+  static constexpr const char* kCollectedText = "x2 collected!";
 
   ~OfflineScript() override;
   void Start() override;
@@ -89,6 +91,9 @@ class OfflineScript : public engine::Component, public engine::AdListener {
   WorkshopComponents* c_ = nullptr;
   engine::AdService* ads_ = nullptr;  // kept: the scene is gone when this goes
   std::vector<SaveKey> keys_;
+  // The status line holds the answer to the last x2 press (the reward or a
+  // skip), which the buttons' return must not overwrite.
+  bool boxAnswered_ = false;
 };
 
 }  // namespace game

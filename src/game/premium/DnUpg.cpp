@@ -3,6 +3,7 @@
 #include "engine/NumberText.h"
 #include "game/core/ButtonClicker.h"
 #include "game/premium/DonatScript.h"
+#include "game/services/AdToBonus.h"
 #include "game/ui/WidgetText.h"
 
 namespace game {
@@ -46,7 +47,8 @@ ShopItem::Refusal DnUpg::Refusing(int) const {
 }
 
 void DnUpg::Apply(int) {
-  ButtonClicker->PlusTotalClicks *= row_.factor;
+  ApplyBought(AdToBonus, ButtonClicker->PlusTotalClicks,
+              [this](double perPress) { return perPress * row_.factor; });
 }
 
 }  // namespace game

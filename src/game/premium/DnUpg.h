@@ -5,6 +5,7 @@
 
 namespace game {
 
+class AdToBonus;
 class ButtonClicker;
 class DonatScript;
 
@@ -22,6 +23,7 @@ class DnUpg : public ShopItem {
 
   game::ButtonClicker* ButtonClicker = nullptr;  // unused by DnUpg4 to DnUpg6
   game::DonatScript* DonatScript = nullptr;
+  game::AdToBonus* AdToBonus = nullptr;  // purchases made during the x2 bonus
   engine::Label* MoneyText = nullptr;
   bool isClicked = false;  // the offer is closed; nothing here sets it for a boost
   double EmeraldsToGet = 0;

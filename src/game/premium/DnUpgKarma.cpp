@@ -3,6 +3,7 @@
 #include "engine/NumberText.h"
 #include "game/core/KarmaScript.h"
 #include "game/premium/DonatScript.h"
+#include "game/services/AdToBonus.h"
 
 namespace game {
 
@@ -27,7 +28,8 @@ void DnUpgKarma::Update(float) {
 
 void DnUpgKarma::Buy(const KarmaUpgButton& offer) {
   if (!Spend(DonatScript->TotalEmeralds, offer.money)) return;
-  KarmaScript->UpgradedKarma *= offer.multiply;
+  const float multiply = offer.multiply;
+  ApplyBought(AdToBonus, KarmaScript->UpgradedKarma, [multiply](float v) { return v * multiply; });
 }
 
 }  // namespace game

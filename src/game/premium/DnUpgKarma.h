@@ -5,6 +5,7 @@
 
 namespace game {
 
+class AdToBonus;
 class DonatScript;
 class KarmaScript;
 
@@ -25,6 +26,7 @@ class DnUpgKarma : public engine::Component {
  public:
   game::KarmaScript* KarmaScript = nullptr;
   game::DonatScript* DonatScript = nullptr;
+  game::AdToBonus* AdToBonus = nullptr;  // purchases made during the x2 bonus
   KarmaUpgButton but1{20, 2.f};
   KarmaUpgButton but2{50, 8.f};
   engine::GameObject* button1 = nullptr;  // labels: price, then factor

@@ -120,6 +120,7 @@ engine::GameObject& Workshop::BuildEmeraldHammerCard(engine::GameObject& parent)
                       "DnUpgGHam.SetSpriteNine", palette::kEmerald, 22.f);
   g.EquipBut->SetActive(false);
   g.AnvilPointsScript = c_.AnvilPointsScript;
+  g.AdToBonus = c_.AdToBonus;
   g.DonatScript = c_.DonatScript;
   g.HamLegacy = c_.Ham1;
   g.Button8 = c_.Button8;
@@ -152,6 +153,7 @@ void Workshop::BuildForgePanel(const ScreenObjects& screen) {
     TF_FIELD(h, APMoney).Fill(*f.price);
     MarkOwned(s, card, name);
     h.AnvilPointsScript = c_.AnvilPointsScript;
+    h.AdToBonus = c_.AdToBonus;
     h.Button8 = c_.Button8;
     h.HamLegacy = c_.Ham1;
     h.APToBuy = settings_.HammerAPToBuy[i];
@@ -182,6 +184,7 @@ void Workshop::BuildForgePanel(const ScreenObjects& screen) {
     TF_FIELD(part, UpgMoney).Fill(*f.price);
     part.Button8 = c_.Button8;
     part.AnvilPointsScript = c_.AnvilPointsScript;
+    part.AdToBonus = c_.AdToBonus;
     part.APToBuy = p.price;
     part.StartAPToBuy = p.price;
     pages.cards.push_back(&card);

@@ -121,6 +121,7 @@ void Workshop::BuildEmeraldBoosts(engine::GameObject& panel) {
     DnUpg& boost = *boosts[i];
     boost.ButtonClicker = c_.ButtonClicker;
     boost.DonatScript = c_.DonatScript;
+    boost.AdToBonus = c_.AdToBonus;
     boost.EmeraldsToGet = settings_.DnUpgEmeralds[i];
     if (i >= std::size(kFactors)) {
       // Kept running for their own step, but nowhere a pointer can reach.
@@ -144,6 +145,7 @@ void Workshop::BuildEmeraldBoosts(engine::GameObject& panel) {
   DnUpgKarma& karma = *c_.DnUpgKarma;
   karma.KarmaScript = c_.KarmaScript;
   karma.DonatScript = c_.DonatScript;
+  karma.AdToBonus = c_.AdToBonus;
   const Rect price{-10.f, -36.f, 140.f, 40.f};
   const Rect gain{40.f, 20.f, 220.f, 60.f};
   karma.button1 =

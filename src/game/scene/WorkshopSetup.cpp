@@ -1,5 +1,6 @@
 // The smith of the workshop (eight body parts, the hammer in his hand), the
-// setup screen of the first start, and the banners of the level unlocks.
+// setup screen of the first start, the smith's name plate, and the banners of
+// the level unlocks.
 #include <string>
 #include <tuple>
 
@@ -7,6 +8,7 @@
 #include "game/AllComponents.h"
 #include "game/scene/SceneBuilder.h"
 #include "game/scene/Workshop.h"
+#include "game/ui/NamePlate.h"
 #include "game/ui/SetupGuide.h"
 
 namespace game {
@@ -61,6 +63,24 @@ engine::AnimationClip BannerPop(const char* name, std::vector<engine::Keyframe> 
   clip.tracks.push_back({engine::AnimProperty::ScaleY, scale});
   clip.tracks.push_back({engine::AnimProperty::Alpha, std::move(alpha)});
   return clip;
+}
+
+// The smith's name on a small plank on the wall, under the trophy shelf and
+// over his head; it takes no taps.
+void BuildNamePlate(engine::Scene& s, engine::GameObject& mainCanvas, Tutorial* tutorial) {
+  engine::GameObject& holder = s.CreateObject("NamePlate", &mainCanvas);
+  NamePlate& np = holder.AddComponent<NamePlate>();
+  np.Tutorial = tutorial;
+  engine::GameObject& plate =
+      build::Panel(s, TF_FIELD(np, Plate), &holder, Rect{-211.f, 152.f, 224.f, 50.f},
+                   engine::Color{0.5f, 0.36f, 0.2f, 1.f});
+  engine::GameObject& face =
+      build::Panel(s, "NamePlate.Face", &plate, {0.f, 0.f, 214.f, 40.f}, {0.22f, 0.15f, 0.1f, 1.f});
+  plate.image()->raycastTarget = false;
+  face.image()->raycastTarget = false;
+  build::Text(s, TF_FIELD(np, NameText), &plate, Rect{0.f, 0.f, 200.f, 36.f}, "", 24.f,
+              palette::kGold, engine::TextAlign::Center, true);
+  plate.SetActive(false);  // until the first step knows the name
 }
 
 }  // namespace
@@ -150,6 +170,7 @@ void Workshop::BuildSetupScreen(const ScreenObjects& screen) {
   np.SwordCanvas = &object("OrdersCanvas");
   np.SettingsCanvas = &canvas;
   np.MainCamera = screen.camera;
+  BuildNamePlate(s, *screen.mainCanvas, c_.Tutorial);
 }
 
 // The gates name today's main-screen buttons of the hammer, karma and
@@ -182,10 +203,11 @@ void Workshop::BuildLevelUnlocks() {
     t.TabLocks[i] = &lock;
   }
 
-  // The next goal, under the trophy shelf, until the last tab opens.
+  // The next goal, on the floor under the anvil (the smith's name plate hangs
+  // under the shelf), until the last tab opens.
   engine::GameObject& goal =
-      build::Text(s, TF_FIELD(t, GoalTxt), &object("MainCanvas"), Rect{0.f, 150.f, 680.f, 64.f}, "",
-                  24.f, palette::kText, engine::TextAlign::Center, true);
+      build::Text(s, TF_FIELD(t, GoalTxt), &object("MainCanvas"), Rect{0.f, -485.f, 680.f, 64.f},
+                  "", 24.f, palette::kText, engine::TextAlign::Center, true);
   goal.label()->outline = true;
 
   // The unlocks and the tips come over whatever screen the camera shows.

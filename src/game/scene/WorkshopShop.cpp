@@ -126,6 +126,7 @@ void WireKarmaCard(WorkshopComponents& c, engine::Component& item, const CardLab
     ladder->Button8 = c.Button8;
     ladder->AnvilPointsScript = c.AnvilPointsScript;
     ladder->DonatScript = c.DonatScript;
+    ladder->AdToBonus = c.AdToBonus;
     ladder->MoneyText = labels.money;
     ladder->DescriptionText = labels.description;
   } else if (auto* b5 = dynamic_cast<Button5*>(&item)) {
@@ -179,6 +180,7 @@ engine::GameObject& Workshop::BuildStandardPanel() {
     entry.slot = kFirstBulkSlot + static_cast<int>(i);
     if (AutoClickerLadder* ladder = ladders[i]) {
       ladder->Clicker = c_.ButtonClicker;
+      ladder->AdToBonus = c_.AdToBonus;
       ladder->Button8 = c_.Button8;
       ladder->CurrObj1 = &card;
       ladder->MoneyText = labels.money;
@@ -198,6 +200,7 @@ engine::GameObject& Workshop::BuildStandardPanel() {
   uc.Ham1 = c_.Ham1;
   uc.Karma = c_.KarmaScript;
   uc.AP = c_.AnvilPointsScript;
+  uc.AdToBonus = c_.AdToBonus;
   pages.Show(0);
   return shop;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/TextInputs.h"
 #include "game/core/GameComponent.h"
 
@@ -10,8 +12,8 @@ class KarmaScript;
 class AnvilPointsScript;
 
 // The x2 bonus: four hours of doubled income per rewarded video. The five
-// income values are doubled in place while it runs (and saved doubled), so an
-// upgrade bought meanwhile is halved with them at the end.
+// income values are doubled in place while it runs (and saved doubled); what
+// a purchase changes in them meanwhile goes through ApplyBought below.
 class AdToBonus : public engine::Component {
   TF_COMPONENT(AdToBonus)
  public:
@@ -44,5 +46,19 @@ class AdToBonus : public engine::Component {
   double _TimePerAd = 14400;
   engine::CachedText<double> timerText_;
 };
+
+// A purchase's effect on one of the five values the bonus doubles. While the
+// bonus runs the value stands doubled, so the effect is worked on the value as
+// it would stand without the bonus and the result doubled again: the halving
+// at the end leaves exactly what was bought. The value keeps its precision.
+template <class T, class Effect>
+void ApplyBought(const AdToBonus* bonus, T& value, Effect effect) {
+  static_assert(std::is_same_v<std::invoke_result_t<Effect, T>, T>);
+  if (bonus && bonus->isSet) {
+    value = effect(value / 2) * 2;
+  } else {
+    value = effect(value);
+  }
+}
 
 }  // namespace game

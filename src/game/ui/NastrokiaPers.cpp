@@ -1,6 +1,7 @@
 #include "game/ui/NastrokiaPers.h"
 
 #include "engine/DebugLog.h"
+#include "game/ui/Tutorial.h"
 
 namespace game {
 
@@ -95,6 +96,8 @@ void NastrokiaPers::Confirm() {
   for (const Part& p : Parts()) {
     if (*p.setup && *p.workshop) SetSprite(**p.workshop, SpriteOf(**p.setup));
   }
+  // The player record takes the chosen name, so the new game's save keeps it.
+  if (Tutorial) Tutorial->player.name = PlayerName;
   if (OfflineScript) OfflineScript->LoadNull();
 }
 

@@ -21,7 +21,7 @@ class NastrokiaPers : public engine::Component {
  public:
   using Sheet = std::vector<const engine::Sprite*>;
 
-  game::Tutorial* Tutorial = nullptr;  // wired for the scene's sake; unused here
+  game::Tutorial* Tutorial = nullptr;  // its player record takes the name on confirm
   engine::InputField* NameField = nullptr;
   game::OfflineScript* OfflineScript = nullptr;
   engine::GameObject* DefaultCanvas = nullptr;   // the main screen's interface

@@ -5,6 +5,7 @@
 #include "engine/NumberText.h"
 #include "game/core/ArrayToText.h"
 #include "game/core/ButtonClicker.h"
+#include "game/services/AdToBonus.h"
 #include "game/upgrades/Button8.h"
 
 namespace game {
@@ -50,7 +51,8 @@ void AutoClickerLadder::ShowFinished() {
 }
 
 void AutoClickerLadder::Apply(int) {
-  Clicker->UpgradedCPS += engine::RoundHalfEven(row_.gain, 1);
+  const double gain = engine::RoundHalfEven(row_.gain, 1);
+  ApplyBought(AdToBonus, Clicker->UpgradedCPS, [gain](double v) { return v + gain; });
 }
 
 void AutoClickerLadder::SetLive(bool interactable, bool dimmed) {

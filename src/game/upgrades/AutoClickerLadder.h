@@ -7,6 +7,7 @@
 namespace game {
 
 class Button8;
+class AdToBonus;
 class ButtonClicker;
 
 // Automatic-income ladders: eight shop items of 20 levels each, bought with
@@ -17,7 +18,8 @@ class AutoClickerLadder : public ShopItem {
   explicit AutoClickerLadder(const ladders::AutoClickerRow& row) : row_(row) {}
 
   game::ButtonClicker* Clicker = nullptr;
-  game::Button8* Button8 = nullptr;  // SaleOnEverything multiplies every price
+  game::AdToBonus* AdToBonus = nullptr;  // purchases made during the x2 bonus
+  game::Button8* Button8 = nullptr;      // SaleOnEverything multiplies every price
   engine::Label* MoneyText = nullptr;
   engine::Label* DescriptionText = nullptr;
   int PlaceUpgrade1 = 1;                   // next level to buy; 21 when all are bought

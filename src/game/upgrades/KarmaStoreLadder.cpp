@@ -10,6 +10,7 @@
 #include "game/core/KarmaScript.h"
 #include "game/orders/AnvilPointsScript.h"
 #include "game/premium/DonatScript.h"
+#include "game/services/AdToBonus.h"
 #include "game/upgrades/Button8.h"
 
 namespace game {
@@ -61,24 +62,25 @@ void KarmaStoreLadder::ShowFinished() {
 void KarmaStoreLadder::Apply(int level) {
   const float value = Value(level);
   const double wide = static_cast<double>(value);
+  const auto times = [wide](double v) { return v * wide; };
   switch (row_.effect) {
     case ladders::KarmaEffect::MoneyPerPress:
-      Clicker->PlusTotalClicks *= wide;
+      ApplyBought(AdToBonus, Clicker->PlusTotalClicks, times);
       break;
     case ladders::KarmaEffect::AutoIncome:
-      Clicker->UpgradedCPS *= wide;
+      ApplyBought(AdToBonus, Clicker->UpgradedCPS, times);
       break;
     case ladders::KarmaEffect::KarmaPerWin:
-      KarmaScript->UpgradedKarma *= value;
+      ApplyBought(AdToBonus, KarmaScript->UpgradedKarma, [value](float v) { return v * value; });
       break;
     case ladders::KarmaEffect::KarmaChance:
-      KarmaScript->PlusKarma *= wide;
+      ApplyBought(AdToBonus, KarmaScript->PlusKarma, times);
       break;
     case ladders::KarmaEffect::SecondsPerKarma:
       KarmaScript->SecondsToKarma = value;
       break;
     case ladders::KarmaEffect::APPerPress:
-      AnvilPointsScript->PlusAnvilPoints *= wide;
+      ApplyBought(AdToBonus, AnvilPointsScript->PlusAnvilPoints, times);
       break;
     case ladders::KarmaEffect::Emerald:
       DonatScript->TotalEmeralds += wide;

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class AdToBonus;
 class AnvilPointsScript;
 class Button8;
 class ButtonClicker;
@@ -26,6 +27,7 @@ class KarmaStoreLadder : public ShopItem {
   game::Button8* Button8 = nullptr;  // SaleOnEverything multiplies every price
   game::AnvilPointsScript* AnvilPointsScript = nullptr;
   game::DonatScript* DonatScript = nullptr;
+  game::AdToBonus* AdToBonus = nullptr;  // purchases made during the x2 bonus
   engine::Label* MoneyText = nullptr;
   engine::Label* DescriptionText = nullptr;
   int PlaceUpgrade1 = 1;  // next level to buy

@@ -8,6 +8,7 @@
 #include "game/core/KarmaScript.h"
 #include "game/forge/HammerLadder.h"
 #include "game/orders/AnvilPointsScript.h"
+#include "game/services/AdToBonus.h"
 #include "game/upgrades/Button8.h"
 #include "game/upgrades/LadderTables.h"
 
@@ -98,9 +99,12 @@ void UpgradeClick::Apply(int level) {
     Describe(*DescriptionText, descriptionInputs_, level, row.money, row.karma, row.ap, 36, 38);
     descriptionInputs_.Forget();
   }
-  Clicker->PlusTotalClicks += static_cast<double>(row.money);
-  if (row.karma != 0.f) Karma->PlusKarma += static_cast<double>(row.karma);
-  if (row.ap != 0.f) AP->PlusAnvilPoints += static_cast<double>(row.ap);
+  const auto add = [](float gain) {
+    return [gain](double v) { return v + static_cast<double>(gain); };
+  };
+  ApplyBought(AdToBonus, Clicker->PlusTotalClicks, add(row.money));
+  if (row.karma != 0.f) ApplyBought(AdToBonus, Karma->PlusKarma, add(row.karma));
+  if (row.ap != 0.f) ApplyBought(AdToBonus, AP->PlusAnvilPoints, add(row.ap));
 }
 
 void UpgradeClick::SetLive(bool interactable, bool dimmed) {

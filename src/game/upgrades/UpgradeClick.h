@@ -6,6 +6,7 @@
 
 namespace game {
 
+class AdToBonus;
 class AnvilPointsScript;
 class Button8;
 class ButtonClicker;
@@ -27,6 +28,7 @@ class UpgradeClick : public ShopItem {
   engine::Label* MoneyText = nullptr;
   game::KarmaScript* Karma = nullptr;
   game::AnvilPointsScript* AP = nullptr;
+  game::AdToBonus* AdToBonus = nullptr;  // purchases made during the x2 bonus
   engine::Label* DescriptionText = nullptr;
   int PlaceUpgrade = 1;  // next level to buy; 52 when all are bought
   bool UpgradeGetClicked = false;

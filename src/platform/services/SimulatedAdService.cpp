@@ -59,15 +59,22 @@ void SimulatedAdService::Show(const std::string& placement) {
   }
   for (auto* l : listeners_) l->OnAdStarted(placement);
   showing_ = placement;
+  watched_ = false;
   const std::optional<engine::AdResult> outcome = next_ ? next_ : default_;
   next_.reset();
   if (outcome) EndShow(*outcome);
 }
 
+void SimulatedAdService::Watched() {
+  if (showing_) watched_ = true;
+}
+
 void SimulatedAdService::EndShow(engine::AdResult result) {
   if (!showing_) return;
+  if (watched_) result = engine::AdResult::Finished;
   const std::string placement = *showing_;
   showing_.reset();
+  watched_ = false;
   ready_[placement] = Roll();
   Finish(placement, result);
   if (ready_[placement]) {

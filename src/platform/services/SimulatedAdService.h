@@ -14,7 +14,8 @@ namespace platform {
 // An advertising service without a network. A placement is ready with the
 // fill rate's chance, drawn again after each show. A shown video stays open
 // until EndShow (the client's overlay: watched to the end or closed early),
-// unless an outcome was scripted, which ends the show at once.
+// unless an outcome was scripted, which ends the show at once. Every show ends
+// in exactly one finished callback.
 class SimulatedAdService final : public engine::AdService {
  public:
   explicit SimulatedAdService(float fillRate = 1.f, std::uint64_t seed = 1);
@@ -33,6 +34,11 @@ class SimulatedAdService final : public engine::AdService {
 
   // The placement being shown, for the overlay; empty when none.
   const std::optional<std::string>& showing() const { return showing_; }
+  // The shown video has played to its end: however its show ends from now on
+  // (closed, left, the game put away), it ends finished.
+  void Watched();
+  bool watched() const { return watched_; }
+  // Ends the show with `result` (finished once watched); nothing if none runs.
   void EndShow(engine::AdResult result);
 
  private:
@@ -46,6 +52,7 @@ class SimulatedAdService final : public engine::AdService {
   std::optional<engine::AdResult> next_;
   std::optional<engine::AdResult> default_;
   std::optional<std::string> showing_;
+  bool watched_ = false;
   bool initialized_ = false;
 };
 

@@ -66,8 +66,9 @@ TEST_F(AdToBonusTest, TwoVideosDoubleOnceAndAddFourHoursEach) {
 }
 
 // The bonus ends on the first frame that finds no time left, whoever cut it,
-// and halves what an upgrade added meanwhile too.
-TEST_F(AdToBonusTest, TheEndHalvesInPlaceOnTheNextFrame) {
+// and leaves what was bought meanwhile whole: 10, doubled 20, +4 bought 28,
+// halved 14.
+TEST_F(AdToBonusTest, TheEndHalvesInPlaceOnTheNextFrameAndKeepsWhatWasBought) {
   const struct {
     const char* name;
     bool byAbsence;  // a day away (the offline computation) or the countdown
@@ -80,12 +81,16 @@ TEST_F(AdToBonusTest, TheEndHalvesInPlaceOnTheNextFrame) {
     bc.UpgradedCPS = 10;
     bonus().GetTime();
     EXPECT_EQ(bc.UpgradedCPS, 20);
-    bc.UpgradedCPS += 4;  // an upgrade worth +4 bought during the bonus
+    money() = 1e9;
+    ASSERT_TRUE(scene().Call("UpgradeCPS2.ButtonPress1"));  // +4 income per tick
+    Step();
+    EXPECT_EQ(bc.UpgradedCPS, 28);
     if (k.byAbsence) {
       c().NastrokiaPers->FirstStart = false;
       off().Save();
       clock_.Advance(86400);
       Build();
+      EXPECT_EQ(c().ButtonClicker->UpgradedCPS, 28);  // saved doubled
       EXPECT_EQ(bonus().TimeAll, 0);
       EXPECT_TRUE(bonus().isSet);
     } else {
@@ -94,10 +99,83 @@ TEST_F(AdToBonusTest, TheEndHalvesInPlaceOnTheNextFrame) {
     }
     Step();
     EXPECT_FALSE(bonus().isSet);
-    EXPECT_EQ(c().ButtonClicker->UpgradedCPS, 12);
+    EXPECT_EQ(c().ButtonClicker->UpgradedCPS, 14);
     Step();
     EXPECT_EQ(Text("AdToBonus.TimerImage"), "00:00:00:00");
-    EXPECT_EQ(c().ButtonClicker->UpgradedCPS, 12);
+    EXPECT_EQ(c().ButtonClicker->UpgradedCPS, 14);
+  }
+}
+
+// Every purchase that changes one of the five doubled values, adds and
+// multiplies: bought during the bonus and the bonus ended, the values are
+// exactly those of the same purchase made without the bonus.
+TEST_F(AdToBonusTest, EveryPurchaseDuringTheBonusOutlivesItWhole) {
+  using Components = game::WorkshopComponents;
+  const struct {
+    const char* operation;
+    void (*prepare)(Components&);
+  } purchases[] = {
+      // Level 14: money, karma chance and AP per tap at once (it needs a hammer).
+      {"UpgradeClick.ButtonPress",
+       [](Components& c) {
+         c.UpgradeClick->PlaceUpgrade = 14;
+         c.Ham1->SpriteRenderInt = 1;
+       }},
+      {"UpgradeCPS2.ButtonPress1", nullptr},
+      {"Button1.ButtonPress1", nullptr},  // x money per tap
+      {"Button2.ButtonPress1", nullptr},  // x income
+      {"Button3.ButtonPress1", nullptr},  // x karma per win, single precision
+      {"Button4.ButtonPress1", nullptr},  // x karma chance
+      {"Button7.ButtonPress1", nullptr},  // x AP per tap
+      {"Ham1.PressBut", nullptr},         // + AP per tap
+      {"Ham2.PressBut", nullptr},         // x AP per tap
+      {"DnUpgGHam.PressBut", nullptr},    // (AP per tap + 1) x 100
+      {"WAIST.ButtonClick", nullptr},
+      {"DnUpg1.ButtonPress", nullptr},
+      {"DnUpgKarma.ClickOnButton1", nullptr},
+  };
+  struct Values {
+    double cps, perTap, chance;
+    float karma;
+    double ap;
+    bool operator==(const Values&) const = default;
+  };
+  const Values start{3, 5, 1.5, 0.75f, 2};
+  const auto buy = [&](const char* operation, void (*prepare)(Components&), bool duringBonus) {
+    Build();
+    Step();
+    auto& bc = *c().ButtonClicker;
+    auto& ks = *c().KarmaScript;
+    auto& ap = *c().AnvilPointsScript;
+    bc.UpgradedCPS = start.cps;
+    bc.PlusTotalClicks = start.perTap;
+    ks.PlusKarma = start.chance;
+    ks.UpgradedKarma = start.karma;
+    ap.PlusAnvilPoints = start.ap;
+    bc.TotalClicks = ks.TotalKarma = ap.TotalAnvilPoints = c().DonatScript->TotalEmeralds = 1e30;
+    if (prepare) prepare(c());
+    if (duringBonus) bonus().GetTime();
+    EXPECT_TRUE(scene().Call(operation));
+    Step();
+    if (duringBonus) {
+      EXPECT_TRUE(bonus().isSet);
+      bonus().TimeAll = 0;
+      Step();
+      EXPECT_FALSE(bonus().isSet);
+    }
+    return Values{bc.UpgradedCPS, bc.PlusTotalClicks, ks.PlusKarma, ks.UpgradedKarma,
+                  ap.PlusAnvilPoints};
+  };
+  for (const auto& p : purchases) {
+    SCOPED_TRACE(p.operation);
+    const Values plain = buy(p.operation, p.prepare, false);
+    EXPECT_NE(plain, start);  // the purchase was made
+    const Values bonused = buy(p.operation, p.prepare, true);
+    EXPECT_EQ(bonused.cps, plain.cps);
+    EXPECT_EQ(bonused.perTap, plain.perTap);
+    EXPECT_EQ(bonused.chance, plain.chance);
+    EXPECT_EQ(bonused.karma, plain.karma);
+    EXPECT_EQ(bonused.ap, plain.ap);
   }
 }
 
@@ -198,28 +276,51 @@ class OfflineBoxAdTest : public AdToBonusTest {
   }
 };
 
-TEST_F(OfflineBoxAdTest, X2VideoPaysTwiceTheAmountsEachTime) {
+// After each x2 press the status line says how the video ended: a finished
+// one pays (again each time) and says so, a skip says "Skip", and only a video
+// that never answered (failed, not ready) is an error. The buttons come back
+// 2 s after the press, the box stays.
+TEST_F(OfflineBoxAdTest, TheStatusLineSaysHowEachX2VideoEnded) {
+  const struct {
+    const char* name;
+    std::optional<AdResult> outcome;  // none: the placement is not ready
+    const char* line;
+    double paid;
+  } cases[] = {
+      {"finished", AdResult::Finished, "x2 collected!", 2 * 100},
+      {"skipped", AdResult::Skipped, "Skip", 0},
+      {"finished again", AdResult::Finished, "x2 collected!", 2 * 100},
+      {"failed", AdResult::Failed, "ERROR. Please try again...", 0},
+      {"not ready", std::nullopt, "ERROR. Please try again...", 0},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const double before = money();
+    ads_.SetReady("rewardedVideo", k.outcome.has_value());
+    if (k.outcome) ads_.SetNextOutcome(*k.outcome);
+    Watch("OfflineScript.X2");
+    EXPECT_FALSE(Interactable("OfflineScript.X2"));
+    EXPECT_DOUBLE_EQ(money(), before + k.paid);
+    Step(0.5f, 5);
+    EXPECT_TRUE(Interactable("OfflineScript.X1"));
+    EXPECT_TRUE(Interactable("OfflineScript.X2"));
+    EXPECT_EQ(Text("OfflineScript.TheoryError"), k.line);
+    EXPECT_TRUE(Obj("OfflineScript.BoxObj").activeSelf());
+  }
+  EXPECT_TRUE(Logged("Nice.Thanks"));
+
+  // A video still running when the buttons return: no answer yet is an
+  // error, until the finished video pays and says so.
+  ads_.SetReady("rewardedVideo", true);
+  ads_.SetDefaultOutcome(std::nullopt);
   const double before = money();
   Watch("OfflineScript.X2");
-  EXPECT_TRUE(Logged("Nice.Thanks"));
+  Step(0.5f, 5);
+  EXPECT_EQ(Text("OfflineScript.TheoryError"), "ERROR. Please try again...");
+  ads_.EndShow(AdResult::Finished);
+  Step();
+  EXPECT_EQ(Text("OfflineScript.TheoryError"), "x2 collected!");
   EXPECT_DOUBLE_EQ(money(), before + 2 * 100);
-  // The box stays, its buttons come back after 2 s, and a second video pays again.
-  EXPECT_TRUE(Obj("OfflineScript.BoxObj").activeSelf());
-  EXPECT_FALSE(Interactable("OfflineScript.X2"));
-  Step(0.5f, 5);
-  EXPECT_TRUE(Interactable("OfflineScript.X1"));
-  EXPECT_EQ(Text("OfflineScript.TheoryError"), "ERROR. Please try again...");
-  Watch("OfflineScript.X2");
-  EXPECT_DOUBLE_EQ(money(), before + 4 * 100);
-
-  // Skipped: "Skip", then the 2 s line, which stays.
-  ads_.SetNextOutcome(AdResult::Skipped);
-  Step(0.5f, 5);
-  Watch("OfflineScript.X2");
-  EXPECT_EQ(Text("OfflineScript.TheoryError"), "Skip");
-  Step(0.5f, 5);
-  EXPECT_EQ(Text("OfflineScript.TheoryError"), "ERROR. Please try again...");
-  EXPECT_DOUBLE_EQ(money(), before + 4 * 100);
 }
 
 TEST_F(OfflineBoxAdTest, TheFollowUpVideoClosesTheBoxAndPaysOnceMore) {

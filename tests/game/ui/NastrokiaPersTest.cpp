@@ -103,6 +103,33 @@ TEST_F(NastrokiaPersTest, ConfirmStartsANewGameInTheWorkshop) {
   EXPECT_EQ(prefs_.GetString("SkinInt", ""), "1");
 }
 
+// The chosen name goes into the player record on confirm, so the save keeps
+// it, and the workshop's plate shows it, after a restart too.
+TEST_F(NastrokiaPersTest, ConfirmKeepsTheChosenNameAndThePlateShowsIt) {
+  EXPECT_FALSE(Obj("NamePlate.Plate").activeSelf());  // no name typed yet
+  Type("Anna");
+  PickLook(2);
+  Click("NastrokiaPers.ConfirmBut");
+  Step();
+  EXPECT_EQ(c().Tutorial->player.name, "Anna");
+  EXPECT_EQ(prefs_.GetString("playername", ""), "Anna");  // the new game's save
+  EXPECT_TRUE(Obj("NamePlate.Plate").activeSelf());
+  EXPECT_EQ(Text("NamePlate.NameText"), "Anna");
+
+  Build();
+  Step(0.25f, 2);  // the name comes back 0.1 s after the load, the plate a frame later
+  EXPECT_EQ(c().Tutorial->player.name, "Anna");
+  EXPECT_EQ(Text("NamePlate.NameText"), "Anna");
+  EXPECT_TRUE(Obj("NamePlate.Plate").activeSelf());
+
+  // A record without a typed name (older saves keep "00") shows no plate.
+  for (const char* name : {"00", ""}) {
+    c().Tutorial->player.name = name;
+    Step();
+    EXPECT_FALSE(Obj("NamePlate.Plate").activeSelf()) << name;
+  }
+}
+
 TEST_F(NastrokiaPersTest, LaterStartsDressTheSmithWithoutTheSetup) {
   const struct {
     const char* stored;

@@ -82,7 +82,8 @@ TEST(ShopHeadless, QuoteAnswersFromTheItemNotItsLabels) {
             "level=1 price=250 affordable=false finished=false\n"
             "level=1 price=25 affordable=true finished=false\n"
             "level=2 price=50 affordable=true finished=false\n"
-            "level=1 price=150 affordable=false finished=false\n");
+            "level=1 price=150 affordable=false finished=false\n"
+            "error: Anvil sells nothing\n");
   EXPECT_EQ(err.str(), "error: Anvil sells nothing\n");
 }
 

@@ -1,0 +1,129 @@
+// The simulated video as the client shows it: a video watched to its end pays
+// exactly once, however its card is left; before the end only a skip, once.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/DebugLog.h"
+#include "engine/DeviceClock.h"
+#include "engine/NumberText.h"
+#include "engine/PrefsStore.h"
+#include "engine/SceneLayout.h"
+#include "game/AllComponents.h"
+#include "game/CanvasSize.h"
+#include "platform/ClientGame.h"
+#include "platform/ServiceOverlays.h"
+
+namespace {
+
+using engine::AdResult;
+
+struct Results final : engine::AdListener {
+  std::vector<AdResult> finished;
+  void OnAdReady(const std::string&) override {}
+  void OnAdStarted(const std::string&) override {}
+  void OnAdError(const std::string&) override {}
+  void OnAdFinished(const std::string&, AdResult result) override { finished.push_back(result); }
+};
+
+struct VideoCardTest : ::testing::Test {
+  engine::MemoryPrefsStore prefs;
+  engine::ManualClock clock;
+  platform::ClientGame game{prefs, clock, {}, 1};
+  Results results;
+  engine::PointerInput pointer;
+
+  void SetUp() override {
+    engine::DebugLog::SetSink(nullptr);
+    prefs.SetString("FirstStart", "False");  // a returning player, in the workshop
+    game.Begin();
+    game.Frame(0.25f);
+    game.ads().AddListener(results);
+    ASSERT_TRUE(game.scene().Call("OfflineScript.ShowRewardedVideo1"));  // the x2 bonus
+    ASSERT_TRUE(game.ads().showing());
+  }
+  void TearDown() override { game.ads().RemoveListener(results); }
+  void Play(float seconds) {
+    for (float t = 0; t < seconds; t += 0.25f) game.Frame(0.25f);
+  }
+  // A finger down and up at (x, y) of the drawn scene, or on a drawn object.
+  void Tap(float x, float y) {
+    const auto items =
+        engine::BuildDrawList(game.scene(), {game::kCanvasWidth, game::kCanvasHeight});
+    pointer.Down(game.scene(), items, 0, x, y);
+    pointer.Up(game.scene(), items, 0, x, y);
+  }
+  void Tap(const std::string& object) {
+    const auto items =
+        engine::BuildDrawList(game.scene(), {game::kCanvasWidth, game::kCanvasHeight});
+    const engine::DrawItem* item = engine::FindItem(items, game.scene().Find(object));
+    if (item) Tap(item->centerX(), item->centerY());  // not drawn: nothing to tap
+  }
+  void TapBeside() { Tap(20.f, 20.f); }  // the backdrop's corner
+  bool bonus() { return game.workshop().components().AdToBonus->isSet; }
+  std::string Title() { return game.scene().Find("AdVideo.Title")->label()->text; }
+};
+
+TEST_F(VideoCardTest, AWatchedVideoPaysOnceHoweverTheCardIsLeft) {
+  const struct {
+    const char* how;
+    void (*leave)(VideoCardTest&);
+  } ways[] = {
+      {"its CLOSE button", [](VideoCardTest& t) { t.Tap("AdVideo.Close"); }},
+      {"Escape", [](VideoCardTest& t) { t.game.Back(); }},
+      {"a tap beside the card", [](VideoCardTest& t) { t.TapBeside(); }},
+      {"the game put away", [](VideoCardTest& t) { t.game.Save(); }},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.how);
+    results.finished.clear();
+    if (!game.ads().showing()) {
+      ASSERT_TRUE(game.scene().Call("OfflineScript.ShowRewardedVideo1"));
+    }
+    Play(0.5f);
+    EXPECT_EQ(Title(), "x2 income video");
+    Play(16.f);  // the whole video
+    EXPECT_TRUE(results.finished.empty());
+    way.leave(*this);
+    Play(0.5f);
+    EXPECT_FALSE(game.ads().showing());
+    EXPECT_FALSE(game.scene().Find("AdVideo")->activeSelf());
+    EXPECT_EQ(results.finished, std::vector<AdResult>{AdResult::Finished});
+    EXPECT_TRUE(bonus());
+    way.leave(*this);  // once more: nothing to leave
+    Play(0.5f);
+    EXPECT_EQ(results.finished.size(), 1u);
+  }
+  // Put away with the card open, the reward is in the save at once.
+  ASSERT_TRUE(game.scene().Call("OfflineScript.ShowRewardedVideo1"));
+  Play(16.f);
+  const double before = game.workshop().components().AdToBonus->TimeAll;
+  game.Save();
+  EXPECT_EQ(prefs.GetString("TimeAll", ""), engine::GeneralDouble(before + 14400));
+}
+
+// Before the end: Escape is swallowed until the skip is offered, then skips;
+// a tap beside the card never throws the video away.
+TEST_F(VideoCardTest, BeforeTheEndOnlyTheSkipEndsTheVideo) {
+  game.Back();  // under 5 s: no skip yet
+  TapBeside();
+  Play(1.f);
+  EXPECT_TRUE(game.ads().showing());
+  EXPECT_TRUE(results.finished.empty());
+  Play(6.f);
+  TapBeside();
+  Play(0.5f);
+  EXPECT_TRUE(game.ads().showing());
+  game.Back();
+  Play(0.5f);
+  EXPECT_FALSE(game.ads().showing());
+  EXPECT_EQ(results.finished, std::vector<AdResult>{AdResult::Skipped});
+  EXPECT_FALSE(bonus());
+  game.Save();  // nothing watched, nothing paid
+  Play(0.5f);
+  EXPECT_EQ(results.finished.size(), 1u);
+  EXPECT_FALSE(bonus());
+}
+
+}  // namespace
