@@ -105,19 +105,29 @@ void OfflineScript::Save() {
   if (!granted.empty()) store.SetString(kGrantedKey, JoinLines(granted));
 }
 
-void OfflineScript::ReadRow(const SaveKey& row) {
+bool OfflineScript::ReadRow(const SaveKey& row) {
   engine::PrefsStore& store = *scene().services().prefs;
   const std::string text = row.Stored(store, row.fallback());
-  if (row.read(text)) return;
+  if (row.read(text)) return true;
   engine::DebugLog::Warning("load: " + row.key + " = " + engine::Quoted(text) +
                             " does not parse; the field keeps its value");
-  // The next save writes the field's value over it: the text is kept whole first.
-  if (store.HasKey(row.key)) store.KeepUnreadable({{row.key, text}});
+  // The next save writes the field's value over it.
+  return !store.HasKey(row.key);
+}
+
+void OfflineScript::KeepUnreadable() {
+  engine::PrefsStore& store = *scene().services().prefs;
+  std::vector<engine::PrefsStore::Entry> entries;
+  entries.reserve(keys_.size());
+  for (const SaveKey& row : keys_) entries.emplace_back(row.key, row.Stored(store, row.fallback()));
+  store.KeepUnreadable(entries);
 }
 
 void OfflineScript::Load() {
   c_->Achivements->GobletCheck();
-  for (const SaveKey* row : LoadSequence(keys_)) ReadRow(*row);
+  bool readable = true;
+  for (const SaveKey* row : LoadSequence(keys_)) readable &= ReadRow(*row);
+  if (!readable) KeepUnreadable();
   c_->PuechaseDollares->GrantedTransactions =
       SplitLines(scene().services().prefs->GetString(kGrantedKey, ""));
   Invoke("PlayerStats", 0.1f);
@@ -125,9 +135,11 @@ void OfflineScript::Load() {
 }
 
 void OfflineScript::PlayerStats() {
+  bool readable = true;
   for (const SaveKey& row : keys_) {
-    if (row.readBack == ReadBack::PlayerStats) ReadRow(row);
+    if (row.readBack == ReadBack::PlayerStats) readable &= ReadRow(row);
   }
+  if (!readable) KeepUnreadable();
 }
 
 void OfflineScript::LoadNull() {
@@ -151,8 +163,7 @@ void OfflineScript::LoadOfflineProduction() {
   if (!oldTicks) {
     engine::DebugLog::Warning("offline: OfflineTime = " + engine::Quoted(stamp) +
                               " does not parse; nothing is paid");
-    if (services.prefs->HasKey("OfflineTime"))
-      services.prefs->KeepUnreadable({{"OfflineTime", stamp}});
+    if (services.prefs->HasKey("OfflineTime")) KeepUnreadable();
     return;
   }
   const double now = services.clock->NowUtcSeconds();

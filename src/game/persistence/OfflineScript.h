@@ -83,7 +83,11 @@ class OfflineScript : public engine::Component, public engine::AdListener {
   void RegisterOperations() override;
 
  private:
-  void ReadRow(const SaveKey& row);
+  // False when the store holds a text for the row that does not read back.
+  bool ReadRow(const SaveKey& row);
+  // Keeps the whole save as it stands aside, the unreadable texts raw, before
+  // a save replaces them: repaired, the file imports as an export does.
+  void KeepUnreadable();
   void SetBoxShown(bool shown);
   void HandleAdFinished(const std::string& placement, engine::AdResult result);
   void ShowIfReady(const std::string& placement);

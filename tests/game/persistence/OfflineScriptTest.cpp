@@ -8,6 +8,7 @@
 
 #include "engine/DebugLog.h"
 #include "game/persistence/OfflineScript.h"
+#include "game/persistence/SaveFile.h"
 #include "support/WorkshopFixture.h"
 
 namespace {
@@ -245,8 +246,19 @@ TEST_F(OfflineScriptTest, AnUnreadableEntryIsQuotedShortAndKeptWholeBeforeTheSav
       EXPECT_EQ(line.find_first_of("\x1b\xff\n"), std::string::npos) << line;
     }
     EXPECT_GE(lines, 1);
-    const std::vector<engine::PrefsStore::Entry> kept = {{key, text}};
-    EXPECT_EQ(prefs_.unreadable(), kept);
+    // The whole save is kept, in save order, the bad text raw: repaired, it
+    // imports as an export does.
+    const std::vector<engine::PrefsStore::Entry> kept = prefs_.unreadable();
+    ASSERT_EQ(kept.size(), off().keys().size());
+    std::string repaired;
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+      EXPECT_EQ(kept[i].first, off().keys()[i].key);
+      if (kept[i].first == key) {
+        EXPECT_EQ(kept[i].second, text);
+      }
+      repaired += kept[i].first + "=" + (kept[i].first == key ? "5" : kept[i].second) + "\n";
+    }
+    EXPECT_EQ(game::SaveFile::Check(repaired, off().keys()).error, "");
     off().Save();
     EXPECT_NE(prefs_.GetString(key, ""), text);
     EXPECT_EQ(prefs_.unreadable(), kept);
