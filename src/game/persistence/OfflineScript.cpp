@@ -102,6 +102,7 @@ void OfflineScript::Save() {
   // In the same commit as the emeralds they paid; no entry before the first.
   const auto& granted = c_->PuechaseDollares->GrantedTransactions;
   if (!granted.empty()) store.SetString(kGrantedKey, JoinLines(granted));
+  for (const auto& save : AlsoSaved) save(store);
 }
 
 void OfflineScript::ReadRow(const SaveKey& row) {

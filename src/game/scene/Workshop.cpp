@@ -25,6 +25,7 @@ Workshop::Workshop(engine::Services services, Settings settings, std::uint64_t s
   BuildServices(screen);
   BuildLevelUnlocks();
   BuildHelp(screen);
+  BuildSettings(screen);
 }
 
 engine::GameObject& Workshop::object(const std::string& name) {

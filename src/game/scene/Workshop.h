@@ -101,6 +101,10 @@ class Workshop {
   void BuildOfflineBox(const ScreenObjects& screen);
   void BuildServices(const ScreenObjects& screen);
   void BuildHelp(const ScreenObjects& screen);
+  // The gear, the settings box and the statistics page.
+  void BuildSettings(const ScreenObjects& screen);
+  void BuildStatistics();
+  void BuildSaveTransfer(engine::GameObject& box);
 
  public:
   // The four emerald packs, laid out to fill `parent` (the emerald panel's).
