@@ -733,8 +733,9 @@ int TransferSave(const ClientOptions& options) {
     return why.empty() ? 0 : 1;
   }
   std::filesystem::path kept;
-  const std::string why = game::SaveFile::ImportFile(*options.importSave, *prefs, keys,
-                                                     options.dataDir, clock.NowUtcSeconds(), &kept);
+  const std::string why =
+      game::SaveFile::ImportFile(*options.importSave, *prefs, keys, options.dataDir,
+                                 clock.NowUtcSeconds(), &kept, game::SaveBox::KeptKeys());
   if (why.empty() && !prefs->healthy()) {
     std::cerr << "tapforge: " << prefs->problem() << "\n";
     return 1;

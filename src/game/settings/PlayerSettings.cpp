@@ -146,6 +146,24 @@ void PlayerSettings::ToggleNotation() {
   WriteHeader();
 }
 
+bool PlayerSettings::Set(const std::string& key, const std::string& value, std::string& why) {
+  const auto percent = TextForms::ParseInt(value);
+  const auto flag = TextForms::ParseBool(value);
+  const bool level = key == kMusicKey || key == kEffectsKey;
+  if (level && percent && *percent >= 0 && *percent <= 100) {
+    key == kMusicKey ? SetMusicVolume(*percent) : SetEffectsVolume(*percent);
+  } else if (key == kVibrationKey && flag) {
+    if (*flag != Vibration) ToggleVibration();
+  } else if (key == kNotationKey && (value == kSuffixes || value == kScientific)) {
+    if (value != NotationName(NumberNotation)) ToggleNotation();
+  } else {
+    const bool known = level || key == kVibrationKey || key == kNotationKey;
+    why = known ? fmt::format("{0} cannot be {1}", key, value) : "no setting named " + key;
+    return false;
+  }
+  return true;
+}
+
 void PlayerSettings::Open() {
   if (!Box) return;
   RefreshBox();

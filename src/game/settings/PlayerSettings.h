@@ -72,6 +72,9 @@ class PlayerSettings : public engine::Component {
   void SetEffectsVolume(int percent);
   void ToggleVibration();
   void ToggleNotation();
+  // One setting by its key and stored text, as the box would set it; false
+  // with `why` for an unknown key or a value it cannot take.
+  bool Set(const std::string& key, const std::string& value, std::string& why);
   void Open();
   // True when it closed something (the box or its dialog), for the way back.
   bool Close();
