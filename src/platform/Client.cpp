@@ -24,6 +24,7 @@
 #include "platform/AudioMixer.h"
 #include "platform/ClientGame.h"
 #include "platform/DrawSignature.h"
+#include "platform/FileSaveTransfer.h"
 #include "platform/HoldRepeat.h"
 #include "platform/Renderer.h"
 #include "platform/SceneLayout.h"
@@ -146,6 +147,7 @@ class Client {
   std::unique_ptr<SqlitePrefsStore> prefs_;
   engine::GameObject* banner_ = nullptr;  // shown while the store cannot be written
   SystemClock clock_;
+  std::unique_ptr<FileSaveTransfer> transfer_;
   std::unique_ptr<ClientGame> game_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<AudioMixer> audio_;
@@ -246,7 +248,11 @@ void Client::PrepareGame() {
   if (seed == 0) {
     seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }
-  game_ = std::make_unique<ClientGame>(*prefs_, clock_, options_.dataDir / "store.sqlite3", seed);
+  transfer_ = std::make_unique<FileSaveTransfer>(
+      options_.dataDir, [this] { return clock_.NowUtcSeconds(); },
+      [this](const std::string& text) { game_->host().ImportSave(text); });
+  game_ = std::make_unique<ClientGame>(*prefs_, clock_, options_.dataDir / "store.sqlite3", seed,
+                                       nullptr, transfer_.get());
   BuildStoreBanner();
   game_->Begin();
 }
@@ -436,6 +442,15 @@ void Client::HandleEvent(const SDL_Event& e) {
     case SDL_TEXTINPUT:
       TypeText(e.text.text);
       break;
+    case SDL_DROPFILE:
+      // A save file dropped on the window: imported as the settings box does.
+      if (e.drop.file) {
+        if (const std::string why = transfer_->TakeFile(e.drop.file); !why.empty()) {
+          game_->workshop().components().SaveBox->ShowNote(why);
+        }
+        SDL_free(e.drop.file);
+      }
+      break;
     case SDL_KEYDOWN:
       if (TypeKey(e.key)) break;
       if (e.key.repeat) break;
@@ -549,7 +564,6 @@ int Client::Run() {
   game.get();
   if (!shown) return 1;
   StartDrawing();
-  engine::Scene& scene = game_->workshop().scene();
 
   if (options_.screenshot) {
     // Fixed steps, presses spread over the frames, then one picture. Clicks
@@ -577,6 +591,7 @@ int Client::Run() {
         engine::DebugLog::Error("quit before the screenshot was taken");
         return 1;
       }
+      engine::Scene& scene = game_->workshop().scene();  // new after an import
       items_ = BuildDrawList(scene);
       if (static_cast<std::size_t>(i) < actions.size()) {
         const Action& action = actions[static_cast<std::size_t>(i)];
@@ -600,8 +615,8 @@ int Client::Run() {
           PointerUp(0, anvil->x, anvil->y);
         }
       }
-      game_->Frame(kFixedStep);
-      audio_->Sync(scene);
+      if (game_->Frame(kFixedStep)) BuildStoreBanner();
+      audio_->Sync(game_->workshop().scene());
     }
     // Only the last frame is seen: frames drawn and never presented pile up in
     // the GL driver.
@@ -613,7 +628,6 @@ int Client::Run() {
 }
 
 int Client::Loop(int bench) {
-  engine::Scene& scene = game_->workshop().scene();
   std::uint64_t last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   bool firstShown = false;
@@ -646,7 +660,15 @@ int Client::Loop(int bench) {
     const float dt = std::min(kMaxFrameSeconds, static_cast<float>((now - last) / frequency));
     last = now;
     RepeatHeld(dt);
-    game_->Frame(dt);
+    if (game_->Frame(dt)) {
+      // A new scene under the window: nothing of the old one is held.
+      pointers_ = {};
+      hovered_.reset();
+      Focus(nullptr);
+      BuildStoreBanner();
+      presented_.Forget();
+    }
+    engine::Scene& scene = game_->workshop().scene();
     audio_->Sync(scene);
     banner_->SetActive(!prefs_->healthy());
     // Over whichever screen the camera shows.

@@ -106,9 +106,9 @@ TEST(HeadlessRunner, HelpPrintsEveryCommandsUsage) {
     EXPECT_EQ(unknown.find("unknown command"), std::string::npos) << line;
   }
   EXPECT_EQ(names, (std::vector<std::string>{
-                       "step",   "press",        "click", "tap",   "call",  "type",    "text",
-                       "labels", "interactable", "list",  "state", "clock", "restart", "pref",
-                       "export", "import",       "quit",  "ad",    "store", "help"}));
+                       "step",     "press",        "click",  "tap",   "call",  "type",    "text",
+                       "labels",   "interactable", "list",   "state", "clock", "restart", "pref",
+                       "settings", "export",       "import", "quit",  "ad",    "store",   "help"}));
 }
 
 TEST(HeadlessRunner, LabelsPrintsEveryLabelOnOneLine) {
