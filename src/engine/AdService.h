@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -34,18 +36,21 @@ class AdService {
 // No network: nothing is ever ready and every show fails.
 class NullAdService final : public AdService {
  public:
-  void AddListener(AdListener& listener) override { listener_ = &listener; }
+  void AddListener(AdListener& listener) override { listeners_.push_back(&listener); }
   void RemoveListener(AdListener& listener) override {
-    if (listener_ == &listener) listener_ = nullptr;
+    listeners_.erase(std::remove(listeners_.begin(), listeners_.end(), &listener),
+                     listeners_.end());
   }
   void Initialize(const std::string&, bool) override {}
   bool IsReady(const std::string&) const override { return false; }
   void Show(const std::string& placement) override {
-    if (listener_) listener_->OnAdFinished(placement, AdResult::Failed);
+    for (AdListener* listener : std::vector<AdListener*>(listeners_)) {
+      listener->OnAdFinished(placement, AdResult::Failed);
+    }
   }
 
  private:
-  AdListener* listener_ = nullptr;
+  std::vector<AdListener*> listeners_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ struct AudioSource {
   bool loop = false;
   bool playOnStart = false;
   float volume = 1.f;
+  bool music = false;  // follows the player's music level, else the effects level
   int playRequests = 0;
 
   void Play() { ++playRequests; }

@@ -19,7 +19,9 @@
 namespace engine {
 
 class AdService;
+class Haptics;
 class PurchaseService;
+class SaveTransfer;
 
 // The services a scene hands to its components. The host fills them: the
 // client with the platform's, tests and the runner with in-memory stand-ins.
@@ -29,6 +31,15 @@ struct Services {
   DeviceClock* clock = nullptr;
   AdService* ads = nullptr;
   PurchaseService* store = nullptr;
+  Haptics* haptics = nullptr;
+  SaveTransfer* transfer = nullptr;
+};
+
+// The player's sound levels, 0..1, applied over every source's own volume by
+// the platform's mixer: music sources follow `music`, all others `effects`.
+struct AudioLevels {
+  float music = 1.f;
+  float effects = 1.f;
 };
 
 // One scene: its objects in scene order, the components in scene order, the
@@ -91,6 +102,8 @@ class Scene {
   void SetClickSound(AudioSource* sound) { clickSound_ = sound; }
   const AudioSource* clickSound() const { return clickSound_; }
   static bool Pressable(const GameObject& object);
+  AudioLevels& audioLevels() { return audioLevels_; }
+  const AudioLevels& audioLevels() const { return audioLevels_; }
 
   // --- run
   void Begin();  // Awake of all components, then Start of all, in scene order
@@ -132,6 +145,7 @@ class Scene {
   std::map<std::string, std::function<void(int)>> argOperations_;
   std::vector<InputEvent> input_;
   AudioSource* clickSound_ = nullptr;
+  AudioLevels audioLevels_;
   std::mutex callbacksMutex_;
   std::vector<std::function<void()>> callbacks_;
   std::vector<std::pair<double, std::weak_ptr<GameObject>>> destroyQueue_;

@@ -26,12 +26,17 @@ class AudioBackend {
 // stop their loops.
 class AudioSources {
  public:
+  // The backend hears each source at its volume times the player's level.
   void Sync(const engine::Scene& scene, AudioBackend& backend) {
     for (auto& [source, state] : sources_) state.touched = false;
+    const engine::AudioLevels& levels = scene.audioLevels();
     for (const auto& o : scene.objects()) {
-      const engine::AudioSource* s = o->audioSource();
-      if (!s) continue;
-      State& state = sources_[s];
+      const engine::AudioSource* own = o->audioSource();
+      if (!own) continue;
+      engine::AudioSource leveled = *own;
+      leveled.volume *= own->music ? levels.music : levels.effects;
+      const engine::AudioSource* s = &leveled;
+      State& state = sources_[own];
       state.touched = true;
       const bool active = o->ActiveInHierarchy();
       const bool requested = s->playRequests > state.seenRequests;

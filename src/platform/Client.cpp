@@ -23,6 +23,7 @@
 #include "platform/AudioMixer.h"
 #include "platform/ClientGame.h"
 #include "platform/DrawSignature.h"
+#include "platform/FileSaveTransfer.h"
 #include "platform/HoldRepeat.h"
 #include "platform/Renderer.h"
 #include "platform/SceneLayout.h"
@@ -143,6 +144,7 @@ class Client {
   SDL_Texture* canvas_ = nullptr;
   std::unique_ptr<SqlitePrefsStore> prefs_;
   SystemClock clock_;
+  std::unique_ptr<FileSaveTransfer> transfer_;
   std::unique_ptr<ClientGame> game_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<AudioMixer> audio_;
@@ -243,7 +245,11 @@ void Client::PrepareGame() {
   if (seed == 0) {
     seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }
-  game_ = std::make_unique<ClientGame>(*prefs_, clock_, options_.dataDir / "store.sqlite3", seed);
+  transfer_ = std::make_unique<FileSaveTransfer>(
+      options_.dataDir, [this] { return clock_.NowUtcSeconds(); },
+      [this](const std::string& text) { game_->host().ImportSave(text); });
+  game_ = std::make_unique<ClientGame>(*prefs_, clock_, options_.dataDir / "store.sqlite3", seed,
+                                       nullptr, transfer_.get());
   game_->Begin();
 }
 
@@ -426,6 +432,15 @@ void Client::HandleEvent(const SDL_Event& e) {
     case SDL_TEXTINPUT:
       TypeText(e.text.text);
       break;
+    case SDL_DROPFILE:
+      // A save file dropped on the window: imported as the settings box does.
+      if (e.drop.file) {
+        if (const std::string why = transfer_->TakeFile(e.drop.file); !why.empty()) {
+          game_->workshop().components().SaveBox->ShowNote(why);
+        }
+        SDL_free(e.drop.file);
+      }
+      break;
     case SDL_KEYDOWN:
       if (TypeKey(e.key)) break;
       if (e.key.repeat) break;
@@ -539,7 +554,6 @@ int Client::Run() {
   game.get();
   if (!shown) return 1;
   StartDrawing();
-  engine::Scene& scene = game_->workshop().scene();
 
   if (options_.screenshot) {
     // Fixed steps, presses spread over the frames, then one picture. Clicks
@@ -567,6 +581,7 @@ int Client::Run() {
         engine::DebugLog::Error("quit before the screenshot was taken");
         return 1;
       }
+      engine::Scene& scene = game_->workshop().scene();  // new after an import
       items_ = BuildDrawList(scene);
       if (static_cast<std::size_t>(i) < actions.size()) {
         const Action& action = actions[static_cast<std::size_t>(i)];
@@ -591,7 +606,7 @@ int Client::Run() {
         }
       }
       game_->Frame(kFixedStep);
-      audio_->Sync(scene);
+      audio_->Sync(game_->workshop().scene());
     }
     // Only the last frame is seen: frames drawn and never presented pile up in
     // the GL driver.
@@ -603,7 +618,6 @@ int Client::Run() {
 }
 
 int Client::Loop(int bench) {
-  engine::Scene& scene = game_->workshop().scene();
   std::uint64_t last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   bool firstShown = false;
@@ -636,7 +650,14 @@ int Client::Loop(int bench) {
     const float dt = std::min(kMaxFrameSeconds, static_cast<float>((now - last) / frequency));
     last = now;
     RepeatHeld(dt);
-    game_->Frame(dt);
+    if (game_->Frame(dt)) {
+      // A new scene under the window: nothing of the old one is held.
+      pointers_ = {};
+      hovered_.reset();
+      Focus(nullptr);
+      presented_.Forget();
+    }
+    engine::Scene& scene = game_->workshop().scene();
     audio_->Sync(scene);
     if (auto field = focused_.lock();
         field && !(field->ActiveInHierarchy() && field->CanvasesEnabled()))
@@ -718,8 +739,9 @@ int TransferSave(const ClientOptions& options) {
     return why.empty() ? 0 : 1;
   }
   std::filesystem::path kept;
-  const std::string why = game::SaveFile::ImportFile(*options.importSave, *prefs, keys,
-                                                     options.dataDir, clock.NowUtcSeconds(), &kept);
+  const std::string why =
+      game::SaveFile::ImportFile(*options.importSave, *prefs, keys, options.dataDir,
+                                 clock.NowUtcSeconds(), &kept, game::SaveBox::KeptKeys());
   if (why.empty() && !prefs->Healthy()) {
     std::cerr << "tapforge: " << prefs->Problem() << "\n";
     return 1;

@@ -15,17 +15,28 @@ constexpr const char* kBackOperation = "UI.Back";
 }  // namespace
 
 ClientGame::ClientGame(engine::PrefsStore& prefs, engine::DeviceClock& clock,
-                       const std::filesystem::path& ledgerFile, std::uint64_t seed)
-    : prefs_(prefs) {
-  const game::Settings settings =
-      game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml");
+                       const std::filesystem::path& ledgerFile, std::uint64_t seed,
+                       engine::Haptics* haptics, engine::SaveTransfer* transfer)
+    : prefs_(prefs),
+      settings_(game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml")) {
+  const game::Settings& settings = settings_;
   ads_ = std::make_unique<SimulatedAdService>(settings.AdFillRate, seed);
   ledger_ = std::make_unique<StoreLedger>(ledgerFile);
   store_ = std::make_unique<SimulatedStore>(*ledger_, settings.Prices);
-  host_ = std::make_unique<game::GameHost>(
-      engine::Services{.prefs = &prefs, .clock = &clock, .ads = ads_.get(), .store = store_.get()},
-      settings, seed);
-  overlays_ = std::make_unique<ServiceOverlays>(scene(), *ads_, *store_, settings);
+  host_ = std::make_unique<game::GameHost>(engine::Services{.prefs = &prefs,
+                                                            .clock = &clock,
+                                                            .ads = ads_.get(),
+                                                            .store = store_.get(),
+                                                            .haptics = haptics,
+                                                            .transfer = transfer},
+                                           settings, seed);
+  BuildOverlays();
+}
+
+void ClientGame::BuildOverlays() {
+  pops_.reset();
+  overlays_.reset();
+  overlays_ = std::make_unique<ServiceOverlays>(scene(), *ads_, *store_, settings_);
   pops_ = std::make_unique<TapPops>(scene());
 }
 
@@ -35,10 +46,16 @@ ClientGame::~ClientGame() {
   host_.reset();
 }
 
-void ClientGame::Frame(float dt) {
+bool ClientGame::Frame(float dt) {
+  const auto generation = host_->generation();
   host_->Frame(dt);  // its last step commits the prefs store once
+  if (host_->generation() != generation) {
+    BuildOverlays();
+    return true;
+  }
   overlays_->Update(dt);
   pops_->Update(dt);
+  return false;
 }
 
 void ClientGame::Save() {

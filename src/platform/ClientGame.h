@@ -24,15 +24,20 @@ class ClientGame {
  public:
   // `ledgerFile`: where the simulated store keeps its transactions (the
   // browser's ledger ignores it).
+  // `haptics` and `transfer`: the front end's motor and way of handing the
+  // save out, where it has them.
   ClientGame(engine::PrefsStore& prefs, engine::DeviceClock& clock,
-             const std::filesystem::path& ledgerFile, std::uint64_t seed);
+             const std::filesystem::path& ledgerFile, std::uint64_t seed,
+             engine::Haptics* haptics = nullptr, engine::SaveTransfer* transfer = nullptr);
   ~ClientGame();
   ClientGame(const ClientGame&) = delete;
   ClientGame& operator=(const ClientGame&) = delete;
 
   void Begin() { host_->Begin(); }
-  // The game's frame, then the overlays and the pops.
-  void Frame(float dt);
+  // The game's frame, then the overlays and the pops. True when the game
+  // started again on an imported save: what the front end laid over the old
+  // scene is gone.
+  bool Frame(float dt);
   // A clean quit or a trip to the background keeps everything, the reward
   // of a video watched to its end whose card is still open too.
   void Save();
@@ -51,6 +56,7 @@ class ClientGame {
 
  private:
   void PopMoney(float x, float y);
+  void BuildOverlays();
 
   engine::PrefsStore& prefs_;
   // The simulated services outlive the scene that listens to them.
@@ -60,6 +66,7 @@ class ClientGame {
   std::unique_ptr<game::GameHost> host_;
   std::unique_ptr<ServiceOverlays> overlays_;
   std::unique_ptr<TapPops> pops_;
+  game::Settings settings_;
 };
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 // Kills the headless runner with SIGKILL at random moments while it presses
 // the anvil once a frame on a file store, and checks after every kill that
 // the store is whole: integrity ok, every saved key, and money equal to the
-// press count (one press earns one, nothing else earns), so no two saves mixed.
+// press count (one press earns one, nothing else earns), so no two saves mixed;
+// and that the statistics beside the save agree with it, taps and money alike,
+// so they were written in the save's commit.
 // Usage: tapforge_crash_test RUNNER [RUNS]; TAPFORGE_CRASH_RUNS overrides RUNS.
 #include <fcntl.h>
 #include <signal.h>
@@ -72,13 +74,21 @@ Verdict Check(const fs::path& file) {
     v.problem = "cannot open the store";
   } else if (const std::string ok = One(db, "PRAGMA integrity_check"); ok != "ok") {
     v.problem = "integrity_check: " + ok;
-  } else if (const std::string n = One(db, "SELECT count(*) FROM prefs");
+  } else if (const std::string n = One(db,
+                                       "SELECT count(*) FROM prefs WHERE key NOT LIKE "
+                                       "'settings.%' AND key NOT LIKE 'stats.%'");
              n != std::to_string(kKeys)) {
     v.problem = n + " keys";
   } else {
     const std::string money = One(db, "SELECT value FROM prefs WHERE key = 'CurrentMoney'");
     const std::string presses = One(db, "SELECT value FROM prefs WHERE key = 'THumanC'");
+    const std::string taps = One(db, "SELECT value FROM prefs WHERE key = 'stats.taps'");
+    const std::string earned = One(db, "SELECT value FROM prefs WHERE key = 'stats.moneyEarned'");
     if (money != presses) v.problem = "money " + money + " but " + presses + " presses";
+    if (taps != presses || earned != money) {
+      v.problem = "statistics: " + taps + " taps and " + earned + " earned beside " + presses +
+                  " presses and " + money + " money";
+    }
     v.presses = std::atof(presses.c_str());
   }
   sqlite3_close(db);

@@ -221,7 +221,9 @@ std::string ReadBytes(const fs::path& p) {
   return out.str();
 }
 
-// Every row of the file, read as another process would (the default VFS).
+// Every row of the save's keys in the file, read as another process would
+// (the default VFS). The settings and statistics beside them are left out:
+// the kill test follows those.
 Snapshot OnDisk(const fs::path& file) {
   Snapshot rows;
   if (!fs::exists(file)) return rows;
@@ -237,8 +239,9 @@ Snapshot OnDisk(const fs::path& file) {
     } else if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &stmt, nullptr) ==
                SQLITE_OK) {
       while (sqlite3_step(stmt) == SQLITE_ROW) {
-        rows[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] =
-            reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        if (key.starts_with("stats.") || key.starts_with("settings.")) continue;
+        rows[key] = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
       }
     } else {
       rows["<unreadable>"] = sqlite3_errmsg(db);

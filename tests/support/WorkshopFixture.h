@@ -49,6 +49,9 @@ class WorkshopFixture : public ::testing::Test {
 
   // Set before Build: start on the store as it is, as a new player would.
   bool firstStart = false;
+  // Set before Build: a vibration motor and a way to hand the save out.
+  engine::Haptics* haptics = nullptr;
+  engine::SaveTransfer* transfer = nullptr;
   engine::MemoryPrefsStore prefs_;
   engine::ManualClock clock_;
   platform::SimulatedAdService ads_;

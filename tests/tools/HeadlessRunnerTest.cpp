@@ -112,9 +112,9 @@ TEST(HeadlessRunner, HelpPrintsEveryCommandsUsage) {
   }
   EXPECT_EQ(names,
             (std::vector<std::string>{
-                "step",         "press",  "click", "tap",  "call",  "type",  "text",    "labels",
-                "interactable", "quote",  "look",  "list", "state", "clock", "restart", "pref",
-                "export",       "import", "quit",  "ad",   "store", "help"}));
+                "step",         "press",  "click",  "tap",  "call",  "type",  "text",    "labels",
+                "interactable", "quote",  "look",   "list", "state", "clock", "restart", "pref",
+                "settings",     "export", "import", "quit", "ad",    "store", "help"}));
 }
 
 // A script reads one line per query, whatever went wrong: the answer, or the

@@ -137,6 +137,10 @@ std::span<const HeadlessRunner::Command> HeadlessRunner::Commands() {
        &HeadlessRunner::Restart},
       {"pref", 2, kAnyCount, "pref KEY VALUE",
        "write a stored entry (then restart to begin from it)", &HeadlessRunner::Pref},
+      {"settings", 0, 2, "settings [KEY VALUE]",
+       "print the player's settings and statistics (entries beside the save) / set one setting "
+       "as the settings box does",
+       &HeadlessRunner::Settings},
       {"export", 1, 1, "export FILE", "write the stored entries as key=value lines",
        &HeadlessRunner::Export},
       {"import", 1, 1, "import FILE",
@@ -418,6 +422,20 @@ bool HeadlessRunner::Pref(const Line& l) {
   return true;
 }
 
+bool HeadlessRunner::Settings(const Line& l) {
+  game::WorkshopComponents& c = host_.workshop().components();
+  if (l.words.size() == 1) {
+    for (const auto& lines : {c.PlayerSettings->Entries(), c.Statistics->Entries()}) {
+      for (const std::string& line : lines) l.out << line << "\n";
+    }
+    return true;
+  }
+  if (l.words.size() != 3) return Fail(l, "usage: settings [KEY VALUE]");
+  std::string why;
+  if (!c.PlayerSettings->Set(l.words[1], l.words[2], why)) return Fail(l, "settings: " + why);
+  return true;
+}
+
 bool HeadlessRunner::Export(const Line& l) {
   const auto& keys = host_.workshop().components().OfflineScript->keys();
   if (std::string why =
@@ -435,8 +453,8 @@ bool HeadlessRunner::Import(const Line& l) {
       dataDir_.empty() ? std::filesystem::absolute(file).parent_path() : dataDir_;
   const auto& keys = host_.workshop().components().OfflineScript->keys();
   std::filesystem::path kept;
-  if (std::string why =
-          game::SaveFile::ImportFile(file, *prefs_, keys, backupDir, clock_.NowUtcSeconds(), &kept);
+  if (std::string why = game::SaveFile::ImportFile(
+          file, *prefs_, keys, backupDir, clock_.NowUtcSeconds(), &kept, game::SaveBox::KeptKeys());
       !why.empty()) {
     return Fail(l, "import: " + why);
   }

@@ -93,6 +93,7 @@ class HeadlessRunner {
   bool Clock(const Line& l);
   bool Restart(const Line& l);
   bool Pref(const Line& l);
+  bool Settings(const Line& l);
   bool Export(const Line& l);
   bool Import(const Line& l);
   bool Quit(const Line& l);

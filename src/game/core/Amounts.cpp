@@ -1,9 +1,20 @@
 #include "game/core/Amounts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace game::amounts {
+namespace {
+
+struct Watched {
+  const double* total;
+  double* tally;
+};
+std::vector<Watched> watched;
+
+}  // namespace
 
 double Finite(double x) {
   constexpr double kMax = std::numeric_limits<double>::max();
@@ -21,7 +32,20 @@ double SingleWhereFinite(double x) {
 
 void Add(double& total, double amount) {
   const double sum = Finite(total + amount);
-  if (!std::isnan(sum)) total = sum;
+  if (std::isnan(sum)) return;
+  total = sum;
+  if (!(amount > 0)) return;
+  for (const Watched& w : watched) {
+    if (w.total == &total) *w.tally = Finite(*w.tally + amount);
+  }
+}
+
+void Watch(const double& total, double& tally) {
+  watched.push_back({&total, &tally});
+}
+
+void Unwatch(const double& tally) {
+  std::erase_if(watched, [&tally](const Watched& w) { return w.tally == &tally; });
 }
 
 }  // namespace game::amounts

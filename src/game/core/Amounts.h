@@ -16,4 +16,9 @@ double SingleWhereFinite(double x);
 // dropped, so one bad term cannot destroy the total.
 void Add(double& total, double amount);
 
+// Every positive amount Add takes into a watched total is also added to its
+// tally, so the statistics count gains where they are paid, whoever pays them.
+void Watch(const double& total, double& tally);
+void Unwatch(const double& tally);
+
 }  // namespace game::amounts

@@ -4,6 +4,8 @@
 // WorkshopComponents) and the object that hosts it, in scene order. Scene
 // order is start order and update order: components whose start sets a
 // default on a saved field come first; the two that call the load come last.
+// The player's settings and statistics follow the loads: they start from what
+// the loads paid and write the header after its owners.
 // Slot 2's start writes the shared order labels; slot 1's, run after it,
 // empties them, so the details panel stays blank until an order is opened.
 #define TF_SCENE_COMPONENTS(X)                      \
@@ -74,7 +76,10 @@
   X(Helpers, "Helpers")                             \
   X(ClicksPerSecond, "Anvil")                       \
   X(ButtonClicker, "Anvil")                         \
-  X(NastrokiaPers, "NastrokiaPers")
+  X(NastrokiaPers, "NastrokiaPers")                 \
+  X(PlayerSettings, "PlayerSettings")               \
+  X(Statistics, "Statistics")                       \
+  X(SaveBox, "SaveBox")
 
 namespace game {
 

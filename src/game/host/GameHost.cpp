@@ -3,7 +3,10 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/SaveTransfer.h"
+#include "game/AllComponents.h"
 #include "game/core/ArrayToText.h"
+#include "game/persistence/SaveFile.h"
 
 namespace game {
 
@@ -21,6 +24,8 @@ GameHost::GameHost(engine::Services platform, Settings settings, std::uint64_t s
   services_.resources = resources_.get();
   if (!services_.ads) services_.ads = &noAds_;
   if (!services_.store) services_.store = &noStore_;
+  if (!services_.haptics) services_.haptics = &noHaptics_;
+  if (!services_.transfer) services_.transfer = &noTransfer_;
   Restart();
 }
 
@@ -32,6 +37,33 @@ void GameHost::Begin() {
 
 void GameHost::Frame(float dt) {
   workshop_->scene().Frame(dt);
+  if (auto text = workshop_->components().SaveBox->TakePending()) TakeImport(*text);
+}
+
+void GameHost::ImportSave(const std::string& text) {
+  workshop_->components().SaveBox->Import(text);
+}
+
+void GameHost::TakeImport(const std::string& text) {
+  engine::PrefsStore& store = *services_.prefs;
+  const auto& keys = workshop_->components().OfflineScript->keys();
+  const SaveFile::Checked checked = SaveFile::Check(text, keys);
+  std::string why;
+  const std::string kept = checked.error.empty() ? services_.transfer->KeepReplaced(
+                                                       SaveFile::Export(store, keys),
+                                                       services_.clock->NowUtcSeconds(), why)
+                                                 : "";
+  if (kept.empty()) {
+    workshop_->components().SaveBox->ShowNote(
+        "Not imported, nothing changed: " + (why.empty() ? checked.error : why) + ".");
+    return;
+  }
+  SaveFile::Replace(checked, store, SaveBox::KeptKeys());
+  Restart();
+  Begin();
+  // Where the player was, saying how it went.
+  workshop_->components().PlayerSettings->Open();
+  workshop_->components().SaveBox->ShowNote("Imported. The replaced save is kept in " + kept + ".");
 }
 
 void GameHost::Restart() {
@@ -39,6 +71,7 @@ void GameHost::Restart() {
   workshop_.reset();
   ArrayToText::Reset();
   workshop_ = std::make_unique<game::Workshop>(services_, settings_, seed_);
+  ++generation_;
 }
 
 }  // namespace game

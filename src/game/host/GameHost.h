@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "engine/AdService.h"
+#include "engine/Haptics.h"
 #include "engine/PurchaseService.h"
 #include "engine/Resources.h"
+#include "engine/SaveTransfer.h"
 #include "engine/Scene.h"
 #include "game/Settings.h"
 #include "game/scene/Workshop.h"
@@ -33,7 +35,15 @@ class GameHost {
   // The start of a run: every Awake, then every Start, in scene order.
   void Begin();
   // One frame of `dt` seconds (steps 1 to 5; rendering is the client's).
+  // An import the player made in it is taken afterwards: the store is
+  // replaced and the game starts again on it (generation() moves on).
   void Frame(float dt);
+  // A save's text the player gave the front end (a dropped file, a picked
+  // one): checked at once, taken after the next frame.
+  void ImportSave(const std::string& text);
+  // Moves on with every new scene, so a front end knows to rebuild what it
+  // laid over the old one.
+  std::uint64_t generation() const { return generation_; }
   // A save-less quit and a new start on the same services and seed: a fresh
   // scene, not begun, with the text slots back at a program start.
   void Restart();
@@ -44,13 +54,18 @@ class GameHost {
   engine::Resources& resources() { return *resources_; }
 
  private:
+  void TakeImport(const std::string& text);
+
   // Declared before the scene: sprites handed to the scene live as long as it.
   std::unique_ptr<engine::Resources> resources_;
   Settings settings_;
   engine::NullAdService noAds_;
   engine::NullPurchaseService noStore_;
+  engine::NullHaptics noHaptics_;
+  engine::NullSaveTransfer noTransfer_;
   engine::Services services_;
   std::uint64_t seed_;
+  std::uint64_t generation_ = 0;
   std::unique_ptr<game::Workshop> workshop_;
 };
 

@@ -103,6 +103,7 @@ void OfflineScript::Save() {
   // In the same commit as the emeralds they paid; no entry before the first.
   const auto& granted = c_->PuechaseDollares->GrantedTransactions;
   if (!granted.empty()) store.SetString(kGrantedKey, JoinLines(granted));
+  for (const auto& save : AlsoSaved) save(store);
 }
 
 bool OfflineScript::ReadRow(const SaveKey& row) {

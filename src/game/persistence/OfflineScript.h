@@ -47,6 +47,10 @@ class OfflineScript : public engine::Component, public engine::AdListener {
   bool NotWatchVideoAd = false;
   bool NoAds = false;  // saved as "noads"
 
+  // What the game keeps beyond the save's keys (the statistics), written by
+  // every save after the keys, in the same commit.
+  std::vector<std::function<void(engine::PrefsStore&)>> AlsoSaved;
+
   // The prefs entry of the paid purchase transactions (not a save key: a new
   // game keeps it).
   static constexpr const char* kGrantedKey = "PurchasesGranted";

@@ -36,14 +36,6 @@ const char* FormName(Form form) {
   return "value";
 }
 
-std::string WriteText(const std::filesystem::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) return "cannot write " + file.string();
-  return "";
-}
-
 // The code points of `text`, or nothing when it is not well-formed UTF-8
 // (overlong forms, surrogates and values past U+10FFFF are not).
 std::optional<std::vector<char32_t>> CodePoints(std::string_view text) {
@@ -111,6 +103,14 @@ std::string Line(const SaveKey* key, const std::string& value) {
 }
 
 }  // namespace
+
+std::string WriteText(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) return "cannot write " + file.string();
+  return "";
+}
 
 std::string Export(const engine::PrefsStore& store, const std::vector<SaveKey>& keys) {
   std::string text;
@@ -197,9 +197,35 @@ std::string ExportFile(const std::filesystem::path& file, const engine::PrefsSto
   return WriteText(file, entries == Entries::All ? Export(store, keys) : ExportStored(store, keys));
 }
 
+std::filesystem::path BackupName(const std::filesystem::path& dir, double unixSeconds) {
+  std::filesystem::path kept =
+      dir / ("prefs.before-import-" + engine::UtcStampText(unixSeconds) + ".txt");
+  for (int n = 2; std::filesystem::exists(kept); ++n) {
+    kept =
+        dir / fmt::format("prefs.before-import-{0}-{1}.txt", engine::UtcStampText(unixSeconds), n);
+  }
+  return kept;
+}
+
+void Replace(const Checked& checked, engine::PrefsStore& store,
+             const std::vector<std::string>& keep) {
+  std::vector<std::pair<std::string, std::string>> kept;
+  for (const std::string& key : keep) {
+    if (store.HasKey(key)) kept.emplace_back(key, store.GetString(key, ""));
+  }
+  store.DeleteAll();
+  for (const auto& [key, value] : checked.entries) {
+    if (key->form == Form::TimeStamp && value.empty()) continue;  // no save made yet
+    key->Store(store, value);
+  }
+  for (const auto& [key, value] : kept) store.SetString(key, value);
+  store.Commit();
+}
+
 std::string ImportFile(const std::filesystem::path& file, engine::PrefsStore& store,
                        const std::vector<SaveKey>& keys, const std::filesystem::path& backupDir,
-                       double unixSeconds, std::filesystem::path* backup) {
+                       double unixSeconds, std::filesystem::path* backup,
+                       const std::vector<std::string>& keep) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return "cannot read " + file.string();
   std::ostringstream text;
@@ -207,22 +233,12 @@ std::string ImportFile(const std::filesystem::path& file, engine::PrefsStore& st
   const Checked checked = Check(text.str(), keys);
   if (!checked.error.empty()) return file.string() + ", " + checked.error + "; nothing was changed";
 
-  std::filesystem::path kept =
-      backupDir / ("prefs.before-import-" + engine::UtcStampText(unixSeconds) + ".txt");
-  for (int n = 2; std::filesystem::exists(kept); ++n) {
-    kept = backupDir /
-           fmt::format("prefs.before-import-{0}-{1}.txt", engine::UtcStampText(unixSeconds), n);
-  }
+  const std::filesystem::path kept = BackupName(backupDir, unixSeconds);
   if (std::string why = WriteText(kept, Export(store, keys)); !why.empty()) {
     return why + "; nothing was changed";
   }
   if (backup) *backup = kept;
-  store.DeleteAll();
-  for (const auto& [key, value] : checked.entries) {
-    if (key->form == Form::TimeStamp && value.empty()) continue;  // no save made yet
-    key->Store(store, value);
-  }
-  store.Commit();
+  Replace(checked, store, keep);
   return "";
 }
 

@@ -36,14 +36,26 @@ Checked Check(const std::string& text, const std::vector<SaveKey>& keys);
 std::string CheckEntry(const std::vector<SaveKey>& keys, const std::string& key,
                        const std::string& value);
 
+// Replaces every entry of the store with the checked file's and commits.
+// The entries named in `keep` (what the game keeps beyond the save: the
+// player's settings and statistics) stay as they are.
+void Replace(const Checked& checked, engine::PrefsStore& store,
+             const std::vector<std::string>& keep);
+
 // Writes the export to `file`. Returns an error message, or empty.
 std::string ExportFile(const std::filesystem::path& file, const engine::PrefsStore& store,
                        const std::vector<SaveKey>& keys, Entries entries = Entries::All);
 // Checks `file`, keeps the store's entries as an export in `backupDir`
-// (named after `unixSeconds`), then replaces every entry and commits.
-// Returns an error message, or empty; `backup` names the kept copy.
+// (named after `unixSeconds`), then replaces every entry but those in `keep`
+// and commits. Returns an error message, or empty; `backup` names the kept copy.
 std::string ImportFile(const std::filesystem::path& file, engine::PrefsStore& store,
                        const std::vector<SaveKey>& keys, const std::filesystem::path& backupDir,
-                       double unixSeconds, std::filesystem::path* backup = nullptr);
+                       double unixSeconds, std::filesystem::path* backup = nullptr,
+                       const std::vector<std::string>& keep = {});
+// The file the replaced save is kept in, in `dir`: named after the moment,
+// never one that exists.
+std::filesystem::path BackupName(const std::filesystem::path& dir, double unixSeconds);
+// Writes `text` to `file`. Returns an error message, or empty.
+std::string WriteText(const std::filesystem::path& file, const std::string& text);
 
 }  // namespace game::SaveFile

@@ -26,6 +26,7 @@ Workshop::Workshop(engine::Services services, Settings settings, std::uint64_t s
   BuildStoreBanner(screen);
   BuildLevelUnlocks();
   BuildHelp(screen);
+  BuildSettings(screen);
 }
 
 engine::GameObject& Workshop::object(const std::string& name) {

@@ -107,6 +107,10 @@ class Workshop {
   // The line at the top, over everything, while progress cannot be kept.
   void BuildStoreBanner(const ScreenObjects& screen);
   void BuildHelp(const ScreenObjects& screen);
+  // The gear, the settings box and the statistics page.
+  void BuildSettings(const ScreenObjects& screen);
+  void BuildStatistics();
+  void BuildSaveTransfer(engine::GameObject& box);
 
  public:
   // The four emerald packs, laid out to fill `parent` (the emerald panel's).

@@ -68,6 +68,7 @@ ScreenObjects Workshop::BuildWorld() {
   music.loop = true;
   music.playOnStart = true;
   music.volume = 0.45f;
+  music.music = true;
 
   s.CreateObject("ParticlesCamera").AddCamera().pixelsPerUnit = kPixelsPerUnit;
   screen.camera = &camera;

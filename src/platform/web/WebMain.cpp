@@ -16,6 +16,7 @@
 #include "platform/web/LocalStoragePrefsStore.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebRenderer.h"
+#include "platform/web/WebSaveTransfer.h"
 
 namespace platform {
 namespace {
@@ -33,7 +34,9 @@ EM_JS(void, tf_blur_field, (), { Tapforge.blurField(); });
 
 class WebGame {
  public:
-  WebGame() : game_(prefs_, clock_, {}, static_cast<std::uint64_t>(emscripten_get_now() * 1000.0)) {
+  WebGame()
+      : game_(prefs_, clock_, {}, static_cast<std::uint64_t>(emscripten_get_now() * 1000.0),
+              &haptics_, &transfer_) {
     game_.Begin();
     items_ = BuildDrawList(scene());
   }
@@ -46,7 +49,7 @@ class WebGame {
                          : std::min(kMaxFrameSeconds, static_cast<float>((nowMs - last_) / 1000.0));
     last_ = nowMs;
     pointers_.RepeatHeld(scene(), dt, HoldRepeatsDue);
-    game_.Frame(dt);
+    if (game_.Frame(dt)) pointers_ = {};  // a new scene after an import
     audio_.Sync(scene());
     if (auto field = focused_.lock();
         field && !(field->ActiveInHierarchy() && field->CanvasesEnabled()))
@@ -102,6 +105,9 @@ class WebGame {
     }
   }
 
+  // A save's text the player picked or pasted.
+  void ImportText(const std::string& text) { game_.host().ImportSave(text); }
+
   // Leaving the page or hiding it keeps everything, as the desktop's close does.
   void Save() { game_.Save(); }
 
@@ -151,6 +157,8 @@ class WebGame {
 
   LocalStoragePrefsStore prefs_;
   SystemClock clock_;
+  WebHaptics haptics_;
+  WebSaveTransfer transfer_;
   ClientGame game_;
   WebAudio audio_;
   WebRenderer renderer_;
@@ -200,6 +208,9 @@ EMSCRIPTEN_KEEPALIVE void tf_field_text(const char* text) {
 }
 EMSCRIPTEN_KEEPALIVE void tf_field_submit() {
   theGame->FieldSubmit();
+}
+EMSCRIPTEN_KEEPALIVE void tf_import_text(const char* text) {
+  theGame->ImportText(text);
 }
 EMSCRIPTEN_KEEPALIVE void tf_save() {
   theGame->Save();
