@@ -618,6 +618,19 @@ const std::vector<T::View>& T::Views() {
        }},
       {"store dialog", "StoreDialog",
        [](T& t) { t.Panel("OpenEmeraldButton", {"EmeraldPacks.Pack4.Buy"}); }},
+      {"settings", "PlayerSettingsCanvas", [](T& t) { t.Clicks({"SettingsGear"}); }},
+      {"statistics", "StatisticsCanvas",
+       [](T& t) {
+         t.Clicks({"SettingsGear", "PlayerSettings.StatisticsButton"});
+       }},
+      {"settings: new game", "PlayerSettings.NewGameDialog",
+       [](T& t) {
+         t.Clicks({"SettingsGear", "PlayerSettings.NewGameButton"});
+       }},
+      {"statistics: reset", "Statistics.ResetDialog",
+       [](T& t) {
+         t.Clicks({"SettingsGear", "PlayerSettings.StatisticsButton", "Statistics.ResetButton"});
+       }},
       {"offline box", "OfflineScript.BoxObj",
        [](T& t) {
          t.clock_.Advance(3 * 86400 + 1234);
