@@ -63,6 +63,32 @@ async function tap(name) {
   await page.waitForFunction((f) => Tapforge.stats().frames > f + 1, seen);
 }
 const money = () => label("ButtonClicker.MachineScore");
+const frames = (n) => page.evaluate((n) => new Promise((done) => {
+  const until = Tapforge.stats().frames + n;
+  const wait = () => Tapforge.stats().frames >= until ? done() : requestAnimationFrame(wait);
+  wait();
+}), n);
+
+// The canvas's outermost pixels that show nothing of the game: the page's own
+// clear colour, or black.
+function bareEdges() {
+  return page.evaluate(() => {
+    const c = document.getElementById("game");
+    const g = c.getContext("2d");
+    let bare = 0, all = 0;
+    for (const [x, y, w, h] of [[0, 0, c.width, 2], [0, c.height - 2, c.width, 2],
+                                [0, 0, 2, c.height], [c.width - 2, 0, 2, c.height]]) {
+      const d = g.getImageData(x, y, w, h).data;
+      for (let i = 0; i < d.length; i += 4, ++all) {
+        const clear = d[i] === 24 && d[i + 1] === 16 && d[i + 2] === 12;
+        if (clear || (d[i] < 6 && d[i + 1] < 6 && d[i + 2] < 6)) ++bare;
+      }
+    }
+    const box = c.getBoundingClientRect();
+    return { bare: bare / all, covers: box.left <= 0 && box.top <= 0 &&
+             box.right >= innerWidth && box.bottom >= innerHeight, view: Tapforge.view() };
+  });
+}
 
 try {
   const firstFrame = await load();
@@ -128,6 +154,31 @@ try {
   check(await page.evaluate(() => Tapforge.where("NastrokiaPers.ConfirmBut")) === null,
         "no setup screen after the reload");
   console.log("screenshot: " + shot);
+
+  // Any phone is filled: no bar on any edge, the game within the safe area,
+  // taps landing where things are drawn.
+  for (const [width, height] of [[360, 640], [390, 844], [412, 915], [844, 390]]) {
+    await page.setViewportSize({ width, height });
+    await frames(3);
+    const file = shot.replace(/\.png$/, `_${width}x${height}.png`);
+    await page.screenshot({ path: file });
+    const e = await bareEdges();
+    check(e.covers && e.bare < 0.01,
+          `${width}x${height}: the canvas covers the screen, ${(e.bare * 100).toFixed(1)} % of ` +
+          `its edge shows no game (${file})`);
+  }
+  const landscape = Number(await money());
+  for (let i = 0; i < 3; ++i) await tap("Anvil");
+  check(Number(await money()) >= landscape + 3, "in landscape a tap on the anvil lands on it");
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.goto(url + "?insets=47,0,34,0");
+  await page.waitForFunction(() => window.Tapforge && Tapforge.stats().frames > 10);
+  const notched = await bareEdges();
+  const v = notched.view;
+  check(notched.bare < 0.01 && v.y >= 47 && v.y + v.h <= 844 - 34 && v.x >= 0 && v.w <= 390,
+        `with a notch and a home bar the game keeps clear of them (game at y ${v.y.toFixed(0)}` +
+        `..${(v.y + v.h).toFixed(0)} of 844, insets 47 and 34)`);
+  await page.screenshot({ path: shot.replace(/\.png$/, "_insets.png") });
 } catch (e) {
   failures.push(String(e.stack || e));
   console.log("FAIL " + (e.stack || e));

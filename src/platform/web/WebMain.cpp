@@ -31,6 +31,9 @@ EM_JS(void, tf_focus_field, (const char* text, int limit), {
 EM_JS(void, tf_blur_field, (), { Tapforge.blurField(); });
 // clang-format on
 
+// What the page's screen shows of the logical plane (set before the game starts, too).
+ScreenArea theScreen;
+
 class WebGame {
  public:
   WebGame() : game_(prefs_, clock_, {}, static_cast<std::uint64_t>(emscripten_get_now() * 1000.0)) {
@@ -52,6 +55,7 @@ class WebGame {
         field && !(field->ActiveInHierarchy() && field->CanvasesEnabled()))
       Focus(nullptr);
     items_ = BuildDrawList(scene());
+    renderer_.SetScreen(theScreen);
     WebRenderer::Pointer look;
     look.hovered = hovered_.lock().get();
     look.pressed = pointers_.HeldButton();
@@ -179,6 +183,9 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void tf_start() {
   theGame = std::make_unique<platform::WebGame>();
   emscripten_request_animation_frame_loop(platform::OnAnimationFrame, nullptr);
+}
+EMSCRIPTEN_KEEPALIVE void tf_screen(float x0, float y0, float x1, float y1) {
+  platform::theScreen = {x0, y0, x1, y1};
 }
 EMSCRIPTEN_KEEPALIVE void tf_pointer_down(int id, float x, float y) {
   theGame->PointerDown(id, x, y);

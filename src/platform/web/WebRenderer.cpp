@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 // The command codes the page's drawing loop reads (page.js).
-enum Op : int { kFrame = 0, kRect = 1, kStroke = 2, kSprite = 3, kText = 4, kSpark = 5 };
+enum Op : int { kFrame = 0, kRect = 1, kStroke = 2, kSprite = 3, kText = 4, kSpark = 5, kClip = 6 };
 
 // DejaVu's line skip per pixel of font size.
 constexpr float kLineSkip = 1.164f;
@@ -83,18 +83,29 @@ bool WebRenderer::Draw(const std::vector<DrawItem>& items, const Pointer& pointe
   ops_.clear();
   strings_.clear();
   stringIds_.clear();
+  // The screen first, so a new shape of it is a new frame.
+  ops_.insert(ops_.end(), {float(kClip), 0.f, screen_.x0, screen_.y0, screen_.x1, screen_.y1});
+  bool clipped = false;
   for (const DrawItem& item : items) {
     if (item.alpha <= 0.f) continue;
     const engine::GameObject& o = *item.object;
     const Look look = LookOf(item, pointer);
-    Frame(item);
+    // What carries on past the canvas is drawn unclipped, the rest within it.
+    const Reach reach = ReachOf(item, screen_);
+    if (reach.any() == clipped) {
+      clipped = !clipped;
+      ops_.insert(ops_.end(), {float(kClip), clipped ? 1.f : 0.f, 0.f, 0.f, 0.f, 0.f});
+    }
+    const DrawItem grown = reach.any() ? Grown(item, reach) : item;
+    Frame(grown);
     if (o.spriteRenderer() && o.spriteRenderer()->sprite) {
-      Sprite(item, *o.spriteRenderer()->sprite, o.spriteRenderer()->color, false, 1.f, look);
+      Sprite(item, *o.spriteRenderer()->sprite, o.spriteRenderer()->color, false, 1.f, look, reach);
     }
-    if (o.image()) Image(item, *o.image(), look);
+    if (o.image()) Image(item, *o.image(), look, reach);
     if (o.rawImage() && !o.rawImage()->texture) {
-      Rect(0.f, 0.f, item.w, item.h, 0.f, o.rawImage()->color, o.rawImage()->color, look.alpha);
+      Rect(0.f, 0.f, grown.w, grown.h, 0.f, o.rawImage()->color, o.rawImage()->color, look.alpha);
     }
+    if (reach.any()) Frame(item);
     if (o.particleSystem() && o.particleSystem()->playing) Sparks(item, *o.particleSystem());
     if (o.label()) Label(item, *o.label(), look);
   }
@@ -107,15 +118,16 @@ bool WebRenderer::Draw(const std::vector<DrawItem>& items, const Pointer& pointe
 }
 
 void WebRenderer::Sprite(const DrawItem& item, const engine::Sprite& sprite, engine::Color color,
-                         bool preserveAspect, float fill, const Look& look) {
+                         bool preserveAspect, float fill, const Look& look, const Reach& reach) {
   if (sprite.missing) {
     const engine::Color magenta{1.f, 0.f, 1.f, 1.f};
-    Rect(0.f, look.pressDrop, item.w, item.h, 0.f, magenta, magenta, look.alpha);
-    Stroke(0.f, look.pressDrop, item.w, item.h, 0.f, std::max(1.f, 3.f * item.unitScale),
-           {0.1f, 0.f, 0.1f, 1.f}, look.alpha);
+    Rect(reach.left, look.pressDrop + reach.up, item.w, item.h, 0.f, magenta, magenta, look.alpha);
+    Stroke(reach.left, look.pressDrop + reach.up, item.w, item.h, 0.f,
+           std::max(1.f, 3.f * item.unitScale), {0.1f, 0.f, 0.1f, 1.f}, look.alpha);
     return;
   }
-  float x = 0.f, y = look.pressDrop, w = item.w, h = item.h;
+  // Drawn in the frame of the grown box: the picture keeps its place.
+  float x = reach.left, y = look.pressDrop + reach.up, w = item.w, h = item.h;
   if (preserveAspect && item.h > 0.f) {
     const float aspect = tf_sprite_aspect(sprite.path.c_str());
     if (aspect <= 0.f) {
@@ -132,18 +144,24 @@ void WebRenderer::Sprite(const DrawItem& item, const engine::Sprite& sprite, eng
   }
   fill = std::clamp(fill, 0.f, 1.f);
   if (fill <= 0.f) return;
-  ops_.insert(ops_.end(), {float(kSprite), float(String(sprite.path)), fill, x, y, w * fill, h});
+  // Past its edges the picture carries on as its outermost pixels, stretched.
+  const bool carries = fill >= 1.f && !preserveAspect;
+  ops_.insert(ops_.end(), {float(kSprite), float(String(sprite.path)), fill, x, y, w * fill, h,
+                           carries ? reach.up : 0.f, carries ? reach.down : 0.f,
+                           carries ? reach.left : 0.f, carries ? reach.right : 0.f});
   Color(Styled(color, look.brightness, look.dim), look.alpha);
 }
 
-void WebRenderer::Image(const DrawItem& item, const engine::Image& image, const Look& look) {
+void WebRenderer::Image(const DrawItem& item, const engine::Image& image, const Look& look,
+                        const Reach& reach) {
   const float fill = FillOf(image);
   if (image.sprite) {
-    Sprite(item, *image.sprite, image.color, image.preserveAspect, fill, look);
+    Sprite(item, *image.sprite, image.color, image.preserveAspect, fill, look, reach);
     return;
   }
   if (fill <= 0.f) return;
-  for (const PanelShape& s : PanelOf(item, image, look, fill)) {
+  // A panel is drawn whole over the grown box.
+  for (const PanelShape& s : PanelOf(reach.any() ? Grown(item, reach) : item, image, look, fill)) {
     const LocalRect& r = s.rect;
     if (s.stroke) {
       Stroke(r.x, r.y, r.w, r.h, s.radius, s.thickness, s.top, s.alpha);

@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "platform/ButtonLook.h"
 #include "platform/SceneLayout.h"
+#include "platform/ScreenFill.h"
 
 namespace platform {
 
@@ -22,6 +23,8 @@ class WebRenderer {
 
   // Returns whether the page drew (false: nothing had changed).
   bool Draw(const std::vector<DrawItem>& items, const Pointer& pointer);
+  // What of the logical plane the page's screen shows around the canvas.
+  void SetScreen(const ScreenArea& screen) { screen_ = screen; }
 
  private:
   using Look = ButtonLook;
@@ -31,14 +34,16 @@ class WebRenderer {
   void Stroke(float x, float y, float w, float h, float radius, float thickness, engine::Color c,
               float alpha);
   void Sprite(const DrawItem& item, const engine::Sprite& sprite, engine::Color color,
-              bool preserveAspect, float fill, const Look& look);
-  void Image(const DrawItem& item, const engine::Image& image, const Look& look);
+              bool preserveAspect, float fill, const Look& look, const Reach& reach);
+  void Image(const DrawItem& item, const engine::Image& image, const Look& look,
+             const Reach& reach);
   void Label(const DrawItem& item, const engine::Label& label, const Look& look);
   void Sparks(const DrawItem& item, const engine::ParticleSystem& system);
   void Color(engine::Color c, float alpha);
   int String(const std::string& s);
   int TextWidth(const std::string& font, int px, const std::string& text);
 
+  ScreenArea screen_;
   std::vector<float> ops_;
   std::string strings_;
   std::map<std::string, int> stringIds_;

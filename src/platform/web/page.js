@@ -7,21 +7,58 @@ const LOGICAL_H = 1280;
 const STORAGE_PREFIX = "tapforge.";
 const canvas = document.getElementById("game");
 const ctx = canvas.getContext("2d");
-let scale = 1;  // canvas pixels per logical pixel
+// Where the logical canvas sits on the page's canvas (in its pixels): as large
+// as the safe area allows, centred in it. The page's canvas fills the whole
+// screen; what lies around the logical one is drawn by the game (the backdrop
+// and the header carry on to the edges).
+const view = { x: 0, y: 0, s: 1, cssX: 0, cssY: 0, cssS: 1 };
 
-// The portrait canvas as large as the screen allows, bars on what is left,
-// drawn at the device's own pixel density.
+// The notch and the home bar, in CSS pixels. `?insets=top,right,bottom,left`
+// stands in for them where the browser has none (tests, a desktop).
+function safeInsets() {
+  const given = new URLSearchParams(location.search).get("insets");
+  if (given) {
+    const [top, right, bottom, left] = given.split(",").map((v) => Number(v) || 0);
+    return { top, right, bottom, left };
+  }
+  let probe = document.getElementById("safe-area");
+  if (!probe) {
+    probe = document.createElement("div");
+    probe.id = "safe-area";
+    probe.style.cssText = "position:fixed;visibility:hidden;pointer-events:none;" +
+        "padding:env(safe-area-inset-top) env(safe-area-inset-right) " +
+        "env(safe-area-inset-bottom) env(safe-area-inset-left);";
+    document.body.appendChild(probe);
+  }
+  const cs = getComputedStyle(probe);
+  return { top: parseFloat(cs.paddingTop) || 0, right: parseFloat(cs.paddingRight) || 0,
+           bottom: parseFloat(cs.paddingBottom) || 0, left: parseFloat(cs.paddingLeft) || 0 };
+}
+
 function fit() {
   const w = window.innerWidth, h = window.innerHeight;
-  const cssW = Math.min(w, h * LOGICAL_W / LOGICAL_H);
-  const cssH = cssW * LOGICAL_H / LOGICAL_W;
-  // At most twice the logical size: sharp on phones, and a third of the pixels of 3x.
+  const inset = safeInsets();
+  const sw = Math.max(1, w - inset.left - inset.right);
+  const sh = Math.max(1, h - inset.top - inset.bottom);
+  const cssS = Math.min(sw / LOGICAL_W, sh / LOGICAL_H);
+  view.cssS = cssS;
+  view.cssX = inset.left + (sw - LOGICAL_W * cssS) / 2;
+  view.cssY = inset.top + (sh - LOGICAL_H * cssS) / 2;
+  // At most twice the CSS size: sharp on phones, and a third of the pixels of 3x.
   const ratio = Math.min(window.devicePixelRatio || 1, 2);
-  canvas.style.width = cssW + "px";
-  canvas.style.height = cssH + "px";
-  canvas.width = Math.round(cssW * ratio);
-  canvas.height = Math.round(cssH * ratio);
-  scale = canvas.width / LOGICAL_W;
+  canvas.style.width = w + "px";
+  canvas.style.height = h + "px";
+  canvas.width = Math.round(w * ratio);
+  canvas.height = Math.round(h * ratio);
+  const px = canvas.width / w;
+  view.s = cssS * px;
+  view.x = view.cssX * px;
+  view.y = view.cssY * px;
+  // What the screen shows of the logical plane, for the game to fill.
+  if (window.Module && Module._tf_screen) {
+    Module._tf_screen(-view.cssX / cssS, -view.cssY / cssS, (w - view.cssX) / cssS,
+                      (h - view.cssY) / cssS);
+  }
   if (window.Tapforge && Tapforge.lastOps) Tapforge.redraw();
 }
 
@@ -75,6 +112,23 @@ function roundedPath(x, y, w, h, radius) {
   ctx.closePath();
 }
 
+// A picture carried on past its edges: above and below, its outermost rows
+// stretched (the wall's top and the floor go on); to the sides, mirrored
+// copies, so the wall goes on as a wall.
+function carryOn(img, sw, sh, x, y, w, h, up, down, left, right) {
+  if (up) ctx.drawImage(img, 0, 0, sw, 1, x, y - up, w, up);
+  if (down) ctx.drawImage(img, 0, sh - 1, sw, 1, x, y + h, w, down);
+  const mirrored = (k) => {
+    ctx.save();
+    ctx.translate(x + k * w + (k % 2 ? w : 0), 0);
+    if (k % 2) ctx.scale(-1, 1);
+    ctx.drawImage(img, 0, 0, sw, sh, 0, y, w, h);
+    ctx.restore();
+  };
+  for (let k = 1; (k - 1) * w < left; ++k) mirrored(-k);
+  for (let k = 1; (k - 1) * w < right; ++k) mirrored(k);
+}
+
 function fontOf(name, px) {
   return (name.endsWith("-Bold") ? "bold " : "") + px + "px DejaVuSans";
 }
@@ -121,12 +175,12 @@ window.Tapforge = {
     ctx.globalCompositeOperation = "source-over";
     ctx.fillStyle = "rgb(24,16,12)";
     ctx.fillRect(0, 0, canvas.width, canvas.height);
-    let ox = 0, oy = 0, flipX = false, flipY = false;
+    let flipX = false, flipY = false, clipped = false;
     for (let i = 0; i < ops.length;) {
       switch (ops[i]) {
         case 0: {  // frame: pivot, offset of the top-left from it, rotation, flips
           const [x, y, dx, dy, rot] = ops.subarray(i + 1, i + 6);
-          ctx.setTransform(scale, 0, 0, scale, 0, 0);
+          ctx.setTransform(view.s, 0, 0, view.s, view.x, view.y);
           ctx.translate(x, y);
           if (rot) ctx.rotate(rot * Math.PI / 180);
           ctx.translate(dx, dy);
@@ -157,10 +211,10 @@ window.Tapforge = {
           i += 11;
           break;
         }
-        case 3: {  // sprite (the left `fill` of it), colour-multiplied
+        case 3: {  // sprite (the left `fill` of it), colour-multiplied, carried on past its edges
           const path = names[ops[i + 1]];
-          const [fill, x, y, w, h, r, g, b, a] = ops.subarray(i + 2, i + 11);
-          i += 11;
+          const [fill, x, y, w, h, up, down, left, right, r, g, b, a] = ops.subarray(i + 2, i + 15);
+          i += 15;
           const s = sprite(path);
           if (!s.ready) { if (!s.failed) complete = false; break; }
           let img = s.img;
@@ -180,6 +234,7 @@ window.Tapforge = {
             ctx.translate(-(x + w / 2), -(y + h / 2));
           }
           ctx.drawImage(img, 0, 0, sw * fill, sh, x, y, w, h);
+          if (up || down || left || right) carryOn(img, sw, sh, x, y, w, h, up, down, left, right);
           ctx.restore();
           ctx.globalAlpha = 1;
           break;
@@ -216,11 +271,25 @@ window.Tapforge = {
           ctx.globalCompositeOperation = "source-over";
           break;
         }
+        case 6: {  // what follows stays within the logical canvas (1) or not (0)
+          if (clipped) ctx.restore();
+          clipped = ops[i + 1] > 0;
+          i += 6;
+          if (!clipped) break;
+          ctx.save();
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.beginPath();
+          ctx.rect(view.x, view.y, LOGICAL_W * view.s, LOGICAL_H * view.s);
+          ctx.clip();
+          break;
+        }
         default:
+          if (clipped) ctx.restore();
           console.error("unknown drawing command " + ops[i]);
           return true;
       }
     }
+    if (clipped) ctx.restore();
     return complete;
   },
   textWidth(font, px, text) {
@@ -315,7 +384,12 @@ window.Tapforge = {
   // Page (CSS) coordinates of a logical point.
   toPage(x, y) {
     const box = canvas.getBoundingClientRect();
-    return { x: box.left + x * box.width / LOGICAL_W, y: box.top + y * box.height / LOGICAL_H };
+    return { x: box.left + view.cssX + x * view.cssS, y: box.top + view.cssY + y * view.cssS };
+  },
+  // The logical canvas on the page, and the safe area's insets (CSS pixels).
+  view() {
+    return { x: view.cssX, y: view.cssY, w: LOGICAL_W * view.cssS, h: LOGICAL_H * view.cssS,
+             insets: safeInsets() };
   },
   stats() {
     return { frames: Module._tf_frames(), drawn: Module._tf_frames_drawn(),
@@ -353,8 +427,8 @@ function textBox() {
 // Page coordinates to logical ones; null off the canvas.
 function toLogical(clientX, clientY) {
   const box = canvas.getBoundingClientRect();
-  const x = (clientX - box.left) * LOGICAL_W / box.width;
-  const y = (clientY - box.top) * LOGICAL_H / box.height;
+  const x = (clientX - box.left - view.cssX) / view.cssS;
+  const y = (clientY - box.top - view.cssY) / view.cssS;
   return x >= 0 && y >= 0 && x <= LOGICAL_W && y <= LOGICAL_H ? { x, y } : null;
 }
 
