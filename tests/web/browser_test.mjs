@@ -3,20 +3,38 @@
 // Usage: node browser_test.mjs BUILD_WEB_DIR SCREENSHOT.png
 import { chromium } from "playwright-core";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, existsSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, existsSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
+import { gzipSync } from "node:zlib";
 
 const [root, shot] = process.argv.slice(2);
 const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".svg": "image/svg+xml", ".ttf": "font/ttf", ".png": "image/png" };
+                ".svg": "image/svg+xml", ".ttf": "font/ttf", ".png": "image/png",
+                ".webmanifest": "application/manifest+json" };
+// Served as a web host serves them: gzip where it pays (not the PNGs), and
+// the bytes sent counted, so a first visit's download can be reported.
+const compressed = new Set([".html", ".js", ".wasm", ".svg", ".ttf", ".webmanifest"]);
+const served = { bytes: 0, files: 0 };
 const server = createServer((req, res) => {
   const path = normalize(decodeURIComponent(new URL(req.url, "http://x").pathname));
   const file = join(root, path.endsWith("/") ? path + "index.html" : path);
   if (!file.startsWith(root) || !existsSync(file)) { res.writeHead(404); res.end(); return; }
-  res.writeHead(200, { "content-type": types[extname(file)] || "application/octet-stream" });
-  res.end(readFileSync(file));
+  const stat = statSync(file);
+  const tag = `"${stat.size}-${stat.mtimeMs}"`;
+  if (req.headers["if-none-match"] === tag) { res.writeHead(304, { etag: tag }); res.end(); return; }
+  const headers = { "content-type": types[extname(file)] || "application/octet-stream",
+                    etag: tag, "cache-control": "no-cache" };
+  let body = readFileSync(file);
+  if (compressed.has(extname(file)) && /gzip/.test(req.headers["accept-encoding"] || "")) {
+    body = gzipSync(body, { level: 9 });
+    headers["content-encoding"] = "gzip";
+  }
+  served.bytes += body.length;
+  served.files += 1;
+  res.writeHead(200, headers);
+  res.end(body);
 });
 await new Promise((ok) => server.listen(0, "127.0.0.1", ok));
 const url = `http://127.0.0.1:${server.address().port}/`;
@@ -42,8 +60,8 @@ const errors = [];
 page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
 page.on("pageerror", (e) => errors.push(String(e)));
 
-async function load() {
-  await page.goto(url);
+async function load(query = "") {
+  await page.goto(url + query);
   await page.waitForFunction(() => window.Tapforge && Tapforge.firstFrameMs > 0, null,
                              { timeout: 30000 });
   // A few frames more, so the pictures have arrived and the layout settled.
@@ -92,7 +110,31 @@ function bareEdges() {
 
 try {
   const firstFrame = await load();
-  console.log(`load to first frame: ${firstFrame.toFixed(0)} ms`);
+  console.log(`load to first frame: ${firstFrame.toFixed(0)} ms (first visit)`);
+  // The worker has kept every file of the build once it controls the page.
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
+                             { timeout: 30000 });
+  const wasm = statSync(join(root, "tapforge.wasm")).size;
+  console.log(`first visit: ${served.files} files, ${served.bytes} bytes sent (gzip as served, ` +
+              `the worker's fill included); tapforge.wasm ${wasm} bytes (ceiling 1048576)`);
+  check(wasm <= 1048576, `tapforge.wasm is at most 1 MB (${wasm} bytes)`);
+  const caches = await page.evaluate(() => caches.keys());
+  const worker = readFileSync(join(root, "sw.js"), "utf8");
+  check(caches.length === 1 && worker.includes(`"${caches[0]}"`),
+        `one cache, named by the build's content (${caches.join(", ")})`);
+  const manifest = await (await context.newCDPSession(page)).send("Page.getAppManifest");
+  const parsed = JSON.parse(manifest.data || "{}");
+  const icons = await page.evaluate((list) => Promise.all(list.map((icon) => new Promise((ok) => {
+    const img = new Image();
+    img.onload = () => ok(`${img.naturalWidth}x${img.naturalHeight}` === icon.sizes);
+    img.onerror = () => ok(false);
+    img.src = icon.src;
+  }))), parsed.icons || []);
+  check(manifest.errors.length === 0 && parsed.display === "standalone" &&
+        parsed.orientation === "portrait" && parsed.short_name && parsed.theme_color &&
+        icons.length === 2 && icons.every(Boolean),
+        `the manifest is valid and its ${icons.length} icons load at their sizes` +
+        (manifest.errors.length ? ": " + JSON.stringify(manifest.errors) : ""));
 
   // First start: the smith gets a name and a look.
   await tap("NastrokiaPers.NameField");
@@ -155,6 +197,21 @@ try {
         "no setup screen after the reload");
   console.log("screenshot: " + shot);
 
+  // Offline: the worker serves every file, the game starts from its save.
+  const network = await context.newCDPSession(page);
+  await network.send("Network.enable");
+  await network.send("Network.emulateNetworkConditions",
+                     { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  const sentBefore = served.files;
+  const keptOnline = await money();
+  await load();
+  const offline = await money();
+  check(Number(offline) >= Number(keptOnline) && served.files === sentBefore &&
+        await page.evaluate(() => Tapforge.where("NastrokiaPers.ConfirmBut")) === null,
+        `offline, the game starts from its save (${keptOnline} -> ${offline}), nothing fetched`);
+  await network.send("Network.emulateNetworkConditions",
+                     { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+
   // Any phone is filled: no bar on any edge, the game within the safe area,
   // taps landing where things are drawn.
   for (const [width, height] of [[360, 640], [390, 844], [412, 915], [844, 390]]) {
@@ -171,8 +228,7 @@ try {
   for (let i = 0; i < 3; ++i) await tap("Anvil");
   check(Number(await money()) >= landscape + 3, "in landscape a tap on the anvil lands on it");
   await page.setViewportSize({ width: 390, height: 844 });
-  await page.goto(url + "?insets=47,0,34,0");
-  await page.waitForFunction(() => window.Tapforge && Tapforge.stats().frames > 10);
+  await load("?insets=47,0,34,0");
   const notched = await bareEdges();
   const v = notched.view;
   check(notched.bare < 0.01 && v.y >= 47 && v.y + v.h <= 844 - 34 && v.x >= 0 && v.w <= 390,

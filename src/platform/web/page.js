@@ -466,6 +466,14 @@ function hookInput() {
   window.addEventListener("resize", fit);
 }
 
+// Every file of the build kept for offline play (sw.js); a page opened from a
+// file or an insecure host simply goes without.
+if ("serviceWorker" in navigator && window.isSecureContext) {
+  window.addEventListener("load", () => {
+    navigator.serviceWorker.register("sw.js").catch((err) => console.warn("worker: " + err));
+  });
+}
+
 var Module = {
   canvas,
   print: (text) => console.log(text),
