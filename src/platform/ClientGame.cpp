@@ -3,6 +3,7 @@
 #include "game/AllComponents.h"
 #include "game/Settings.h"
 #include "game/core/ArrayToText.h"
+#include "game/ui/AnvilLook.h"
 
 namespace platform {
 namespace {
@@ -46,8 +47,11 @@ void ClientGame::Save() {
   prefs_.Commit();
 }
 
-void ClientGame::Pressed(const engine::Hit& hit, float x, float y) {
-  if (hit.kind == engine::Hit::Kind::Press && hit.object->name() == kAnvil) PopMoney(x, y);
+bool ClientGame::Pressed(const engine::Hit& hit, float x, float y) {
+  if (hit.kind != engine::Hit::Kind::Press || hit.object->name() != kAnvil) return false;
+  PopMoney(x, y);
+  const auto* look = hit.object->GetComponent<game::AnvilLook>();
+  return !(look && look->effects && look->effects->mute);
 }
 
 void ClientGame::StrikeAnvil(const std::vector<DrawItem>& items) {

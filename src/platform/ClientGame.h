@@ -35,8 +35,10 @@ class ClientGame {
   void Frame(float dt);
   // A clean quit or a trip to the background keeps everything.
   void Save();
-  // A pointer press at (x, y) reached `hit`: one on the anvil shows what it earns there.
-  void Pressed(const engine::Hit& hit, float x, float y);
+  // A pointer press at (x, y) reached `hit`: one on the anvil shows what it
+  // earns there. True when it struck the anvil with the effects' sound on
+  // (a phone may answer with a short buzz).
+  bool Pressed(const engine::Hit& hit, float x, float y);
   // A key strikes the anvil, if it can be struck, its money shown where it is drawn.
   void StrikeAnvil(const std::vector<DrawItem>& items);
   // Escape: the game's way back.

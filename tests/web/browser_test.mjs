@@ -144,6 +144,63 @@ try {
   check(await page.evaluate(() => Tapforge.where("NastrokiaPers.ConfirmBut")) === null,
         "the setup screen is gone after CONFIRM");
 
+  // Phone manners: sound from the first touch, resting while hidden; a buzz
+  // on a strike unless the effects are muted; the save on a freeze; nothing
+  // of a document's touch habits on the game.
+  check(await page.evaluate(() => Tapforge.audioState()) === "running",
+        "sound has started with the first touch");
+  await page.evaluate(() => {
+    window.buzzes = 0;
+    navigator.vibrate = () => { ++window.buzzes; return true; };
+  });
+  await tap("Anvil");
+  const buzzed = await page.evaluate(() => window.buzzes);
+  await tap("MuteButton");
+  await tap("Anvil");
+  const mutedBuzz = await page.evaluate(() => window.buzzes) - buzzed;
+  await tap("MuteButton");
+  check(buzzed === 1 && mutedBuzz === 0,
+        `a strike buzzes once (${buzzed}), not with the effects muted (${mutedBuzz})`);
+  const hiddenState = await page.evaluate(async () => {
+    const flip = (state) => {
+      Object.defineProperty(document, "visibilityState", { value: state, configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    };
+    flip("hidden");
+    await new Promise((r) => setTimeout(r, 200));
+    const hidden = Tapforge.audioState();
+    flip("visible");
+    await new Promise((r) => setTimeout(r, 200));
+    delete document.visibilityState;
+    return { hidden, shown: Tapforge.audioState() };
+  });
+  check(hiddenState.hidden === "suspended" && hiddenState.shown === "running",
+        `sound rests while the page is hidden (${hiddenState.hidden}, then ${hiddenState.shown})`);
+  // Chromium freezes only pages in the background; the event stands in for it.
+  const saves = await page.evaluate(() => {
+    let saves = 0;
+    const save = Module._tf_save;
+    Module._tf_save = () => { ++saves; save(); };
+    document.dispatchEvent(new Event("freeze"));
+    Module._tf_save = save;
+    return saves;
+  });
+  check(saves === 1, `a freeze saves the game (${saves} saves)`);
+  const manners = await page.evaluate(() => {
+    const c = document.getElementById("game");
+    const s = getComputedStyle(document.body);
+    const refused = (kind) => {
+      const e = new MouseEvent(kind, { bubbles: true, cancelable: true });
+      c.dispatchEvent(e);
+      return e.defaultPrevented;
+    };
+    return s.overscrollBehaviorY === "none" && s.touchAction === "none" &&
+        s.userSelect === "none" && getComputedStyle(c).touchAction === "none" &&
+        refused("contextmenu") && refused("dblclick") &&
+        /user-scalable=no/.test(document.querySelector("meta[name=viewport]").content);
+  });
+  check(manners, "no pull-to-refresh, zoom, selection or long-press menu on the game");
+
   const before = Number(await money());
   for (let i = 0; i < 20; ++i) await tap("Anvil");
   const after = Number(await money());

@@ -29,6 +29,7 @@ EM_JS(void, tf_focus_field, (const char* text, int limit), {
   Tapforge.focusField(UTF8ToString(text), limit);
 });
 EM_JS(void, tf_blur_field, (), { Tapforge.blurField(); });
+EM_JS(void, tf_buzz, (), { Tapforge.buzz(); });
 // clang-format on
 
 // What the page's screen shows of the logical plane (set before the game starts, too).
@@ -67,7 +68,7 @@ class WebGame {
   void PointerDown(int id, float x, float y) {
     const Hit hit = pointers_.Down(scene(), items_, id, x, y);
     Focus(hit.kind == Hit::Kind::Focus ? hit.object : nullptr);
-    game_.Pressed(hit, x, y);
+    if (game_.Pressed(hit, x, y)) tf_buzz();
   }
   void PointerUp(int id, float x, float y) { pointers_.Up(scene(), items_, id, x, y); }
   void Hover(float x, float y) {

@@ -363,6 +363,12 @@ window.Tapforge = {
     if (l) { l.src.stop(); audio.loops.delete(id); }
   },
 
+  // A strike on the anvil, felt where the phone can buzz.
+  buzz() {
+    if (navigator.vibrate) navigator.vibrate(12);
+  },
+  audioState() { return audio.ctx ? audio.ctx.state : "none"; },
+
   // A real text box under the focused field brings up the phone's keyboard.
   focusField(text, limit) {
     const box = textBox();
@@ -433,11 +439,17 @@ function toLogical(clientX, clientY) {
 }
 
 function hookInput() {
+  // Browsers let sound start only from a gesture: the first touch, click or key.
+  const unlock = () => {
+    const ac = audioContext();
+    if (ac && ac.state === "suspended" && document.visibilityState === "visible") ac.resume();
+  };
+  for (const kind of ["pointerdown", "touchend", "keydown"]) {
+    window.addEventListener(kind, unlock, { capture: true, passive: true });
+  }
   canvas.addEventListener("pointerdown", (e) => {
     // Not the default: it would take the focus away from the text box.
     e.preventDefault();
-    const ac = audioContext();  // browsers let sound start only from a gesture
-    if (ac && ac.state === "suspended") ac.resume();
     const p = toLogical(e.clientX, e.clientY);
     if (p) Module._tf_pointer_down(e.pointerId, p.x, p.y);
   });
@@ -452,17 +464,31 @@ function hookInput() {
     const p = toLogical(e.clientX, e.clientY);
     if (p) Module._tf_hover(p.x, p.y);
   });
-  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
   window.addEventListener("keydown", (e) => {
     if (e.repeat || (e.key !== " " && e.key !== "Escape")) return;
     e.preventDefault();
     Module._tf_key(stringToUTF8OnStack(e.key));
   });
-  // A phone may end the page without unload: save when it is hidden or left.
+  // A phone may end the page without unload: save when it is hidden, left or
+  // frozen. Sound rests while the page is hidden and comes back with it.
+  let heard = false;
   document.addEventListener("visibilitychange", () => {
-    if (document.visibilityState === "hidden") Module._tf_save();
+    if (document.visibilityState === "hidden") {
+      Module._tf_save();
+      heard = audio.ctx !== null && audio.ctx.state === "running";
+      if (heard) audio.ctx.suspend();
+    } else if (heard) {
+      audio.ctx.resume();
+    }
   });
   window.addEventListener("pagehide", () => Module._tf_save());
+  document.addEventListener("freeze", () => Module._tf_save());
+  // No long-press menu, no selection, no double-tap zoom on the game.
+  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+  document.addEventListener("selectstart", (e) => {
+    if (e.target !== textBoxElement) e.preventDefault();
+  });
+  document.addEventListener("dblclick", (e) => e.preventDefault(), { passive: false });
   window.addEventListener("resize", fit);
 }
 
