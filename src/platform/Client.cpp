@@ -29,6 +29,7 @@
 #include "platform/SceneLayout.h"
 #include "platform/SystemClock.h"
 #include "platform/Viewport.h"
+#include "platform/services/StoreLedger.h"
 #include "platform/sqlite/PrefsStoreFactory.h"
 
 namespace platform {
@@ -246,7 +247,8 @@ void Client::PrepareGame() {
   if (seed == 0) {
     seed = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   }
-  game_ = std::make_unique<ClientGame>(*prefs_, clock_, options_.dataDir / "store.sqlite3", seed);
+  game_ = std::make_unique<ClientGame>(
+      *prefs_, clock_, std::make_unique<StoreLedger>(options_.dataDir / "store.sqlite3"), seed);
   BuildStoreBanner();
   game_->Begin();
 }

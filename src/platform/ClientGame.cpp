@@ -16,12 +16,11 @@ constexpr const char* kBackOperation = "UI.Back";
 }  // namespace
 
 ClientGame::ClientGame(engine::PrefsStore& prefs, engine::DeviceClock& clock,
-                       const std::filesystem::path& ledgerFile, std::uint64_t seed)
-    : prefs_(prefs) {
+                       std::unique_ptr<PurchaseLedger> ledger, std::uint64_t seed)
+    : prefs_(prefs), ledger_(std::move(ledger)) {
   const game::Settings settings =
       game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml");
   ads_ = std::make_unique<SimulatedAdService>(settings.AdFillRate, seed);
-  ledger_ = std::make_unique<StoreLedger>(ledgerFile);
   store_ = std::make_unique<SimulatedStore>(*ledger_, settings.Prices);
   host_ = std::make_unique<game::GameHost>(
       engine::Services{.prefs = &prefs, .clock = &clock, .ads = ads_.get(), .store = store_.get()},

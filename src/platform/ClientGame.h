@@ -11,9 +11,9 @@
 #include "platform/SceneLayout.h"
 #include "platform/ServiceOverlays.h"
 #include "platform/TapPops.h"
+#include "platform/services/PurchaseLedger.h"
 #include "platform/services/SimulatedAdService.h"
 #include "platform/services/SimulatedStore.h"
-#include "platform/services/StoreLedger.h"
 
 namespace platform {
 
@@ -22,10 +22,10 @@ namespace platform {
 // services with their overlays, and the money pops of the taps.
 class ClientGame {
  public:
-  // `ledgerFile`: where the simulated store keeps its transactions (the
-  // browser's ledger ignores it).
+  // `ledger`: where the simulated store keeps its transactions (the front
+  // end's own).
   ClientGame(engine::PrefsStore& prefs, engine::DeviceClock& clock,
-             const std::filesystem::path& ledgerFile, std::uint64_t seed);
+             std::unique_ptr<PurchaseLedger> ledger, std::uint64_t seed);
   ~ClientGame();
   ClientGame(const ClientGame&) = delete;
   ClientGame& operator=(const ClientGame&) = delete;
@@ -56,7 +56,7 @@ class ClientGame {
   engine::PrefsStore& prefs_;
   // The simulated services outlive the scene that listens to them.
   std::unique_ptr<SimulatedAdService> ads_;
-  std::unique_ptr<StoreLedger> ledger_;
+  std::unique_ptr<PurchaseLedger> ledger_;
   std::unique_ptr<SimulatedStore> store_;
   std::unique_ptr<game::GameHost> host_;
   std::unique_ptr<ServiceOverlays> overlays_;

@@ -13,6 +13,7 @@
 #include "platform/HoldRepeat.h"
 #include "platform/SceneLayout.h"
 #include "platform/SystemClock.h"
+#include "platform/web/LocalStorageLedger.h"
 #include "platform/web/LocalStoragePrefsStore.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebRenderer.h"
@@ -37,7 +38,9 @@ ScreenArea theScreen;
 
 class WebGame {
  public:
-  WebGame() : game_(prefs_, clock_, {}, static_cast<std::uint64_t>(emscripten_get_now() * 1000.0)) {
+  WebGame()
+      : game_(prefs_, clock_, std::make_unique<LocalStorageLedger>(),
+              static_cast<std::uint64_t>(emscripten_get_now() * 1000.0)) {
     game_.Begin();
     items_ = BuildDrawList(scene());
   }
