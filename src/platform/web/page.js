@@ -54,12 +54,11 @@ function fit() {
   view.s = cssS * px;
   view.x = view.cssX * px;
   view.y = view.cssY * px;
-  // What the screen shows of the logical plane, for the game to fill.
-  if (window.Module && Module._tf_screen) {
-    Module._tf_screen(-view.cssX / cssS, -view.cssY / cssS, (w - view.cssX) / cssS,
-                      (h - view.cssY) / cssS);
+  // The game fills the screen around the logical canvas; a resized canvas
+  // keeps nothing, so the next frame is painted whole.
+  if (window.Module && Module._tf_view) {
+    Module._tf_view(view.s, view.x, view.y, canvas.width, canvas.height);
   }
-  if (window.Tapforge && Tapforge.lastOps) Tapforge.redraw();
 }
 
 const sprites = new Map();  // path -> {img, ready, failed}
@@ -75,24 +74,33 @@ function sprite(path) {
   return s;
 }
 
-// A sprite multiplied by a colour, as the desktop's colour modulation does.
-const tinted = new Map();
-function tintedSprite(path, img, r, g, b, w, h) {
-  const key = path + "|" + Math.round(r * 64) + "," + Math.round(g * 64) + "," +
-      Math.round(b * 64) + "|" + w + "x" + h;
-  let c = tinted.get(key);
-  if (c) return c;
-  if (tinted.size > 400) tinted.clear();
+// A picture rasterised once for each size it is drawn at (and colour it is
+// multiplied by, as the desktop's colour modulation does): drawing a kept
+// bitmap costs a copy, drawing the SVG again costs its whole rendering.
+const rasters = new Map();  // key -> canvas, the least recently used first
+function raster(path, img, r, g, b, w, h) {
+  const tinted = r < 0.999 || g < 0.999 || b < 0.999;
+  const key = path + "|" + w + "x" + h +
+      (tinted ? "|" + Math.round(r * 64) + "," + Math.round(g * 64) + "," + Math.round(b * 64) : "");
+  let c = rasters.get(key);
+  if (c) {
+    rasters.delete(key);
+    rasters.set(key, c);
+    return c;
+  }
+  if (rasters.size >= 400) rasters.delete(rasters.keys().next().value);
   c = document.createElement("canvas");
   c.width = w; c.height = h;
   const t = c.getContext("2d");
   t.drawImage(img, 0, 0, w, h);
-  t.globalCompositeOperation = "multiply";
-  t.fillStyle = rgba(r, g, b, 1);
-  t.fillRect(0, 0, w, h);
-  t.globalCompositeOperation = "destination-in";
-  t.drawImage(img, 0, 0, w, h);
-  tinted.set(key, c);
+  if (tinted) {
+    t.globalCompositeOperation = "multiply";
+    t.fillStyle = rgba(r, g, b, 1);
+    t.fillRect(0, 0, w, h);
+    t.globalCompositeOperation = "destination-in";
+    t.drawImage(img, 0, 0, w, h);
+  }
+  rasters.set(key, c);
   return c;
 }
 
@@ -156,27 +164,45 @@ function audioBuffer(name) {
 }
 
 window.Tapforge = {
-  lastOps: null,
-  lastStrings: null,
   startedAt: performance.now(),
   firstFrameMs: -1,
 
-  // One frame's commands (see WebRenderer.cpp); false while a picture is still loading.
+  // One frame's commands (see WebRenderer.cpp), painted over what the canvas
+  // keeps; false while a picture is still loading.
   draw(ops, strings) {
-    this.lastOps = ops.slice();
-    this.lastStrings = strings;
-    return this.redraw();
-  },
-  redraw() {
-    const ops = this.lastOps, names = this.lastStrings.split("\x1f");
+    const names = strings.split("\x1f");
     let complete = true;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = "source-over";
     ctx.fillStyle = "rgb(24,16,12)";
-    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    // The boxes to paint again, or the whole canvas.
+    const boxes = ops[0] === 7 ? ops[1] : 0;
+    ctx.save();
+    if (boxes > 0) {
+      ctx.beginPath();
+      for (let k = 0; k < boxes; ++k) {
+        const [x0, y0, x1, y1] = ops.subarray(2 + 4 * k, 6 + 4 * k);
+        ctx.rect(x0, y0, x1 - x0, y1 - y0);
+        ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
+      }
+      ctx.clip();
+    } else {
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+    }
+    const first = ops[0] === 7 ? 2 + 4 * boxes : 0;
+    try {
+      complete = this.paint(ops, names, first);
+    } finally {
+      ctx.restore();
+    }
+    this.painted = (this.painted || 0) + 1;
+    return complete;
+  },
+  paint(ops, names, first) {
+    let complete = true;
     let flipX = false, flipY = false, clipped = false;
-    for (let i = 0; i < ops.length;) {
+    for (let i = first; i < ops.length;) {
       switch (ops[i]) {
         case 0: {  // frame: pivot, offset of the top-left from it, rotation, flips
           const [x, y, dx, dy, rot] = ops.subarray(i + 1, i + 6);
@@ -217,15 +243,12 @@ window.Tapforge = {
           i += 15;
           const s = sprite(path);
           if (!s.ready) { if (!s.failed) complete = false; break; }
-          let img = s.img;
-          const iw = img.naturalWidth || 1, ih = img.naturalHeight || 1;
-          if (r < 0.999 || g < 0.999 || b < 0.999) {
-            const m = ctx.getTransform();
-            const px = Math.max(1, Math.min(2048, Math.ceil(Math.hypot(m.a, m.b) * w / fill)));
-            const py = Math.max(1, Math.min(2048, Math.ceil(Math.hypot(m.c, m.d) * h)));
-            img = tintedSprite(path, img, r, g, b, px, py);
-          }
-          const sw = img === s.img ? iw : img.width, sh = img === s.img ? ih : img.height;
+          // At the size it lands on the canvas, the whole picture (of which `fill` shows).
+          const m = ctx.getTransform();
+          const px = Math.max(1, Math.min(2048, Math.round(Math.hypot(m.a, m.b) * w / fill)));
+          const py = Math.max(1, Math.min(2048, Math.round(Math.hypot(m.c, m.d) * h)));
+          const img = raster(path, s.img, r, g, b, px, py);
+          const sw = img.width, sh = img.height;
           ctx.globalAlpha = a;
           ctx.save();
           if (flipX || flipY) {
@@ -274,7 +297,7 @@ window.Tapforge = {
         case 6: {  // what follows stays within the logical canvas (1) or not (0)
           if (clipped) ctx.restore();
           clipped = ops[i + 1] > 0;
-          i += 6;
+          i += 2;
           if (!clipped) break;
           ctx.save();
           ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -399,9 +422,53 @@ window.Tapforge = {
   },
   stats() {
     return { frames: Module._tf_frames(), drawn: Module._tf_frames_drawn(),
-             writes: this.writes || 0 };
+             writes: this.writes || 0, painted: this.painted || 0 };
+  },
+  // Frames a second and the frame's own work (mean and 95th percentile, ms)
+  // over the frames begun at `since` (performance.now()) or later.
+  frameFigures(since) {
+    const work = [];
+    let first = Infinity, last = -Infinity;
+    const kept = Math.min(timing.n, timing.at.length);
+    for (let k = 0; k < kept; ++k) {
+      if (timing.at[k] < since) continue;
+      work.push(timing.work[k]);
+      first = Math.min(first, timing.at[k]);
+      last = Math.max(last, timing.at[k]);
+    }
+    work.sort((a, b) => a - b);
+    const n = work.length;
+    return { frames: n, fps: n > 1 ? (n - 1) * 1000 / (last - first) : 0,
+             mean: n ? work.reduce((a, b) => a + b, 0) / n : 0,
+             p95: n ? work[Math.min(n - 1, Math.floor(n * 0.95))] : 0 };
+  },
+  // The canvas as built up frame by frame against the same frame painted
+  // whole: how many pixels differ, and by how much at most.
+  compareWhole() {
+    const kept = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+    Module._tf_paint_whole();
+    const whole = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+    let differ = 0, most = 0;
+    for (let i = 0; i < kept.length; i += 4) {
+      const d = Math.max(Math.abs(kept[i] - whole[i]), Math.abs(kept[i + 1] - whole[i + 1]),
+                         Math.abs(kept[i + 2] - whole[i + 2]));
+      if (d > 0) { ++differ; most = Math.max(most, d); }
+    }
+    return { differ, most, pixels: kept.length / 4 };
   },
 };
+
+// The frame loop: the game's frame (its drawing included) on every animation
+// frame, timed, the last few hundred kept for the figures.
+const timing = { at: new Float64Array(1024), work: new Float64Array(1024), n: 0 };
+function frame(now) {
+  const t0 = performance.now();
+  Module._tf_frame(now);
+  const k = timing.n++ % timing.at.length;
+  timing.at[k] = t0;
+  timing.work[k] = performance.now() - t0;
+  requestAnimationFrame(frame);
+}
 
 function stringToUTF8OnStack(s) {
   const n = s.length * 4 + 1;
@@ -514,6 +581,7 @@ var Module = {
           fit();
           hookInput();
           Module._tf_start();
+          requestAnimationFrame(frame);
         });
   },
 };
