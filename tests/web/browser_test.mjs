@@ -87,6 +87,69 @@ const frames = (n) => page.evaluate((n) => new Promise((done) => {
   wait();
 }), n);
 
+// A phone-class CPU (Chromium's CPU throttled 4x), the figures of the frames
+// `during` runs: frames a second, the frame's own work (the game's frame and
+// its drawing commands) at the mean and the 95th percentile, and all of the
+// main thread's tasks a frame (style, raster, the rest). Printed, never asserted.
+let perf = null;
+async function figures(what, during) {
+  if (!perf) {
+    perf = await context.newCDPSession(page);
+    await perf.send("Performance.enable");
+  }
+  const metrics = async () => Object.fromEntries(
+      (await perf.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
+  await perf.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  const since = await page.evaluate(() => performance.now());
+  const s0 = await page.evaluate(() => Tapforge.stats());
+  const m0 = await metrics();
+  await during();
+  const m1 = await metrics();
+  const s1 = await page.evaluate(() => Tapforge.stats());
+  const f = await page.evaluate((t) => Tapforge.frameFigures(t), since);
+  await perf.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+  const tasks = (m1.TaskDuration - m0.TaskDuration) * 1000 / Math.max(1, s1.frames - s0.frames);
+  console.log(`${what} (CPU 4x slower): ${f.fps.toFixed(1)} fps (goal 55), frame's own work ` +
+              `mean ${f.mean.toFixed(2)} ms, p95 ${f.p95.toFixed(2)} ms (goal 8; idle 0.5), ` +
+              `all main-thread tasks ${tasks.toFixed(2)} ms a frame; ` +
+              `${s1.painted - s0.painted} of ${s1.frames - s0.frames} frames painted, on ` +
+              `${(100 * (s1.paintedShare - s0.paintedShare) / Math.max(1, s1.painted - s0.painted))
+                  .toFixed(1)} % of the canvas each, ` +
+              `${((s1.commands - s0.commands) / Math.max(1, s1.painted - s0.painted)).toFixed(0)} ` +
+              `numbers of commands, the page's painting ` +
+              `${((s1.drawMs - s0.drawMs) / Math.max(1, s1.painted - s0.painted)).toFixed(2)} ms of it`);
+  return f;
+}
+// Taps on `name` at a steady rate, as the page's own pointer events (the
+// DevTools protocol's touches each wait for a round trip through the throttled
+// renderer, which would hold the frames back on its own).
+async function tapFor(name, seconds, perSecond) {
+  await page.evaluate(({ name, seconds, perSecond }) => new Promise((done) => {
+    const w = Tapforge.where(name);
+    const p = Tapforge.toPage(w.x, w.y);
+    const c = document.getElementById("game");
+    const at = { clientX: p.x, clientY: p.y, pointerId: 7, pointerType: "touch", bubbles: true,
+                 cancelable: true, isPrimary: true };
+    const start = performance.now();
+    const timer = setInterval(() => {
+      c.dispatchEvent(new PointerEvent("pointerdown", at));
+      c.dispatchEvent(new PointerEvent("pointerup", at));
+      if (performance.now() - start >= seconds * 1000) { clearInterval(timer); done(); }
+    }, 1000 / perSecond);
+  }), { name, seconds, perSecond });
+}
+// The kept canvas against the same frame painted whole. What repainting only
+// the damage may leave behind is a stale piece: whole shapes, in full colour.
+// Chromium's rasteriser itself smooths a few edge pixels a shade or so
+// differently when they are painted within a clip, which is let pass.
+async function compareWhole(what) {
+  const c = await page.evaluate(() => Tapforge.compareWhole());
+  check(c.most <= 24 && c.differ <= c.pixels / 1000,
+        `${what}: the canvas built up frame by frame matches one painted whole ` +
+        `(${c.differ} of ${c.pixels} pixels differ, by at most ${c.most}` +
+        (c.differ ? `, within ${c.where.join(",")})` : ")"));
+}
+
 // The canvas's outermost pixels that show nothing of the game: the page's own
 // clear colour, or black.
 function bareEdges() {
@@ -205,6 +268,12 @@ try {
   for (let i = 0; i < 20; ++i) await tap("Anvil");
   const after = Number(await money());
   check(after === before + 20, `20 taps on the anvil earn 20 (money ${before} -> ${after})`);
+  await compareWhole("after the taps");
+
+  // The goals' figures on a phone-class CPU: idle, then tapping 8 times a second.
+  await page.waitForTimeout(1500);  // the strike's sparks and pops die down
+  await figures("idle", () => page.waitForTimeout(2000));
+  await figures("tapping 8 times a second", () => tapFor("Anvil", 3, 8));
 
   // The first auto-clicker, from the shop, with what more taps bring.
   const price = parseFloat(await label("UpgradeCPS1.MoneyText"));
@@ -219,8 +288,10 @@ try {
   check(bought < price && next > price,
         `the first auto-clicker bought for ${price} (money ${after + taps} -> ${bought}, ` +
         `next one ${next})`);
+  await figures("the shop open", () => page.waitForTimeout(3000));
+  await compareWhole("with the shop open");
 
-  // Figures: a frame with nothing changing, from the performance timeline.
+  // Figures: frames with only the money moving, from the performance timeline.
   await page.evaluate(() => Module._tf_save());
   const idle = await page.evaluate(async () => {
     const s0 = Tapforge.stats();
@@ -239,14 +310,15 @@ try {
   const f1 = await page.evaluate(() => Tapforge.stats().frames);
   const scriptMs = (m1.ScriptDuration - m0.ScriptDuration) * 1000;
   const taskMs = (m1.TaskDuration - m0.TaskDuration) * 1000;
-  console.log(`idle: ${idle.frames} frames in ${idle.ms.toFixed(0)} ms, ${idle.drawn} drawn, ` +
-              `${idle.writes} storage writes`);
-  console.log(`CPU per frame with nothing changing: script ${(scriptMs / (f1 - f0)).toFixed(3)} ms, ` +
+  console.log(`the first auto-clicker running: ${idle.frames} frames in ${idle.ms.toFixed(0)} ms, ` +
+              `${idle.drawn} drawn, ${idle.writes} storage writes`);
+  console.log(`CPU per frame with the money moving: script ${(scriptMs / (f1 - f0)).toFixed(3)} ms, ` +
               `all main-thread tasks ${(taskMs / (f1 - f0)).toFixed(3)} ms (${f1 - f0} frames)`);
 
   // The money is kept across a reload.
   const kept = await money();
-  await load();
+  const again = await load();
+  console.log(`load to first frame on reload: ${again.toFixed(0)} ms (goal 300)`);
   const reloaded = await money();
   await page.screenshot({ path: shot });
   check(Number(reloaded) >= Number(kept), `the money is kept across a reload (${kept} -> ${reloaded})`);

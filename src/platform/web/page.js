@@ -6,7 +6,8 @@ const LOGICAL_W = 720;
 const LOGICAL_H = 1280;
 const STORAGE_PREFIX = "tapforge.";
 const canvas = document.getElementById("game");
-const ctx = canvas.getContext("2d");
+// Opaque (the game covers every pixel), and kept between frames.
+const ctx = canvas.getContext("2d", { alpha: false, desynchronized: true });
 // Where the logical canvas sits on the page's canvas (in its pixels): as large
 // as the safe area allows, centred in it. The page's canvas fills the whole
 // screen; what lies around the logical one is drawn by the game (the backdrop
@@ -74,9 +75,11 @@ function sprite(path) {
   return s;
 }
 
-// A picture rasterised once for each size it is drawn at (and colour it is
-// multiplied by, as the desktop's colour modulation does): drawing a kept
-// bitmap costs a copy, drawing the SVG again costs its whole rendering.
+// A picture rasterised once for each size it is drawn at, rounded up to 16
+// pixels a side as on the desktop (a squash or a pulse stays on one or two
+// bitmaps), and colour it is multiplied by, as the desktop's colour
+// modulation does: drawing a kept bitmap costs a copy, drawing the SVG again
+// costs its whole rendering.
 const rasters = new Map();  // key -> canvas, the least recently used first
 function raster(path, img, r, g, b, w, h) {
   const tinted = r < 0.999 || g < 0.999 || b < 0.999;
@@ -170,6 +173,7 @@ window.Tapforge = {
   // One frame's commands (see WebRenderer.cpp), painted over what the canvas
   // keeps; false while a picture is still loading.
   draw(ops, strings) {
+    const t0 = performance.now();
     const names = strings.split("\x1f");
     let complete = true;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -179,17 +183,23 @@ window.Tapforge = {
     // The boxes to paint again, or the whole canvas.
     const boxes = ops[0] === 7 ? ops[1] : 0;
     ctx.save();
+    let area = canvas.width * canvas.height;
     if (boxes > 0) {
+      area = 0;
       ctx.beginPath();
       for (let k = 0; k < boxes; ++k) {
         const [x0, y0, x1, y1] = ops.subarray(2 + 4 * k, 6 + 4 * k);
         ctx.rect(x0, y0, x1 - x0, y1 - y0);
         ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
+        area += (x1 - x0) * (y1 - y0);
       }
       ctx.clip();
     } else {
       ctx.fillRect(0, 0, canvas.width, canvas.height);
     }
+    // How much of the canvas the frames paint, and with how many commands.
+    this.paintedShare = (this.paintedShare || 0) + area / (canvas.width * canvas.height);
+    this.commands = (this.commands || 0) + ops.length;
     const first = ops[0] === 7 ? 2 + 4 * boxes : 0;
     try {
       complete = this.paint(ops, names, first);
@@ -197,6 +207,7 @@ window.Tapforge = {
       ctx.restore();
     }
     this.painted = (this.painted || 0) + 1;
+    this.drawMs = (this.drawMs || 0) + performance.now() - t0;
     return complete;
   },
   paint(ops, names, first) {
@@ -245,8 +256,9 @@ window.Tapforge = {
           if (!s.ready) { if (!s.failed) complete = false; break; }
           // At the size it lands on the canvas, the whole picture (of which `fill` shows).
           const m = ctx.getTransform();
-          const px = Math.max(1, Math.min(2048, Math.round(Math.hypot(m.a, m.b) * w / fill)));
-          const py = Math.max(1, Math.min(2048, Math.round(Math.hypot(m.c, m.d) * h)));
+          const side = (v) => Math.max(16, Math.min(2048, Math.ceil(v / 16) * 16));
+          const px = side(Math.hypot(m.a, m.b) * w / fill);
+          const py = side(Math.hypot(m.c, m.d) * h);
           const img = raster(path, s.img, r, g, b, px, py);
           const sw = img.width, sh = img.height;
           ctx.globalAlpha = a;
@@ -422,7 +434,9 @@ window.Tapforge = {
   },
   stats() {
     return { frames: Module._tf_frames(), drawn: Module._tf_frames_drawn(),
-             writes: this.writes || 0, painted: this.painted || 0 };
+             writes: this.writes || 0, painted: this.painted || 0,
+             paintedShare: this.paintedShare || 0, commands: this.commands || 0,
+             drawMs: this.drawMs || 0 };
   },
   // Frames a second and the frame's own work (mean and 95th percentile, ms)
   // over the frames begun at `since` (performance.now()) or later.
@@ -448,13 +462,17 @@ window.Tapforge = {
     const kept = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
     Module._tf_paint_whole();
     const whole = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
-    let differ = 0, most = 0;
+    let differ = 0, most = 0, x0 = Infinity, y0 = Infinity, x1 = -1, y1 = -1;
     for (let i = 0; i < kept.length; i += 4) {
       const d = Math.max(Math.abs(kept[i] - whole[i]), Math.abs(kept[i + 1] - whole[i + 1]),
                          Math.abs(kept[i + 2] - whole[i + 2]));
-      if (d > 0) { ++differ; most = Math.max(most, d); }
+      if (d === 0) continue;
+      ++differ;
+      most = Math.max(most, d);
+      const x = (i / 4) % canvas.width, y = Math.floor(i / 4 / canvas.width);
+      x0 = Math.min(x0, x); y0 = Math.min(y0, y); x1 = Math.max(x1, x); y1 = Math.max(y1, y);
     }
-    return { differ, most, pixels: kept.length / 4 };
+    return { differ, most, pixels: kept.length / 4, where: differ ? [x0, y0, x1, y1] : [] };
   },
 };
 
