@@ -7,7 +7,7 @@ const LOGICAL_H = 1280;
 const STORAGE_PREFIX = "tapforge.";
 const canvas = document.getElementById("game");
 // Opaque (the game covers every pixel), and kept between frames.
-const ctx = canvas.getContext("2d", { alpha: false, desynchronized: true });
+const ctx = canvas.getContext("2d", { alpha: false });
 // Where the logical canvas sits on the page's canvas (in its pixels): as large
 // as the safe area allows, centred in it. The page's canvas fills the whole
 // screen; what lies around the logical one is drawn by the game (the backdrop
