@@ -585,21 +585,24 @@ if ("serviceWorker" in navigator && window.isSecureContext) {
   });
 }
 
+// The font, fetched while the module is fetched and compiled.
+const fonts = Promise.all([
+  new FontFace("DejaVuSans", "url(fonts/DejaVuSans.ttf)"),
+  new FontFace("DejaVuSans", "url(fonts/DejaVuSans-Bold.ttf)", { weight: "bold" }),
+].map((f) => f.load().then((loaded) => document.fonts.add(loaded))))
+    .catch((err) => console.warn("font: " + err));
+
 var Module = {
   canvas,
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
   onRuntimeInitialized() {
-    // Text is measured in the game's own font, so it waits for it.
-    const faces = [new FontFace("DejaVuSans", "url(fonts/DejaVuSans.ttf)"),
-                   new FontFace("DejaVuSans", "url(fonts/DejaVuSans-Bold.ttf)", { weight: "bold" })];
-    Promise.all(faces.map((f) => f.load().then((loaded) => document.fonts.add(loaded))))
-        .catch((err) => console.warn("font: " + err))
-        .then(() => {
-          fit();
-          hookInput();
-          Module._tf_start();
-          requestAnimationFrame(frame);
-        });
+    // Text is measured in the game's own font, so the game waits for it.
+    fonts.then(() => {
+      fit();
+      hookInput();
+      Module._tf_start();
+      requestAnimationFrame(frame);
+    });
   },
 };
