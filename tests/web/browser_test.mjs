@@ -290,6 +290,8 @@ try {
         `next one ${next})`);
   await figures("the shop open", () => page.waitForTimeout(3000));
   await compareWhole("with the shop open");
+  // As the kept canvas shows it, after seconds of frames painted in parts.
+  await page.screenshot({ path: shot.replace(/\.png$/, "_shop.png") });
 
   // Figures: frames with only the money moving, from the performance timeline.
   await page.evaluate(() => Module._tf_save());
