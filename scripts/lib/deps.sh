@@ -18,7 +18,8 @@ TAPFORGE_BUILD_PACKAGES=(cmake g++ make pkg-config libfmt-dev libtomlplusplus-de
   libsdl2-mixer-dev fonts-dejavu-core)
 TAPFORGE_TEST_PACKAGES=(xvfb xauth)
 # What the browser build needs.
-TAPFORGE_WEB_PACKAGES=(emscripten libfmt-dev libtomlplusplus-dev fonts-dejavu-core cmake make python3)
+TAPFORGE_WEB_PACKAGES=(emscripten libfmt-dev libtomlplusplus-dev fonts-dejavu-core cmake make python3
+  librsvg2-bin)
 
 # The phone session in the machine's Chromium (no browser is downloaded) and
 # the test's own modules, as the lock file has them.

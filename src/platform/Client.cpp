@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <future>
+#include <iomanip>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <system_error>
 
 #include "engine/DebugLog.h"
@@ -29,6 +33,7 @@
 #include "platform/SceneLayout.h"
 #include "platform/SystemClock.h"
 #include "platform/Viewport.h"
+#include "platform/services/StoreLedger.h"
 #include "platform/sqlite/PrefsStoreFactory.h"
 
 namespace platform {
@@ -67,13 +72,54 @@ struct FrameTally {
   int frames = 0;
   int skipped = 0;
 
-  void Print(const char* what) const {
-    const double ms =
-        1000.0 * static_cast<double>(cpuEnd - cpuStart) / CLOCKS_PER_SEC / std::max(1, frames);
-    std::cout << what << ": " << ms << " ms CPU per frame (floor 1 ms, ratio " << ms
-              << "), frames not drawn " << 100.0 * skipped / std::max(1, frames) << " %\n";
+  double Ms() const {
+    return 1000.0 * static_cast<double>(cpuEnd - cpuStart) / CLOCKS_PER_SEC / std::max(1, frames);
+  }
+  double SkippedPercent() const { return 100.0 * skipped / std::max(1, frames); }
+  // Frames shown a second of the wall clock.
+  std::chrono::steady_clock::time_point wallStart = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point wallEnd = wallStart;
+  double PresentsPerSecond() const {
+    const double s = std::chrono::duration<double>(wallEnd - wallStart).count();
+    return s > 0.0 ? (frames - skipped) / s : 0.0;
   }
 };
+
+// What the window draws with: the GPU's renderer, or SDL's own on the CPU.
+enum class RendererKind { Accelerated, Software };
+
+// A GPU to draw with: a render node, or NVIDIA's device. Without one, any
+// OpenGL is rasterised on the CPU, where SDL's own renderer is far cheaper
+// (it blends only the damaged boxes and presents without a copy of the
+// whole canvas through a second rasteriser).
+bool HasGpuDevice() {
+#ifdef __linux__
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    if (e.path().filename().string().rfind("renderD", 0) == 0) return true;
+  }
+  return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+  return true;
+#endif
+}
+
+// The OpenGL behind an accelerated renderer is itself a CPU rasteriser.
+bool SoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+    return false;
+  }
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return false;
+  const std::string gl(reinterpret_cast<const char*>(name));
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"}) {
+    if (gl.find(cpu) != std::string::npos) return true;
+  }
+  return false;
+}
 
 // SDL and its helper libraries, started and stopped in order.
 struct SdlSession {
@@ -105,7 +151,12 @@ class Client {
 
  private:
   bool OpenWindow();
-  bool OpenRenderer();
+  // The cheaper renderer for this machine, unless `kind` is given (or the
+  // user's SDL_RENDER_DRIVER picks one).
+  bool OpenRenderer(std::optional<RendererKind> kind = std::nullopt);
+  // For the bench: the window draws with the other renderer from now on.
+  bool SwitchRenderer(RendererKind kind);
+  std::string RendererName() const;
   // Rasterises the first frame's pictures into the disk cache, at the size
   // the window will draw them, while the renderer is being made.
   void WarmRasters(float scale) const;
@@ -130,8 +181,20 @@ class Client {
   void Paint(const std::optional<std::vector<DrawSignature::Box>>& damage = std::nullopt);
   PointerLook CurrentLook() const;
   void Present();
+  // --bench-frames: one renderer's run.
+  struct BenchFigures {
+    std::string renderer;
+    double madeMs = 0.0;
+    double period = kFixedStep;
+    FrameTally tallies[2];
+    std::size_t pixels = 0;
+    std::size_t differ = 0;
+    int largest = 0;  // the largest difference of a colour channel
+  };
   // The paced loop of the window; `bench` frames of each kind, then a report.
   int Loop(int bench);
+  BenchFigures Frames(int bench);
+  void PrintBench(const std::vector<BenchFigures>& runs) const;
   bool SaveScreenshot(const std::filesystem::path& file);
   std::vector<Uint32> CanvasPixels();
   SDL_FRect Letterbox() const;
@@ -156,7 +219,11 @@ class Client {
   int canvasW_ = 0;
   int canvasH_ = 0;
   bool quit_ = false;
-  bool vsync_ = false;
+  bool firstShown_ = false;
+  RendererKind kind_ = RendererKind::Accelerated;
+  double madeMs_ = 0.0;              // making the renderer took
+  double framePeriod_ = kFixedStep;  // the display's
+  std::uint64_t lastPresent_ = 0;
 };
 
 Client::~Client() {
@@ -194,24 +261,74 @@ bool Client::OpenWindow() {
   return true;
 }
 
-bool Client::OpenRenderer() {
-  sdl_ = SDL_CreateRenderer(
-      window_, -1,
-      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+bool Client::OpenRenderer(std::optional<RendererKind> kind) {
+  const auto started = std::chrono::steady_clock::now();
+  // SDL_RENDER_DRIVER names the user's own choice: SDL follows it.
+  const bool named = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  const bool automatic = !kind && !named;
+  if (!kind) kind = named || HasGpuDevice() ? RendererKind::Accelerated : RendererKind::Software;
+  if (*kind == RendererKind::Accelerated) {
+    sdl_ = SDL_CreateRenderer(
+        window_, -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
+    if (sdl_ && automatic && SoftwareGl(sdl_)) {
+      SDL_DestroyRenderer(sdl_);
+      sdl_ = nullptr;
+    }
+  }
   if (!sdl_) {
+    // Straight into the window's own pixels, not through an OpenGL texture.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
   }
   if (!sdl_) {
     engine::DebugLog::Error(std::string("cannot create a renderer: ") + SDL_GetError());
     return false;
   }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(sdl_, &info);
+  kind_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 ? RendererKind::Software
+                                                    : RendererKind::Accelerated;
   if (!ResizeCanvas(static_cast<int>(kLogicalWidth), static_cast<int>(kLogicalHeight))) {
     return false;
   }
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(sdl_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+  // Presents are paced to the display, whether the renderer waits for it or not.
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
+    framePeriod_ = 1.0 / mode.refresh_rate;
+  }
+  madeMs_ = MillisecondsSince(started);
   return true;
+}
+
+bool Client::SwitchRenderer(RendererKind kind) {
+  renderer_.reset();
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  canvas_ = nullptr;
+  SDL_DestroyRenderer(sdl_);
+  sdl_ = nullptr;
+  if (!OpenRenderer(kind)) return false;
+  renderer_ = std::make_unique<Renderer>(sdl_, game_->host().resources(), kFontDir);
+  renderer_->sprites().KeepRastersIn(options_.dataDir / "rasters");
+  presented_.Forget();
+  return true;
+}
+
+std::string Client::RendererName() const {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(sdl_, &info) != 0) return "?";
+  std::string name = info.name;
+  if (name.rfind("opengl", 0) == 0) {
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (const unsigned char* gl = getString ? getString(0x1F01) : nullptr) {
+      std::string what(reinterpret_cast<const char*>(gl));
+      name += " (" + what.substr(0, what.find(' ')) + ")";
+    }
+  }
+  return name;
 }
 
 void Client::WarmRasters(float scale) const {
@@ -248,8 +365,9 @@ void Client::PrepareGame() {
   transfer_ = std::make_unique<FileSaveTransfer>(
       options_.dataDir, [this] { return clock_.NowUtcSeconds(); },
       [this](const std::string& text) { game_->host().ImportSave(text); });
-  game_ = std::make_unique<ClientGame>(*prefs_, clock_, options_.dataDir / "store.sqlite3", seed,
-                                       nullptr, transfer_.get());
+  game_ = std::make_unique<ClientGame>(
+      *prefs_, clock_, std::make_unique<StoreLedger>(options_.dataDir / "store.sqlite3"), seed,
+      nullptr, transfer_.get());
   game_->Begin();
 }
 
@@ -478,12 +596,22 @@ void Client::Paint(const std::optional<std::vector<DrawSignature::Box>>& damage)
 }
 
 void Client::Present() {
+  // Never faster than the display: a renderer that waits for it has spent
+  // the time already; one that does not (or claims to) is made to.
+  if (lastPresent_ != 0) {
+    const double since = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    if (since < framePeriod_) {
+      SDL_Delay(static_cast<Uint32>(std::ceil((framePeriod_ - since) * 1000.0)));
+    }
+  }
   SDL_SetRenderTarget(sdl_, nullptr);
   SDL_SetRenderDrawColor(sdl_, 12, 8, 6, 255);
   SDL_RenderClear(sdl_);
   const SDL_FRect box = Letterbox();
   SDL_RenderCopyF(sdl_, canvas_, nullptr, &box);
   SDL_RenderPresent(sdl_);
+  lastPresent_ = SDL_GetPerformanceCounter();
 }
 
 std::vector<Uint32> Client::CanvasPixels() {
@@ -618,10 +746,37 @@ int Client::Run() {
 }
 
 int Client::Loop(int bench) {
+  if (bench <= 0) {
+    Frames(0);
+    game_->Save();
+    return 0;
+  }
+  // The same run on the other renderer, for the choice's figures side by side.
+  std::vector<BenchFigures> runs{Frames(bench)};
+  if (!quit_) {
+    const RendererKind chosen = kind_;
+    if (SwitchRenderer(chosen == RendererKind::Software ? RendererKind::Accelerated
+                                                        : RendererKind::Software)) {
+      runs.push_back(Frames(bench));
+    }
+  }
+  PrintBench(runs);
+  if (!FindItem(items_, game_->workshop().scene().Find("ButtonClicker.MachineScore"))) {
+    std::cout << "(the money label is not on this screen: start from a returning player's "
+                 "save to see it drawn)\n";
+  }
+  game_->Save();
+  return 0;
+}
+
+Client::BenchFigures Client::Frames(int bench) {
   std::uint64_t last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  bool firstShown = false;
-  FrameTally tallies[2];
+  BenchFigures figures;
+  figures.renderer = RendererName();
+  figures.madeMs = madeMs_;
+  figures.period = framePeriod_;
+  FrameTally* tallies = figures.tallies;
   long frame = 0;
   while (!quit_) {
     SDL_Event e;
@@ -633,7 +788,10 @@ int Client::Loop(int bench) {
     if (quit_) break;
     FrameTally* tally = nullptr;
     if (bench > 0) {
-      if (frame == bench || frame == 2L * bench) tallies[frame / bench - 1].cpuEnd = std::clock();
+      if (frame == bench || frame == 2L * bench) {
+        tallies[frame / bench - 1].cpuEnd = std::clock();
+        tallies[frame / bench - 1].wallEnd = std::chrono::steady_clock::now();
+      }
       if (frame == 2L * bench) break;
       if (frame == bench) tallies[1] = FrameTally{};
       tally = &tallies[frame < bench ? 0 : 1];
@@ -684,45 +842,80 @@ int Client::Loop(int bench) {
         return DrawSignature::Box{r.x, r.y, r.x + r.w, r.y + r.h};
       }));
       Present();
-      if (!firstShown) {
-        firstShown = true;
+      if (!firstShown_) {
+        firstShown_ = true;
         if (bench > 0) {
           const double ms = MillisecondsSince(kProcessStart);
           std::cout << "start to first frame: " << ms << " ms (floor 150 ms, ratio " << ms / 150.0
-                    << ")\n";
+                    << "), on " << figures.renderer << "\n";
         }
         audio_->Open();                      // its loops start at the next Sync
         tallies[0].cpuStart = std::clock();  // the start has its own figure
+        tallies[0].wallStart = std::chrono::steady_clock::now();
       }
-    } else if (tally) {
-      ++tally->skipped;
-    }
-    if (!vsync_ || !draw) {
-      // Rest until about a 60th of a second has passed, or an event comes.
+    } else {
+      if (tally) ++tally->skipped;
+      // Nothing to show: rest until the next frame is due, or an event comes.
       const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
-      if (spent < kFixedStep) {
-        SDL_WaitEventTimeout(nullptr, static_cast<int>((kFixedStep - spent) * 1000.0));
+      if (spent < framePeriod_) {
+        SDL_WaitEventTimeout(nullptr, static_cast<int>((framePeriod_ - spent) * 1000.0));
       }
     }
   }
   if (bench > 0) {
-    tallies[0].Print("nothing changing");
-    tallies[1].Print("money changing every frame");
-    if (!FindItem(items_, game_->workshop().scene().Find("ButtonClicker.MachineScore"))) {
-      std::cout << "(the money label is not on this screen: start from a returning player's "
-                   "save to see it drawn)\n";
-    }
     // The canvas built up by repainting what moved, against one painted whole.
     const std::vector<Uint32> kept = CanvasPixels();
     Paint();
     const std::vector<Uint32> whole = CanvasPixels();
-    std::size_t differ = kept.size() == whole.size() ? 0 : whole.size();
-    for (std::size_t i = 0; i < kept.size() && i < whole.size(); ++i) differ += kept[i] != whole[i];
-    std::cout << "repainting what moved: " << differ << " of " << whole.size()
-              << " pixels differ from the frame painted whole\n";
+    figures.pixels = whole.size();
+    figures.differ = kept.size() == whole.size() ? 0 : whole.size();
+    for (std::size_t i = 0; i < kept.size() && i < whole.size(); ++i) {
+      if (kept[i] == whole[i]) continue;
+      ++figures.differ;
+      for (int shift : {0, 8, 16}) {
+        const int d = std::abs(static_cast<int>((kept[i] >> shift) & 0xFF) -
+                               static_cast<int>((whole[i] >> shift) & 0xFF));
+        figures.largest = std::max(figures.largest, d);
+      }
+    }
   }
-  game_->Save();
-  return 0;
+  return figures;
+}
+
+void Client::PrintBench(const std::vector<BenchFigures>& runs) const {
+  auto row = [&](const char* what, auto value) {
+    std::cout << std::left << std::setw(34) << what;
+    for (const BenchFigures& f : runs) std::cout << std::right << std::setw(22) << value(f);
+    std::cout << "\n";
+  };
+  auto ms = [](double v) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(2) << v << " ms";
+    return out.str();
+  };
+  row("renderer",
+      [&](const BenchFigures& f) { return f.renderer + (&f == &runs.front() ? " (chosen)" : ""); });
+  row("renderer made in", [&](const BenchFigures& f) { return ms(f.madeMs); });
+  row("CPU a frame, nothing changing",
+      [&](const BenchFigures& f) { return ms(f.tallies[0].Ms()); });
+  row("CPU a frame, money changing", [&](const BenchFigures& f) { return ms(f.tallies[1].Ms()); });
+  row("frames not drawn, nothing / money", [&](const BenchFigures& f) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(0) << f.tallies[0].SkippedPercent() << " % / "
+        << f.tallies[1].SkippedPercent() << " %";
+    return out.str();
+  });
+  row("frames shown a second, money", [&](const BenchFigures& f) {
+    std::ostringstream out;
+    out << std::fixed << std::setprecision(1) << f.tallies[1].PresentsPerSecond() << " (display "
+        << std::setprecision(0) << 1.0 / f.period << ")";
+    return out.str();
+  });
+  row("pixels unlike the whole repaint", [&](const BenchFigures& f) {
+    return std::to_string(f.differ) + " (by <= " + std::to_string(f.largest) + ")";
+  });
+  std::cout << "(CPU a frame: floor 1 ms; pixels: of " << runs.front().pixels
+            << ", the canvas built up by repainting what moved against one painted whole)\n";
 }
 
 // --export-save / --import-save: the store of the data directory, no window.

@@ -3,6 +3,7 @@
 #include "game/AllComponents.h"
 #include "game/Settings.h"
 #include "game/core/ArrayToText.h"
+#include "game/ui/AnvilLook.h"
 
 namespace platform {
 namespace {
@@ -15,13 +16,13 @@ constexpr const char* kBackOperation = "UI.Back";
 }  // namespace
 
 ClientGame::ClientGame(engine::PrefsStore& prefs, engine::DeviceClock& clock,
-                       const std::filesystem::path& ledgerFile, std::uint64_t seed,
+                       std::unique_ptr<PurchaseLedger> ledger, std::uint64_t seed,
                        engine::Haptics* haptics, engine::SaveTransfer* transfer)
     : prefs_(prefs),
+      ledger_(std::move(ledger)),
       settings_(game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml")) {
   const game::Settings& settings = settings_;
   ads_ = std::make_unique<SimulatedAdService>(settings.AdFillRate, seed);
-  ledger_ = std::make_unique<StoreLedger>(ledgerFile);
   store_ = std::make_unique<SimulatedStore>(*ledger_, settings.Prices);
   host_ = std::make_unique<game::GameHost>(engine::Services{.prefs = &prefs,
                                                             .clock = &clock,
@@ -67,8 +68,11 @@ void ClientGame::Save() {
   prefs_.Commit();
 }
 
-void ClientGame::Pressed(const engine::Hit& hit, float x, float y) {
-  if (hit.kind == engine::Hit::Kind::Press && hit.object->name() == kAnvil) PopMoney(x, y);
+bool ClientGame::Pressed(const engine::Hit& hit, float x, float y) {
+  if (hit.kind != engine::Hit::Kind::Press || hit.object->name() != kAnvil) return false;
+  PopMoney(x, y);
+  const auto* look = hit.object->GetComponent<game::AnvilLook>();
+  return !(look && look->effects && look->effects->mute);
 }
 
 void ClientGame::StrikeAnvil(const std::vector<DrawItem>& items) {

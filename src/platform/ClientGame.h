@@ -11,9 +11,9 @@
 #include "platform/SceneLayout.h"
 #include "platform/ServiceOverlays.h"
 #include "platform/TapPops.h"
+#include "platform/services/PurchaseLedger.h"
 #include "platform/services/SimulatedAdService.h"
 #include "platform/services/SimulatedStore.h"
-#include "platform/services/StoreLedger.h"
 
 namespace platform {
 
@@ -22,12 +22,11 @@ namespace platform {
 // services with their overlays, and the money pops of the taps.
 class ClientGame {
  public:
-  // `ledgerFile`: where the simulated store keeps its transactions (the
-  // browser's ledger ignores it).
-  // `haptics` and `transfer`: the front end's motor and way of handing the
-  // save out, where it has them.
+  // `ledger`: where the simulated store keeps its transactions (the front
+  // end's own). `haptics` and `transfer`: the front end's motor and way of
+  // handing the save out, where it has them.
   ClientGame(engine::PrefsStore& prefs, engine::DeviceClock& clock,
-             const std::filesystem::path& ledgerFile, std::uint64_t seed,
+             std::unique_ptr<PurchaseLedger> ledger, std::uint64_t seed,
              engine::Haptics* haptics = nullptr, engine::SaveTransfer* transfer = nullptr);
   ~ClientGame();
   ClientGame(const ClientGame&) = delete;
@@ -41,8 +40,10 @@ class ClientGame {
   // A clean quit or a trip to the background keeps everything, the reward
   // of a video watched to its end whose card is still open too.
   void Save();
-  // A pointer press at (x, y) reached `hit`: one on the anvil shows what it earns there.
-  void Pressed(const engine::Hit& hit, float x, float y);
+  // A pointer press at (x, y) reached `hit`: one on the anvil shows what it
+  // earns there. True when it struck the anvil with the effects' sound on
+  // (a phone may answer with a short buzz).
+  bool Pressed(const engine::Hit& hit, float x, float y);
   // A key strikes the anvil, if it can be struck, its money shown where it is drawn.
   void StrikeAnvil(const std::vector<DrawItem>& items);
   // Escape: the shown video's, else the game's way back.
@@ -61,7 +62,7 @@ class ClientGame {
   engine::PrefsStore& prefs_;
   // The simulated services outlive the scene that listens to them.
   std::unique_ptr<SimulatedAdService> ads_;
-  std::unique_ptr<StoreLedger> ledger_;
+  std::unique_ptr<PurchaseLedger> ledger_;
   std::unique_ptr<SimulatedStore> store_;
   std::unique_ptr<game::GameHost> host_;
   std::unique_ptr<ServiceOverlays> overlays_;

@@ -226,11 +226,4 @@ std::optional<std::vector<DrawSignature::Box>> DrawSignature::Damage(
   return damage;
 }
 
-SDL_Rect ClipOf(const DrawSignature::Box& box) {
-  const int x0 = static_cast<int>(std::floor(box.x0));
-  const int y0 = static_cast<int>(std::floor(box.y0));
-  return {x0, y0, std::max(0, static_cast<int>(std::ceil(box.x1)) - x0),
-          std::max(0, static_cast<int>(std::ceil(box.y1)) - y0)};
-}
-
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Renderer.h"
+#include "platform/ButtonLook.h"
 #include "platform/SceneLayout.h"
 
 namespace platform {
@@ -31,7 +31,7 @@ class DrawSignature {
     float x0 = 0.f, y0 = 0.f, x1 = 0.f, y1 = 0.f;
     bool empty() const { return x1 <= x0 || y1 <= y0; }
   };
-  // Where an item paints, at most (see Renderer::Bounds).
+  // Where an item paints, at most (see Renderer::Bounds, WebRenderer::Bounds).
   using Bounds = std::function<Box(const DrawItem&)>;
   // What the frame last taken must paint over the last one drawn: a few
   // boxes around the old and new places of every item that changed, came or
@@ -62,8 +62,5 @@ class DrawSignature {
     std::vector<Box> boxes;
   } drawn_;
 };
-
-// The whole target pixels a box touches.
-SDL_Rect ClipOf(const DrawSignature::Box& box);
 
 }  // namespace platform

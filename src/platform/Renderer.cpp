@@ -271,4 +271,11 @@ void Renderer::DrawSparks(const DrawItem& item, const engine::ParticleSystem& sy
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+SDL_Rect ClipOf(const DrawSignature::Box& box) {
+  const int x0 = static_cast<int>(std::floor(box.x0));
+  const int y0 = static_cast<int>(std::floor(box.y0));
+  return {x0, y0, std::max(0, static_cast<int>(std::ceil(box.x1)) - x0),
+          std::max(0, static_cast<int>(std::ceil(box.y1)) - y0)};
+}
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "platform/ButtonLook.h"
+#include "platform/DrawSignature.h"
 #include "platform/SceneLayout.h"
 #include "platform/Shapes.h"
 #include "platform/SpriteCache.h"
@@ -72,5 +73,8 @@ class Renderer {
   float scale_ = 1.f;
   std::vector<SpriteCache::Request> requests_;  // kept: no allocation a frame
 };
+
+// The whole target pixels a box touches.
+SDL_Rect ClipOf(const DrawSignature::Box& box);
 
 }  // namespace platform

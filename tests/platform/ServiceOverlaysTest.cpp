@@ -14,6 +14,7 @@
 #include "game/CanvasSize.h"
 #include "platform/ClientGame.h"
 #include "platform/ServiceOverlays.h"
+#include "platform/services/StoreLedger.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ struct Results final : engine::AdListener {
 struct VideoCardTest : ::testing::Test {
   engine::MemoryPrefsStore prefs;
   engine::ManualClock clock;
-  platform::ClientGame game{prefs, clock, {}, 1};
+  platform::ClientGame game{prefs, clock, std::make_unique<platform::StoreLedger>(), 1};
   Results results;
   engine::PointerInput pointer;
 

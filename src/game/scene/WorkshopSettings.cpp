@@ -68,6 +68,7 @@ void Workshop::BuildSettings(const ScreenObjects& screen) {
   ps.KarmaText = screen.karmaText;
   ps.APText = screen.totalAPText;
   ps.Anvil = screen.anvil->collider();
+  ps.Effects = screen.effects->audioSource();
   ps.onColor = palette::kGold;
   ps.offColor = kBarOff;
 

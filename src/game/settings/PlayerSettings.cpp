@@ -234,7 +234,7 @@ void PlayerSettings::Update(float) {
   // After every owner of the three labels has written them this frame.
   WriteHeader();
   const double taps = ButtonClicker->TotalHumanClicks;
-  if (tapsKnown_ && taps > taps_ && Vibration) {
+  if (tapsKnown_ && taps > taps_ && Vibration && !(Effects && Effects->mute)) {
     if (engine::Haptics* haptics = scene().services().haptics) {
       if (haptics->Available()) haptics->Pulse(kPulseMilliseconds);
     }

@@ -53,7 +53,8 @@ class PlayerSettings : public engine::Component {
   // The settings box.
   engine::Canvas* Box = nullptr;
   engine::GameObject* NewGameDialog = nullptr;
-  engine::Collider2D* Anvil = nullptr;  // off while the box is open
+  engine::Collider2D* Anvil = nullptr;           // off while the box is open
+  const engine::AudioSource* Effects = nullptr;  // muted, the taps do not buzz either
   std::array<engine::Image*, kSteps> MusicBar{};
   std::array<engine::Image*, kSteps> EffectsBar{};
   engine::Label* MusicPercent = nullptr;

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-SimulatedStore::SimulatedStore(StoreLedger& ledger, std::map<std::string, std::string> prices)
+SimulatedStore::SimulatedStore(PurchaseLedger& ledger, std::map<std::string, std::string> prices)
     : ledger_(ledger), prices_(std::move(prices)) {}
 
 void SimulatedStore::Initialize(engine::StoreListener& listener,
@@ -20,7 +20,7 @@ void SimulatedStore::Initialize(engine::StoreListener& listener,
   }
   listener.OnInitialized(*this, *this);
   // What was paid but never completed is handed over again.
-  for (const StoreLedger::Transaction& t : ledger_.Pending()) {
+  for (const PurchaseLedger::Transaction& t : ledger_.Pending()) {
     engine::Product product = FindProduct(t.product).value_or(engine::Product{});
     product.definitionId = product.storeSpecificId = t.product;
     Deliver(product, t.id);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/PurchaseService.h"
-#include "platform/services/StoreLedger.h"
+#include "platform/services/PurchaseLedger.h"
 
 namespace platform {
 
@@ -22,7 +22,7 @@ class SimulatedStore final : public engine::PurchaseService,
  public:
   enum class Answer { Buy, Cancel, Fail };
 
-  SimulatedStore(StoreLedger& ledger, std::map<std::string, std::string> prices);
+  SimulatedStore(PurchaseLedger& ledger, std::map<std::string, std::string> prices);
 
   void Initialize(engine::StoreListener& listener,
                   const engine::PurchaseConfiguration& config) override;
@@ -47,7 +47,7 @@ class SimulatedStore final : public engine::PurchaseService,
  private:
   void Deliver(const engine::Product& product, const std::string& transactionId);
 
-  StoreLedger& ledger_;
+  PurchaseLedger& ledger_;
   std::map<std::string, std::string> prices_;
   std::vector<engine::PurchaseConfiguration::Entry> products_;
   engine::StoreListener* listener_ = nullptr;

@@ -13,6 +13,7 @@
 #include "platform/HoldRepeat.h"
 #include "platform/SceneLayout.h"
 #include "platform/SystemClock.h"
+#include "platform/web/LocalStorageLedger.h"
 #include "platform/web/LocalStoragePrefsStore.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebRenderer.h"
@@ -32,11 +33,17 @@ EM_JS(void, tf_focus_field, (const char* text, int limit), {
 EM_JS(void, tf_blur_field, (), { Tapforge.blurField(); });
 // clang-format on
 
+// Where the page puts the logical canvas on its own (set before the game starts, too).
+struct View {
+  float scale = 1.f, x = 0.f, y = 0.f;
+  int width = static_cast<int>(kLogicalWidth), height = static_cast<int>(kLogicalHeight);
+} theView;
+
 class WebGame {
  public:
   WebGame()
-      : game_(prefs_, clock_, {}, static_cast<std::uint64_t>(emscripten_get_now() * 1000.0),
-              &haptics_, &transfer_) {
+      : game_(prefs_, clock_, std::make_unique<LocalStorageLedger>(),
+              static_cast<std::uint64_t>(emscripten_get_now() * 1000.0), &haptics_, &transfer_) {
     game_.Begin();
     items_ = BuildDrawList(scene());
   }
@@ -55,10 +62,8 @@ class WebGame {
         field && !(field->ActiveInHierarchy() && field->CanvasesEnabled()))
       Focus(nullptr);
     items_ = BuildDrawList(scene());
-    WebRenderer::Pointer look;
-    look.hovered = hovered_.lock().get();
-    look.pressed = pointers_.HeldButton();
-    if (renderer_.Draw(items_, look)) ++drawn_;
+    renderer_.SetView(theView.scale, theView.x, theView.y, theView.width, theView.height);
+    if (renderer_.Draw(items_, Look())) ++drawn_;
     ++frames_;
     if (frames_ == 1) tf_first_frame();
   }
@@ -134,10 +139,19 @@ class WebGame {
     return false;
   }
 
+  // The last frame painted whole over the canvas (which kept it frame by frame).
+  void PaintWhole() { renderer_.DrawWhole(items_, Look()); }
+
   int frames() const { return frames_; }
   int drawn() const { return drawn_; }
 
  private:
+  WebRenderer::Pointer Look() const {
+    WebRenderer::Pointer look;
+    look.hovered = hovered_.lock().get();
+    look.pressed = pointers_.HeldButton();
+    return look;
+  }
   engine::InputField* FocusedField() const {
     auto field = focused_.lock();
     return field ? field->inputField() : nullptr;
@@ -175,11 +189,6 @@ std::unique_ptr<WebGame> theGame;
 float whereX = 0.f;
 float whereY = 0.f;
 
-EM_BOOL OnAnimationFrame(double nowMs, void*) {
-  theGame->Frame(nowMs);
-  return EM_TRUE;
-}
-
 }  // namespace
 }  // namespace platform
 
@@ -187,9 +196,18 @@ using platform::theGame;
 
 extern "C" {
 
+// The page runs the frames on requestAnimationFrame (and times them).
 EMSCRIPTEN_KEEPALIVE void tf_start() {
   theGame = std::make_unique<platform::WebGame>();
-  emscripten_request_animation_frame_loop(platform::OnAnimationFrame, nullptr);
+}
+EMSCRIPTEN_KEEPALIVE void tf_frame(double nowMs) {
+  theGame->Frame(nowMs);
+}
+EMSCRIPTEN_KEEPALIVE void tf_paint_whole() {
+  theGame->PaintWhole();
+}
+EMSCRIPTEN_KEEPALIVE void tf_view(float scale, float x, float y, int width, int height) {
+  platform::theView = {scale, x, y, width, height};
 }
 EMSCRIPTEN_KEEPALIVE void tf_pointer_down(int id, float x, float y) {
   theGame->PointerDown(id, x, y);

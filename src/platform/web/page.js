@@ -6,23 +6,60 @@ const LOGICAL_W = 720;
 const LOGICAL_H = 1280;
 const STORAGE_PREFIX = "tapforge.";
 const canvas = document.getElementById("game");
-const ctx = canvas.getContext("2d");
-let scale = 1;  // canvas pixels per logical pixel
+// Opaque (the game covers every pixel), and kept between frames.
+const ctx = canvas.getContext("2d", { alpha: false });
+// Where the logical canvas sits on the page's canvas (in its pixels): as large
+// as the safe area allows, centred in it. The page's canvas fills the whole
+// screen; what lies around the logical one is drawn by the game (the backdrop
+// and the header carry on to the edges).
+const view = { x: 0, y: 0, s: 1, cssX: 0, cssY: 0, cssS: 1 };
 
-// The portrait canvas as large as the screen allows, bars on what is left,
-// drawn at the device's own pixel density.
+// The notch and the home bar, in CSS pixels. `?insets=top,right,bottom,left`
+// stands in for them where the browser has none (tests, a desktop).
+function safeInsets() {
+  const given = new URLSearchParams(location.search).get("insets");
+  if (given) {
+    const [top, right, bottom, left] = given.split(",").map((v) => Number(v) || 0);
+    return { top, right, bottom, left };
+  }
+  let probe = document.getElementById("safe-area");
+  if (!probe) {
+    probe = document.createElement("div");
+    probe.id = "safe-area";
+    probe.style.cssText = "position:fixed;visibility:hidden;pointer-events:none;" +
+        "padding:env(safe-area-inset-top) env(safe-area-inset-right) " +
+        "env(safe-area-inset-bottom) env(safe-area-inset-left);";
+    document.body.appendChild(probe);
+  }
+  const cs = getComputedStyle(probe);
+  return { top: parseFloat(cs.paddingTop) || 0, right: parseFloat(cs.paddingRight) || 0,
+           bottom: parseFloat(cs.paddingBottom) || 0, left: parseFloat(cs.paddingLeft) || 0 };
+}
+
 function fit() {
   const w = window.innerWidth, h = window.innerHeight;
-  const cssW = Math.min(w, h * LOGICAL_W / LOGICAL_H);
-  const cssH = cssW * LOGICAL_H / LOGICAL_W;
-  // At most twice the logical size: sharp on phones, and a third of the pixels of 3x.
+  const inset = safeInsets();
+  const sw = Math.max(1, w - inset.left - inset.right);
+  const sh = Math.max(1, h - inset.top - inset.bottom);
+  const cssS = Math.min(sw / LOGICAL_W, sh / LOGICAL_H);
+  view.cssS = cssS;
+  view.cssX = inset.left + (sw - LOGICAL_W * cssS) / 2;
+  view.cssY = inset.top + (sh - LOGICAL_H * cssS) / 2;
+  // At most twice the CSS size: sharp on phones, and a third of the pixels of 3x.
   const ratio = Math.min(window.devicePixelRatio || 1, 2);
-  canvas.style.width = cssW + "px";
-  canvas.style.height = cssH + "px";
-  canvas.width = Math.round(cssW * ratio);
-  canvas.height = Math.round(cssH * ratio);
-  scale = canvas.width / LOGICAL_W;
-  if (window.Tapforge && Tapforge.lastOps) Tapforge.redraw();
+  canvas.style.width = w + "px";
+  canvas.style.height = h + "px";
+  canvas.width = Math.round(w * ratio);
+  canvas.height = Math.round(h * ratio);
+  const px = canvas.width / w;
+  view.s = cssS * px;
+  view.x = view.cssX * px;
+  view.y = view.cssY * px;
+  // The game fills the screen around the logical canvas; a resized canvas
+  // keeps nothing, so the next frame is painted whole.
+  if (window.Module && Module._tf_view) {
+    Module._tf_view(view.s, view.x, view.y, canvas.width, canvas.height);
+  }
 }
 
 const sprites = new Map();  // path -> {img, ready, failed}
@@ -38,24 +75,35 @@ function sprite(path) {
   return s;
 }
 
-// A sprite multiplied by a colour, as the desktop's colour modulation does.
-const tinted = new Map();
-function tintedSprite(path, img, r, g, b, w, h) {
-  const key = path + "|" + Math.round(r * 64) + "," + Math.round(g * 64) + "," +
-      Math.round(b * 64) + "|" + w + "x" + h;
-  let c = tinted.get(key);
-  if (c) return c;
-  if (tinted.size > 400) tinted.clear();
+// A picture rasterised once for each size it is drawn at, rounded up to 16
+// pixels a side as on the desktop (a squash or a pulse stays on one or two
+// bitmaps), and colour it is multiplied by, as the desktop's colour
+// modulation does: drawing a kept bitmap costs a copy, drawing the SVG again
+// costs its whole rendering.
+const rasters = new Map();  // key -> canvas, the least recently used first
+function raster(path, img, r, g, b, w, h) {
+  const tinted = r < 0.999 || g < 0.999 || b < 0.999;
+  const key = path + "|" + w + "x" + h +
+      (tinted ? "|" + Math.round(r * 64) + "," + Math.round(g * 64) + "," + Math.round(b * 64) : "");
+  let c = rasters.get(key);
+  if (c) {
+    rasters.delete(key);
+    rasters.set(key, c);
+    return c;
+  }
+  if (rasters.size >= 400) rasters.delete(rasters.keys().next().value);
   c = document.createElement("canvas");
   c.width = w; c.height = h;
   const t = c.getContext("2d");
   t.drawImage(img, 0, 0, w, h);
-  t.globalCompositeOperation = "multiply";
-  t.fillStyle = rgba(r, g, b, 1);
-  t.fillRect(0, 0, w, h);
-  t.globalCompositeOperation = "destination-in";
-  t.drawImage(img, 0, 0, w, h);
-  tinted.set(key, c);
+  if (tinted) {
+    t.globalCompositeOperation = "multiply";
+    t.fillStyle = rgba(r, g, b, 1);
+    t.fillRect(0, 0, w, h);
+    t.globalCompositeOperation = "destination-in";
+    t.drawImage(img, 0, 0, w, h);
+  }
+  rasters.set(key, c);
   return c;
 }
 
@@ -73,6 +121,23 @@ function roundedPath(x, y, w, h, radius) {
   ctx.arcTo(x, y + h, x, y, r);
   ctx.arcTo(x, y, x + w, y, r);
   ctx.closePath();
+}
+
+// A picture carried on past its edges: above and below, its outermost rows
+// stretched (the wall's top and the floor go on); to the sides, mirrored
+// copies, so the wall goes on as a wall.
+function carryOn(img, sw, sh, x, y, w, h, up, down, left, right) {
+  if (up) ctx.drawImage(img, 0, 0, sw, 1, x, y - up, w, up);
+  if (down) ctx.drawImage(img, 0, sh - 1, sw, 1, x, y + h, w, down);
+  const mirrored = (k) => {
+    ctx.save();
+    ctx.translate(x + k * w + (k % 2 ? w : 0), 0);
+    if (k % 2) ctx.scale(-1, 1);
+    ctx.drawImage(img, 0, 0, sw, sh, 0, y, w, h);
+    ctx.restore();
+  };
+  for (let k = 1; (k - 1) * w < left; ++k) mirrored(-k);
+  for (let k = 1; (k - 1) * w < right; ++k) mirrored(k);
 }
 
 function fontOf(name, px) {
@@ -102,31 +167,57 @@ function audioBuffer(name) {
 }
 
 window.Tapforge = {
-  lastOps: null,
-  lastStrings: null,
   startedAt: performance.now(),
   firstFrameMs: -1,
 
-  // One frame's commands (see WebRenderer.cpp); false while a picture is still loading.
+  // One frame's commands (see WebRenderer.cpp), painted over what the canvas
+  // keeps; false while a picture is still loading.
   draw(ops, strings) {
-    this.lastOps = ops.slice();
-    this.lastStrings = strings;
-    return this.redraw();
-  },
-  redraw() {
-    const ops = this.lastOps, names = this.lastStrings.split("\x1f");
+    const t0 = performance.now();
+    const names = strings.split("\x1f");
     let complete = true;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = "source-over";
     ctx.fillStyle = "rgb(24,16,12)";
-    ctx.fillRect(0, 0, canvas.width, canvas.height);
-    let ox = 0, oy = 0, flipX = false, flipY = false;
-    for (let i = 0; i < ops.length;) {
+    // The boxes to paint again, or the whole canvas.
+    const boxes = ops[0] === 7 ? ops[1] : 0;
+    ctx.save();
+    let area = canvas.width * canvas.height;
+    if (boxes > 0) {
+      area = 0;
+      ctx.beginPath();
+      for (let k = 0; k < boxes; ++k) {
+        const [x0, y0, x1, y1] = ops.subarray(2 + 4 * k, 6 + 4 * k);
+        ctx.rect(x0, y0, x1 - x0, y1 - y0);
+        ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
+        area += (x1 - x0) * (y1 - y0);
+      }
+      ctx.clip();
+    } else {
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
+    }
+    // How much of the canvas the frames paint, and with how many commands.
+    this.paintedShare = (this.paintedShare || 0) + area / (canvas.width * canvas.height);
+    this.commands = (this.commands || 0) + ops.length;
+    const first = ops[0] === 7 ? 2 + 4 * boxes : 0;
+    try {
+      complete = this.paint(ops, names, first);
+    } finally {
+      ctx.restore();
+    }
+    this.painted = (this.painted || 0) + 1;
+    this.drawMs = (this.drawMs || 0) + performance.now() - t0;
+    return complete;
+  },
+  paint(ops, names, first) {
+    let complete = true;
+    let flipX = false, flipY = false, clipped = false;
+    for (let i = first; i < ops.length;) {
       switch (ops[i]) {
         case 0: {  // frame: pivot, offset of the top-left from it, rotation, flips
           const [x, y, dx, dy, rot] = ops.subarray(i + 1, i + 6);
-          ctx.setTransform(scale, 0, 0, scale, 0, 0);
+          ctx.setTransform(view.s, 0, 0, view.s, view.x, view.y);
           ctx.translate(x, y);
           if (rot) ctx.rotate(rot * Math.PI / 180);
           ctx.translate(dx, dy);
@@ -157,21 +248,19 @@ window.Tapforge = {
           i += 11;
           break;
         }
-        case 3: {  // sprite (the left `fill` of it), colour-multiplied
+        case 3: {  // sprite (the left `fill` of it), colour-multiplied, carried on past its edges
           const path = names[ops[i + 1]];
-          const [fill, x, y, w, h, r, g, b, a] = ops.subarray(i + 2, i + 11);
-          i += 11;
+          const [fill, x, y, w, h, up, down, left, right, r, g, b, a] = ops.subarray(i + 2, i + 15);
+          i += 15;
           const s = sprite(path);
           if (!s.ready) { if (!s.failed) complete = false; break; }
-          let img = s.img;
-          const iw = img.naturalWidth || 1, ih = img.naturalHeight || 1;
-          if (r < 0.999 || g < 0.999 || b < 0.999) {
-            const m = ctx.getTransform();
-            const px = Math.max(1, Math.min(2048, Math.ceil(Math.hypot(m.a, m.b) * w / fill)));
-            const py = Math.max(1, Math.min(2048, Math.ceil(Math.hypot(m.c, m.d) * h)));
-            img = tintedSprite(path, img, r, g, b, px, py);
-          }
-          const sw = img === s.img ? iw : img.width, sh = img === s.img ? ih : img.height;
+          // At the size it lands on the canvas, the whole picture (of which `fill` shows).
+          const m = ctx.getTransform();
+          const side = (v) => Math.max(16, Math.min(2048, Math.ceil(v / 16) * 16));
+          const px = side(Math.hypot(m.a, m.b) * w / fill);
+          const py = side(Math.hypot(m.c, m.d) * h);
+          const img = raster(path, s.img, r, g, b, px, py);
+          const sw = img.width, sh = img.height;
           ctx.globalAlpha = a;
           ctx.save();
           if (flipX || flipY) {
@@ -180,6 +269,7 @@ window.Tapforge = {
             ctx.translate(-(x + w / 2), -(y + h / 2));
           }
           ctx.drawImage(img, 0, 0, sw * fill, sh, x, y, w, h);
+          if (up || down || left || right) carryOn(img, sw, sh, x, y, w, h, up, down, left, right);
           ctx.restore();
           ctx.globalAlpha = 1;
           break;
@@ -216,11 +306,25 @@ window.Tapforge = {
           ctx.globalCompositeOperation = "source-over";
           break;
         }
+        case 6: {  // what follows stays within the logical canvas (1) or not (0)
+          if (clipped) ctx.restore();
+          clipped = ops[i + 1] > 0;
+          i += 2;
+          if (!clipped) break;
+          ctx.save();
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.beginPath();
+          ctx.rect(view.x, view.y, LOGICAL_W * view.s, LOGICAL_H * view.s);
+          ctx.clip();
+          break;
+        }
         default:
+          if (clipped) ctx.restore();
           console.error("unknown drawing command " + ops[i]);
           return true;
       }
     }
+    if (clipped) ctx.restore();
     return complete;
   },
   textWidth(font, px, text) {
@@ -300,6 +404,8 @@ window.Tapforge = {
     if (l) { l.src.stop(); audio.loops.delete(id); }
   },
 
+  audioState() { return audio.ctx ? audio.ctx.state : "none"; },
+
   // A real text box under the focused field brings up the phone's keyboard.
   focusField(text, limit) {
     const box = textBox();
@@ -321,13 +427,68 @@ window.Tapforge = {
   // Page (CSS) coordinates of a logical point.
   toPage(x, y) {
     const box = canvas.getBoundingClientRect();
-    return { x: box.left + x * box.width / LOGICAL_W, y: box.top + y * box.height / LOGICAL_H };
+    return { x: box.left + view.cssX + x * view.cssS, y: box.top + view.cssY + y * view.cssS };
+  },
+  // The logical canvas on the page, and the safe area's insets (CSS pixels).
+  view() {
+    return { x: view.cssX, y: view.cssY, w: LOGICAL_W * view.cssS, h: LOGICAL_H * view.cssS,
+             insets: safeInsets() };
   },
   stats() {
     return { frames: Module._tf_frames(), drawn: Module._tf_frames_drawn(),
-             writes: this.writes || 0 };
+             writes: this.writes || 0, painted: this.painted || 0,
+             paintedShare: this.paintedShare || 0, commands: this.commands || 0,
+             drawMs: this.drawMs || 0 };
+  },
+  // Frames a second and the frame's own work (mean and 95th percentile, ms)
+  // over the frames begun at `since` (performance.now()) or later.
+  frameFigures(since) {
+    const work = [];
+    let first = Infinity, last = -Infinity;
+    const kept = Math.min(timing.n, timing.at.length);
+    for (let k = 0; k < kept; ++k) {
+      if (timing.at[k] < since) continue;
+      work.push(timing.work[k]);
+      first = Math.min(first, timing.at[k]);
+      last = Math.max(last, timing.at[k]);
+    }
+    work.sort((a, b) => a - b);
+    const n = work.length;
+    return { frames: n, fps: n > 1 ? (n - 1) * 1000 / (last - first) : 0,
+             mean: n ? work.reduce((a, b) => a + b, 0) / n : 0,
+             p95: n ? work[Math.min(n - 1, Math.floor(n * 0.95))] : 0 };
+  },
+  // The canvas as built up frame by frame against the same frame painted
+  // whole: how many pixels differ, and by how much at most.
+  compareWhole() {
+    const kept = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+    Module._tf_paint_whole();
+    const whole = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+    let differ = 0, most = 0, x0 = Infinity, y0 = Infinity, x1 = -1, y1 = -1;
+    for (let i = 0; i < kept.length; i += 4) {
+      const d = Math.max(Math.abs(kept[i] - whole[i]), Math.abs(kept[i + 1] - whole[i + 1]),
+                         Math.abs(kept[i + 2] - whole[i + 2]));
+      if (d === 0) continue;
+      ++differ;
+      most = Math.max(most, d);
+      const x = (i / 4) % canvas.width, y = Math.floor(i / 4 / canvas.width);
+      x0 = Math.min(x0, x); y0 = Math.min(y0, y); x1 = Math.max(x1, x); y1 = Math.max(y1, y);
+    }
+    return { differ, most, pixels: kept.length / 4, where: differ ? [x0, y0, x1, y1] : [] };
   },
 };
+
+// The frame loop: the game's frame (its drawing included) on every animation
+// frame, timed, the last few hundred kept for the figures.
+const timing = { at: new Float64Array(1024), work: new Float64Array(1024), n: 0 };
+function frame(now) {
+  const t0 = performance.now();
+  Module._tf_frame(now);
+  const k = timing.n++ % timing.at.length;
+  timing.at[k] = t0;
+  timing.work[k] = performance.now() - t0;
+  requestAnimationFrame(frame);
+}
 
 function stringToUTF8OnStack(s) {
   const n = s.length * 4 + 1;
@@ -359,17 +520,23 @@ function textBox() {
 // Page coordinates to logical ones; null off the canvas.
 function toLogical(clientX, clientY) {
   const box = canvas.getBoundingClientRect();
-  const x = (clientX - box.left) * LOGICAL_W / box.width;
-  const y = (clientY - box.top) * LOGICAL_H / box.height;
+  const x = (clientX - box.left - view.cssX) / view.cssS;
+  const y = (clientY - box.top - view.cssY) / view.cssS;
   return x >= 0 && y >= 0 && x <= LOGICAL_W && y <= LOGICAL_H ? { x, y } : null;
 }
 
 function hookInput() {
+  // Browsers let sound start only from a gesture: the first touch, click or key.
+  const unlock = () => {
+    const ac = audioContext();
+    if (ac && ac.state === "suspended" && document.visibilityState === "visible") ac.resume();
+  };
+  for (const kind of ["pointerdown", "touchend", "keydown"]) {
+    window.addEventListener(kind, unlock, { capture: true, passive: true });
+  }
   canvas.addEventListener("pointerdown", (e) => {
     // Not the default: it would take the focus away from the text box.
     e.preventDefault();
-    const ac = audioContext();  // browsers let sound start only from a gesture
-    if (ac && ac.state === "suspended") ac.resume();
     const p = toLogical(e.clientX, e.clientY);
     if (p) Module._tf_pointer_down(e.pointerId, p.x, p.y);
   });
@@ -384,34 +551,60 @@ function hookInput() {
     const p = toLogical(e.clientX, e.clientY);
     if (p) Module._tf_hover(p.x, p.y);
   });
-  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
   window.addEventListener("keydown", (e) => {
     if (e.repeat || (e.key !== " " && e.key !== "Escape")) return;
     e.preventDefault();
     Module._tf_key(stringToUTF8OnStack(e.key));
   });
-  // A phone may end the page without unload: save when it is hidden or left.
+  // A phone may end the page without unload: save when it is hidden, left or
+  // frozen. Sound rests while the page is hidden and comes back with it.
+  let heard = false;
   document.addEventListener("visibilitychange", () => {
-    if (document.visibilityState === "hidden") Module._tf_save();
+    if (document.visibilityState === "hidden") {
+      Module._tf_save();
+      heard = audio.ctx !== null && audio.ctx.state === "running";
+      if (heard) audio.ctx.suspend();
+    } else if (heard) {
+      audio.ctx.resume();
+    }
   });
   window.addEventListener("pagehide", () => Module._tf_save());
+  document.addEventListener("freeze", () => Module._tf_save());
+  // No long-press menu, no selection, no double-tap zoom on the game.
+  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+  document.addEventListener("selectstart", (e) => {
+    if (e.target !== textBoxElement) e.preventDefault();
+  });
+  document.addEventListener("dblclick", (e) => e.preventDefault(), { passive: false });
   window.addEventListener("resize", fit);
 }
+
+// Every file of the build kept for offline play (sw.js); a page opened from a
+// file or an insecure host simply goes without.
+if ("serviceWorker" in navigator && window.isSecureContext) {
+  window.addEventListener("load", () => {
+    navigator.serviceWorker.register("sw.js").catch((err) => console.warn("worker: " + err));
+  });
+}
+
+// The font, fetched while the module is fetched and compiled.
+const fonts = Promise.all([
+  new FontFace("DejaVuSans", "url(fonts/DejaVuSans.ttf)"),
+  new FontFace("DejaVuSans", "url(fonts/DejaVuSans-Bold.ttf)", { weight: "bold" }),
+].map((f) => f.load().then((loaded) => document.fonts.add(loaded))))
+    .catch((err) => console.warn("font: " + err));
 
 var Module = {
   canvas,
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
   onRuntimeInitialized() {
-    // Text is measured in the game's own font, so it waits for it.
-    const faces = [new FontFace("DejaVuSans", "url(fonts/DejaVuSans.ttf)"),
-                   new FontFace("DejaVuSans", "url(fonts/DejaVuSans-Bold.ttf)", { weight: "bold" })];
-    Promise.all(faces.map((f) => f.load().then((loaded) => document.fonts.add(loaded))))
-        .catch((err) => console.warn("font: " + err))
-        .then(() => {
-          fit();
-          hookInput();
-          Module._tf_start();
-        });
+    // Text is measured in the game's own font, so the game waits for it.
+    fonts.then(() => {
+      fit();
+      hookInput();
+      Module._tf_start();
+      requestAnimationFrame(frame);
+    });
   },
 };
