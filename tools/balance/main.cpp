@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: tapforge-balance [--hours H] [--rate TAPS_PER_S] [--frame SECONDS] [--seed N]\n"
     "                        [--videos] [--keep-emeralds] [--away ON_HOURS:AWAY_HOURS]\n"
-    "                        [--max-stretch MINUTES] [--trace FILE]\n";
+    "                        [--max-stretch MINUTES] [--max-forge-gap MINUTES] [--trace FILE]\n";
 
 bool Number(const char* text, double& value, double lo, double hi) {
   char* end = nullptr;
@@ -27,6 +27,7 @@ bool Number(const char* text, double& value, double lo, double hi) {
 int main(int argc, char** argv) {
   tools::balance::Options options;
   double maxStretch = 0;
+  double maxForgeGap = 0;
   std::ofstream trace;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
       trace.open(value);
       ok = trace.good();
       options.trace = &trace;
+    } else if (arg == "--max-forge-gap") {
+      ok = Number(value, maxForgeGap, 0, 1e6);
     } else if (arg == "--max-stretch") {
       ok = Number(value, maxStretch, 0, 1e6);
     } else if (arg == "--away") {
@@ -77,13 +80,18 @@ int main(int argc, char** argv) {
     tools::balance::BalanceBot bot(options);
     const tools::balance::Report report = bot.Run();
     report.Print(std::cout, options);
-    if (maxStretch > 0 && report.stretches.empty()) {
+    if ((maxStretch > 0 || maxForgeGap > 0) && report.stretches.empty()) {
       std::cerr << "error: no stretch measured: the first hammer was never bought\n";
       return 1;
     }
     if (maxStretch > 0 && report.longest() > maxStretch * 60) {
       std::cerr << "error: the longest stretch without a purchase or unlock is "
                 << report.longest() / 60 << " min, over the limit of " << maxStretch << " min\n";
+      return 1;
+    }
+    if (maxForgeGap > 0 && report.forgeGap > maxForgeGap * 60) {
+      std::cerr << "error: the longest wait for the next hammer or anvil part is "
+                << report.forgeGap / 60 << " min, over the limit of " << maxForgeGap << " min\n";
       return 1;
     }
   } catch (const std::exception& e) {

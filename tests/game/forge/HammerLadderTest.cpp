@@ -37,7 +37,7 @@ struct HammerBuyingOrderTest : HammerLadderTest, ::testing::WithParamInterface<B
 
 TEST_P(HammerBuyingOrderTest, EffectAndDrawnHammerFollowThePurchases) {
   // Enough for every hammer at the settings' prices.
-  ap() = 1e24;
+  ap() = 1e26;
   double spent = 0;
   for (int n : GetParam().hammers) {
     spent += ham(n).APToBuy;
@@ -47,7 +47,7 @@ TEST_P(HammerBuyingOrderTest, EffectAndDrawnHammerFollowThePurchases) {
   }
   EXPECT_DOUBLE_EQ(perPress(), GetParam().perPress);
   EXPECT_EQ(drawn(), GetParam().drawn);
-  EXPECT_DOUBLE_EQ(ap(), 1e24 - spent);
+  EXPECT_DOUBLE_EQ(ap(), 1e26 - spent);
   // The smith holds the hammer of that index, head and handle.
   Step();
   EXPECT_EQ(Obj("Ham1.HamSprite").spriteRenderer()->sprite, c().Ham1->Hamsprites.at(drawn()));
