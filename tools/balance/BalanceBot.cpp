@@ -7,10 +7,9 @@
 #include <limits>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 
-#include "engine/SceneLayout.h"
 #include "game/AllComponents.h"
-#include "game/CanvasSize.h"
 #include "game/Settings.h"
 
 namespace tools::balance {
@@ -83,19 +82,13 @@ void BalanceBot::TapAnvil() {
   ++taps_;
 }
 
-// What the runner's "tap" reaches: the object must be drawn on the screen,
-// on top where its middle is, and its button live (or its collider, or its
-// text box).
+// Whether the runner's "tap" would land: the object is drawn on the screen,
+// on top where its middle is, and takes it (a live button, a collider, a
+// text box), as the runner's "interactable" and hit test say.
 bool BalanceBot::Tappable(const std::string& object) {
-  engine::Scene& scene = runner_.workshop().scene();
-  const engine::GameObject* o = scene.Find(object);
+  const engine::GameObject* o = runner_.workshop().scene().Find(object);
   if (!o) return false;
-  const auto items = engine::BuildDrawList(scene, {game::kCanvasWidth, game::kCanvasHeight});
-  const engine::DrawItem* item = engine::FindItem(items, o);
-  if (!item) return false;
-  const float x = item->centerX(), y = item->centerY();
-  if (x < 0 || y < 0 || x > game::kCanvasWidth || y > game::kCanvasHeight) return false;
-  const engine::Hit hit = engine::HitTest(items, x, y);
+  const engine::Hit hit = runner_.Reach(*o);
   using Kind = engine::Hit::Kind;
   if (hit.object != o || hit.kind == Kind::None || hit.kind == Kind::Blocked) return false;
   return hit.kind != Kind::Click || engine::Scene::Clickable(*o);
@@ -259,9 +252,8 @@ bool BalanceBot::ShowCard(std::string_view tab, const std::string& button) {
   return Tappable(button);
 }
 
-double BalanceBot::MoneyPerSecond() const {
-  auto& self = const_cast<BalanceBot&>(*this);
-  const game::ButtonClicker& b = *self.c().ButtonClicker;
+double BalanceBot::MoneyPerSecond() {
+  const game::ButtonClicker& b = *c().ButtonClicker;
   return b.PlusTotalClicks * b.BadMoney * options_.tapsPerSecond +
          b.UpgradedCPS / static_cast<double>(b.SecondsToCPS);
 }

@@ -94,7 +94,7 @@ class BalanceBot {
   void GoAway();
 
   std::vector<const Offer*> Wanted();
-  double MoneyPerSecond() const;
+  double MoneyPerSecond();
 
   // The components of the running scene (a restart builds them anew).
   game::WorkshopComponents& c() { return runner_.workshop().components(); }
