@@ -9,7 +9,9 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/SceneLayout.h"
 #include "game/AllComponents.h"
+#include "game/CanvasSize.h"
 #include "game/Settings.h"
 
 namespace tools::balance {
@@ -126,6 +128,7 @@ void BalanceBot::Observe() {
   game::WorkshopComponents& c = this->c();
   for (; level_ < c.Tutorial->player.Level && level_ < 5; ++level_) {
     Event(kLevelNames[level_ + 1], true);
+    lockedTabs_.clear();
   }
   if (!forgeDone_) {
     forgeDone_ = std::all_of(Offers().begin(), Offers().end(), [&](const Offer& o) {
@@ -165,7 +168,8 @@ void BalanceBot::Shop() {
     if (Exchange()) continue;
     std::vector<const Offer*> wanted = Wanted();
     std::erase_if(wanted, [&](const Offer* o) {
-      return std::find(skipped.begin(), skipped.end(), o) != skipped.end();
+      return std::find(skipped.begin(), skipped.end(), o) != skipped.end() ||
+             std::find(lockedTabs_.begin(), lockedTabs_.end(), o->tab) != lockedTabs_.end();
     });
     if (wanted.empty()) break;
     if (!Buy(*wanted.front())) skipped.push_back(wanted.front());
@@ -218,28 +222,54 @@ bool BalanceBot::Exchange() {
   return false;
 }
 
+bool BalanceBot::MarketOpen() {
+  return Text("ShopMenu.TextMarket") == "BACK";
+}
+
+// The tab whose panel is on the screen, read from what is drawn.
+std::string_view BalanceBot::OpenTab() {
+  static constexpr std::pair<std::string_view, const char*> kPanels[] = {
+      {"OpenShopButton", "ShopPanelBackdrop"},
+      {"OpenHamButton", "HamPanelBackdrop"},
+      {"OpenKarmaButton", "KarmaPanelBackdrop"},
+      {"OpenEmeraldButton", "EmeraldPanelBackdrop"}};
+  engine::Scene& scene = runner_.workshop().scene();
+  const auto items = engine::BuildDrawList(scene, {game::kCanvasWidth, game::kCanvasHeight});
+  for (const auto& [tab, backdrop] : kPanels) {
+    const engine::DrawItem* item = engine::FindItem(items, scene.Find(backdrop));
+    if (item && item->centerX() >= 0 && item->centerX() <= game::kCanvasWidth) return tab;
+  }
+  return "";
+}
+
 void BalanceBot::OpenMarket() {
-  if (!tab_.empty()) return;
-  if (!Tap("MarketButton")) return;
-  Pass(kPanelSeconds);
-  if (Text("ShopMenu.TextMarket") == "BACK") tab_ = "OpenShopButton";
+  for (int i = 0; i < 3 && !MarketOpen(); ++i) {
+    if (!Tap("MarketButton")) return;
+    Pass(kPanelSeconds);
+  }
 }
 
 void BalanceBot::CloseMarket() {
-  if (tab_.empty()) return;
-  Tap("MarketButton");
-  Pass(kPanelSeconds);
-  tab_.clear();
+  for (int i = 0; i < 3 && MarketOpen(); ++i) {
+    Tap("MarketButton");
+    Pass(kPanelSeconds);
+  }
 }
 
 // Opens the tab and turns its pages until the card is on the screen.
 bool BalanceBot::ShowCard(std::string_view tab, const std::string& button) {
   OpenMarket();
-  if (tab_.empty()) return false;
-  if (tab_ != tab) {
-    if (!Tap(std::string(tab))) return false;
+  if (!MarketOpen()) return false;
+  if (OpenTab() != tab) {
+    if (!Tap(std::string(tab))) {
+      // A locked tab (drawn dim) is not worth a look again before the next
+      // level; one covered for a moment is.
+      const engine::GameObject* button = runner_.workshop().scene().Find(std::string(tab));
+      if (button && !engine::Scene::Clickable(*button)) lockedTabs_.push_back(tab);
+      return false;
+    }
     Pass(kPanelSeconds);
-    tab_ = tab;
+    if (OpenTab() != tab) return false;
   }
   const std::string pager(PagerOf(tab));
   for (const char* way : {"NextPage", "PrevPage"}) {
@@ -360,6 +390,7 @@ void BalanceBot::Orders() {
 }
 
 void BalanceBot::Think() {
+  CloseMarket();  // left open by a tap that came too late: it covers the anvil
   // Back from an absence: the offline box, doubled by a video when watching.
   if (c().OfflineScript->BoxObj->ActiveInHierarchy()) {
     if (options_.videos && Tap("OfflineScript.X2")) {

@@ -89,6 +89,8 @@ class BalanceBot {
   bool Buy(const Offer& offer);
   bool Exchange();
   bool ShowCard(std::string_view tab, const std::string& button);
+  bool MarketOpen();
+  std::string_view OpenTab();
   void OpenMarket();
   void CloseMarket();
   void GoAway();
@@ -108,7 +110,7 @@ class BalanceBot {
   double sessionStart_ = 0;
   long taps_ = 0;
   double tapDebt_ = 0;
-  std::string tab_;  // the open shop tab, empty while the market is closed
+  std::vector<std::string_view> lockedTabs_;  // found locked at the current level
 
   Report report_;
   std::vector<int> levels_;                             // each offer's level as last seen
