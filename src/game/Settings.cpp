@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 #include <toml++/toml.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <type_traits>
 
 #include "engine/DebugLog.h"
+#include "game/forge/ForgeTables.h"
 
 namespace game {
 namespace {
@@ -104,10 +107,17 @@ std::vector<NumberSetting> Settings::Numbers(Settings& s) {
   for (std::size_t i = 0; i < s.HammerAPToBuy.size(); ++i) {
     rows.push_back({"forge.Ham" + std::to_string(i + 1), 1, kMaxPrice, &s.HammerAPToBuy[i]});
   }
-  rows.push_back({"forge.WAIST", 1, kMaxPrice, &s.WaistAPToBuy});
-  rows.push_back({"forge.BASE", 1, kMaxPrice, &s.BaseAPToBuy});
-  rows.push_back({"forge.HORN", 1, kMaxPrice, &s.HornAPToBuy});
-  rows.push_back({"forge.HEEL", 1, kMaxPrice, &s.HeelAPToBuy});
+  // A part's price grows at every level bought, the last one too; it must
+  // stay a finite float (the save keeps it), so the first price leaves room
+  // for all the levels' growth.
+  auto partMax = [kMaxPrice](const forge::AnvilPartRow& row) {
+    constexpr double kFloatRoom = 1e38;
+    return std::min(kMaxPrice, kFloatRoom / std::pow(static_cast<double>(row.growth), row.levels));
+  };
+  rows.push_back({"forge.WAIST", 1, partMax(forge::kWaist), &s.WaistAPToBuy});
+  rows.push_back({"forge.BASE", 1, partMax(forge::kBase), &s.BaseAPToBuy});
+  rows.push_back({"forge.HORN", 1, partMax(forge::kHorn), &s.HornAPToBuy});
+  rows.push_back({"forge.HEEL", 1, partMax(forge::kHeel), &s.HeelAPToBuy});
   rows.push_back({"forge.DnUpgGHam", 0, 1e6, &s.EmeraldHammerPrice});
   rows.push_back({"ads.FillRate", 0, 1, &s.AdFillRate});
   rows.push_back({"ads.VideoSeconds", 1, 120, &s.AdVideoSeconds});

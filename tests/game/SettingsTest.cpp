@@ -9,6 +9,7 @@
 
 #include "engine/DebugLog.h"
 #include "game/Settings.h"
+#include "game/forge/ForgeTables.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -64,6 +65,24 @@ TEST_F(SettingsTest, EveryNumberOutsideItsRangeKeepsTheBuiltInValueWithOneLine) 
         EXPECT_FLOAT_EQ(static_cast<float>(ValueOf(r)), static_cast<float>(row.lo));
       }
     }
+  }
+}
+
+// A part's price grows at every level bought, the last too, and is saved: at
+// the top of its range it must still be a finite float after the last level.
+TEST_F(SettingsTest, AnAnvilPartAtTheTopOfItsRangeKeepsAFinitePrice) {
+  game::Settings s;
+  const auto rows = game::Settings::Numbers(s);
+  for (const game::forge::AnvilPartRow* part :
+       {&game::forge::kWaist, &game::forge::kBase, &game::forge::kHorn, &game::forge::kHeel}) {
+    SCOPED_TRACE(part->name);
+    const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) {
+      return r.key == "forge." + std::string(part->name);
+    });
+    ASSERT_NE(row, rows.end());
+    auto price = static_cast<float>(row->hi);
+    for (int level = 0; level < part->levels; ++level) price *= part->growth;
+    EXPECT_TRUE(std::isfinite(price)) << row->hi;
   }
 }
 

@@ -227,16 +227,30 @@ bool HeadlessRunner::Click(const Line& l) {
   return true;
 }
 
+bool HeadlessRunner::TapPoint(const std::vector<engine::DrawItem>& items,
+                              const engine::GameObject& object, float& x, float& y) {
+  const engine::DrawItem* item = engine::FindItem(items, &object);
+  if (!item) return false;  // not drawn: nothing to put a finger on
+  // Parked off the screen (a card of another page): no finger gets there.
+  x = item->centerX(), y = item->centerY();
+  return x >= 0 && y >= 0 && x <= game::kCanvasWidth && y <= game::kCanvasHeight;
+}
+
+engine::Hit HeadlessRunner::Reach(const engine::GameObject& object) {
+  const auto items =
+      engine::BuildDrawList(host_.scene(), {game::kCanvasWidth, game::kCanvasHeight});
+  float x = 0, y = 0;
+  if (!TapPoint(items, object, x, y)) return {};
+  return engine::HitTest(items, x, y);
+}
+
 bool HeadlessRunner::Tap(const Line& l) {
   engine::GameObject* o = Object(l.words[1], l);
   if (!o) return true;
   engine::Scene& scene = host_.scene();
   const auto items = engine::BuildDrawList(scene, {game::kCanvasWidth, game::kCanvasHeight});
-  const engine::DrawItem* item = engine::FindItem(items, o);
-  if (!item) return true;  // not drawn: nothing to put a finger on
-  // Parked off the screen (a card of another page): no finger gets there.
-  const float x = item->centerX(), y = item->centerY();
-  if (x < 0 || y < 0 || x > game::kCanvasWidth || y > game::kCanvasHeight) return true;
+  float x = 0, y = 0;
+  if (!TapPoint(items, *o, x, y)) return true;
   pointer_.Down(scene, items, 0, x, y);
   pointer_.Up(scene, items, 0, x, y);
   return true;

@@ -47,6 +47,9 @@ class HeadlessRunner {
   void Run(std::istream& in, std::ostream& out, std::ostream& err);
 
   int exitCode() const { return failed_ ? 1 : 0; }
+  // What "tap" on `object` would reach: the client's hit test at the middle
+  // of where it is drawn; nothing when it is not drawn or off the screen.
+  engine::Hit Reach(const engine::GameObject& object);
   game::Workshop& workshop() { return host_.workshop(); }
 
  private:
@@ -75,6 +78,9 @@ class HeadlessRunner {
   static std::span<const Command> Commands();
 
   bool Fail(const Line& l, const std::string& message);
+  // The middle of `object` in `items`, if a finger can get there.
+  static bool TapPoint(const std::vector<engine::DrawItem>& items, const engine::GameObject& object,
+                       float& x, float& y);
   engine::GameObject* Object(const std::string& name, const Line& l);
 
   bool Step(const Line& l);

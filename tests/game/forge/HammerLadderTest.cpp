@@ -36,7 +36,8 @@ struct BuyingOrder {
 struct HammerBuyingOrderTest : HammerLadderTest, ::testing::WithParamInterface<BuyingOrder> {};
 
 TEST_P(HammerBuyingOrderTest, EffectAndDrawnHammerFollowThePurchases) {
-  ap() = 1e20;
+  // Enough for every hammer at the settings' prices.
+  ap() = 1e26;
   double spent = 0;
   for (int n : GetParam().hammers) {
     spent += ham(n).APToBuy;
@@ -46,7 +47,7 @@ TEST_P(HammerBuyingOrderTest, EffectAndDrawnHammerFollowThePurchases) {
   }
   EXPECT_DOUBLE_EQ(perPress(), GetParam().perPress);
   EXPECT_EQ(drawn(), GetParam().drawn);
-  EXPECT_DOUBLE_EQ(ap(), 1e20 - spent);
+  EXPECT_DOUBLE_EQ(ap(), 1e26 - spent);
   // The smith holds the hammer of that index, head and handle.
   Step();
   EXPECT_EQ(Obj("Ham1.HamSprite").spriteRenderer()->sprite, c().Ham1->Hamsprites.at(drawn()));

@@ -263,7 +263,7 @@ TEST_F(ShopPanelsTest, BoughtHammersAreMarkedOwnedAndNothingElseIs) {
     EXPECT_EQ(Obj(card + ".Buy").activeSelf(), !k.owned) << card;
     EXPECT_EQ(Text(card + ".Owned"), "OWNED") << card;
   }
-  EXPECT_EQ(Text("Ham2.APMoney"), "2.5K AP");
+  EXPECT_EQ(Text("Ham2.APMoney"), "11K AP");  // the written label stays
   EXPECT_EQ(Obj("Ham2.APMoney").label()->color.a, 0.5f);
   EXPECT_EQ(scene().Find("WAIST.Owned"), nullptr);
 
