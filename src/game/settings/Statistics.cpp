@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "engine/DebugLog.h"
+#include "engine/DeviceClock.h"
 #include "engine/NumberText.h"
 #include "game/core/Amounts.h"
 #include "game/core/ArrayToText.h"
@@ -45,12 +46,7 @@ std::string Amount(double value) {
 }
 
 std::string Date(double unixSeconds) {
-  const auto t = static_cast<std::time_t>(unixSeconds);
-  std::tm utc{};
-  gmtime_r(&t, &utc);
-  char text[16];
-  std::strftime(text, sizeof text, "%Y-%m-%d", &utc);
-  return text;
+  return engine::UtcText(unixSeconds, "%Y-%m-%d");
 }
 
 }  // namespace
