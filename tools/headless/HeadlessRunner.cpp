@@ -439,8 +439,8 @@ bool HeadlessRunner::Pref(const Line& l) {
 bool HeadlessRunner::Settings(const Line& l) {
   game::WorkshopComponents& c = host_.workshop().components();
   if (l.words.size() == 1) {
-    for (const auto& lines : {c.PlayerSettings->Entries(), c.Statistics->Entries()}) {
-      for (const std::string& line : lines) l.out << line << "\n";
+    for (const std::string& line : c.OfflineScript->table().SuppliedEntries()) {
+      l.out << line << "\n";
     }
     return true;
   }

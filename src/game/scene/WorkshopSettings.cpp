@@ -71,6 +71,8 @@ void Workshop::BuildSettings(const ScreenObjects& screen) {
   ps.Effects = screen.effects->audioSource();
   ps.onColor = palette::kGold;
   ps.offColor = kBarOff;
+  // Written as they change, not by the save.
+  c_.OfflineScript->table().Supply({PlayerSettings::kPrefix, {}, [&ps] { return ps.Entries(); }});
 
   engine::GameObject& gear = s.CreateObject("SettingsGear", screen.mainCanvas);
   build::MakeButton(gear, nullptr, kGear, palette::kWhite, "UI/gear.svg");
@@ -176,7 +178,9 @@ void Workshop::BuildStatistics() {
   st.AnvilPointsScript = c_.AnvilPointsScript;
   st.LevelsSwordGenerator = c_.LevelsSwordGenerator;
   st.OfflineScript = c_.OfflineScript;
-  c_.OfflineScript->AlsoSaved.push_back([&st](engine::PrefsStore& store) { st.Write(store); });
+  c_.OfflineScript->table().Supply({Statistics::kPrefix,
+                                    [&st](engine::PrefsStore& store) { st.Write(store); },
+                                    [&st] { return st.Entries(); }});
 
   engine::GameObject& page = build::Canvas(s, "StatisticsCanvas", 46);
   page.canvas()->enabled = false;
