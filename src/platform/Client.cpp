@@ -21,7 +21,7 @@
 
 #include "engine/DebugLog.h"
 #include "game/AllComponents.h"
-#include "game/Settings.h"
+#include "game/Tuning.h"
 #include "game/host/GameHost.h"
 #include "game/persistence/SaveFile.h"
 #include "platform/AudioMixer.h"
@@ -250,7 +250,7 @@ bool Client::OpenWindow() {
   }
   SDL_StopTextInput();  // SDL starts it; off until an input field takes the keyboard
   SDL_SetWindowMinimumSize(window_, 180, 320);
-  const auto icon = game::Settings::DefaultAssetsDir() / "Sprites" / "UI" / "coin.svg";
+  const auto icon = game::Tuning::DefaultAssetsDir() / "Sprites" / "UI" / "coin.svg";
   if (SDL_RWops* rw = SDL_RWFromFile(icon.c_str(), "rb")) {
     if (SDL_Surface* picture = IMG_LoadSizedSVG_RW(rw, 64, 64)) {
       SDL_SetWindowIcon(window_, picture);
@@ -376,7 +376,7 @@ void Client::StartDrawing() {
   renderer_->sprites().KeepRastersIn(options_.dataDir / "rasters");
   // Opened after the first frame is shown (probing a device can take a tenth
   // of a second); screenshots open it here.
-  audio_ = std::make_unique<AudioMixer>(game::Settings::DefaultAssetsDir() / "Sounds");
+  audio_ = std::make_unique<AudioMixer>(game::Tuning::DefaultAssetsDir() / "Sounds");
   if (options_.screenshot) audio_->Open();
 }
 
@@ -644,7 +644,7 @@ bool Client::SaveScreenshot(const std::filesystem::path& file) {
 
 int Client::Run() {
   // One clear line rather than a screen of warnings and an invisible anvil.
-  if (const std::string missing = MissingAssets(game::Settings::DefaultAssetsDir());
+  if (const std::string missing = MissingAssets(game::Tuning::DefaultAssetsDir());
       !missing.empty()) {
     engine::DebugLog::Error(missing);
     return 1;

@@ -1,7 +1,7 @@
 #include "platform/ClientGame.h"
 
 #include "game/AllComponents.h"
-#include "game/Settings.h"
+#include "game/Tuning.h"
 #include "game/core/ArrayToText.h"
 #include "game/ui/AnvilLook.h"
 
@@ -20,24 +20,24 @@ ClientGame::ClientGame(engine::PrefsStore& prefs, engine::DeviceClock& clock,
                        engine::Haptics* haptics, engine::SaveTransfer* transfer)
     : prefs_(prefs),
       ledger_(std::move(ledger)),
-      settings_(game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml")) {
-  const game::Settings& settings = settings_;
-  ads_ = std::make_unique<SimulatedAdService>(settings.AdFillRate, seed);
-  store_ = std::make_unique<SimulatedStore>(*ledger_, settings.Prices);
+      tuning_(game::Tuning::Load(game::Tuning::DefaultAssetsDir() / "settings.toml")) {
+  const game::Tuning& tuning = tuning_;
+  ads_ = std::make_unique<SimulatedAdService>(tuning.AdFillRate, seed);
+  store_ = std::make_unique<SimulatedStore>(*ledger_, tuning.Prices);
   host_ = std::make_unique<game::GameHost>(engine::Services{.prefs = &prefs,
                                                             .clock = &clock,
                                                             .ads = ads_.get(),
                                                             .store = store_.get(),
                                                             .haptics = haptics,
                                                             .transfer = transfer},
-                                           settings, seed);
+                                           tuning, seed);
   BuildOverlays();
 }
 
 void ClientGame::BuildOverlays() {
   pops_.reset();
   overlays_.reset();
-  overlays_ = std::make_unique<ServiceOverlays>(scene(), *ads_, *store_, settings_);
+  overlays_ = std::make_unique<ServiceOverlays>(scene(), *ads_, *store_, tuning_);
   pops_ = std::make_unique<TapPops>(scene());
 }
 

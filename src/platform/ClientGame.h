@@ -67,7 +67,7 @@ class ClientGame {
   std::unique_ptr<game::GameHost> host_;
   std::unique_ptr<ServiceOverlays> overlays_;
   std::unique_ptr<TapPops> pops_;
-  game::Settings settings_;
+  game::Tuning tuning_;
 };
 
 }  // namespace platform

@@ -22,15 +22,15 @@ constexpr engine::Color kHint{0.85f, 0.78f, 0.68f, 1.f};
 }  // namespace
 
 ServiceOverlays::ServiceOverlays(engine::Scene& scene, SimulatedAdService& ads,
-                                 SimulatedStore& store, const game::Settings& settings)
+                                 SimulatedStore& store, const game::Tuning& tuning)
     : ads_(ads),
       store_(store),
-      videoSeconds_(std::max(settings.AdVideoSeconds, 1.f)),
-      skipAfter_(std::clamp(settings.AdSkipAfterSeconds, 0.f, settings.AdVideoSeconds)),
-      titles_(settings.StoreTitles) {
+      videoSeconds_(std::max(tuning.AdVideoSeconds, 1.f)),
+      skipAfter_(std::clamp(tuning.AdSkipAfterSeconds, 0.f, tuning.AdVideoSeconds)),
+      titles_(tuning.StoreTitles) {
   BuildVideo(scene);
   BuildDialog(scene);
-  if (settings.StoreFailButton) {
+  if (tuning.StoreFailButton) {
     build::ButtonObject(scene, "StoreDialog.Fail", scene.Find("StoreDialog.Card"),
                         {0.f, -250.f, 200.f, 60.f}, "FAIL", "StoreDialog.Fail", palette::kMuted,
                         24.f);

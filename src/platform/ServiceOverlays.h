@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Scene.h"
-#include "game/Settings.h"
+#include "game/Tuning.h"
 #include "platform/services/SimulatedAdService.h"
 #include "platform/services/SimulatedStore.h"
 
@@ -20,7 +20,7 @@ namespace platform {
 class ServiceOverlays {
  public:
   ServiceOverlays(engine::Scene& scene, SimulatedAdService& ads, SimulatedStore& store,
-                  const game::Settings& settings);
+                  const game::Tuning& tuning);
   void Update(float dt);
   // Escape or the phone's Back: while a video is shown it is the card's, and
   // leaves it as its close button would once that is offered. False: no

@@ -297,7 +297,7 @@ TEST_F(ClientRobustnessTest, HundredsOfSparkCopiesComeAndGo) {
   target.Clear();
   renderer.Draw(platform::BuildDrawList(scene()), {});
   EXPECT_LT(target.Ink(), lit);
-  Step(settings().ParticleDestroyTime + 0.5f);
+  Step(tuning().ParticleDestroyTime + 0.5f);
   Step();
   EXPECT_EQ(copies(), templates);
 }

@@ -263,7 +263,7 @@ struct LayoutOverlapTest : WorkshopFixture {
     if (store_.request()) store_.AnswerRequest(platform::SimulatedStore::Answer::Cancel);
     Drop();
     Build();
-    overlays = std::make_unique<platform::ServiceOverlays>(scene(), ads_, store_, settings());
+    overlays = std::make_unique<platform::ServiceOverlays>(scene(), ads_, store_, tuning());
     renderer =
         std::make_unique<platform::Renderer>(sdl, resources(), "/usr/share/fonts/truetype/dejavu");
   }
@@ -390,7 +390,7 @@ struct LayoutOverlapTest : WorkshopFixture {
   // button.
   void DeveloperMode() {
     OpenPanel("OpenEmeraldButton");
-    scene().QueueSubmit(Obj("Passwords.PassField"), settings().Codes[game::Passwords::Developer]);
+    scene().QueueSubmit(Obj("Passwords.PassField"), tuning().Codes[game::Passwords::Developer]);
     Run(4.f);  // past the banner of what the code gave
   }
 

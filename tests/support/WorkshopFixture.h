@@ -34,7 +34,7 @@ class WorkshopFixture : public ::testing::Test {
   game::WorkshopComponents& c() { return host_->workshop().components(); }
   engine::Scene& scene() { return host_->scene(); }
   engine::GameObject& Obj(const std::string& name) { return host_->workshop().object(name); }
-  const game::Settings& settings() const { return host_->settings(); }
+  const game::Tuning& tuning() const { return host_->tuning(); }
   // The host's resources: rebuilt with the host, so draw only after Build.
   engine::Resources& resources() { return host_->resources(); }
 

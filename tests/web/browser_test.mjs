@@ -6,7 +6,7 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, existsSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
-import { extname, join, normalize } from "node:path";
+import { dirname, extname, join, normalize } from "node:path";
 import { gzipSync } from "node:zlib";
 
 const [root, shot] = process.argv.slice(2);
@@ -292,6 +292,27 @@ try {
   await compareWhole("with the shop open");
   // As the kept canvas shows it, after seconds of frames painted in parts.
   await page.screenshot({ path: shot.replace(/\.png$/, "_shop.png") });
+
+  // The settings box and the statistics page it opens, as the phone shows them.
+  await page.keyboard.press("Escape");  // the shop closed, the gear uncovered
+  await page.waitForTimeout(600);
+  await tap("SettingsGear");
+  await frames(3);
+  const musicShown = await label("PlayerSettings.MusicPercent");
+  check(/^\d+ ?%$/.test(musicShown) &&
+        await page.evaluate(() => Tapforge.where("PlayerSettings.CloseButton")) !== null,
+        `the gear opens the settings box (music ${musicShown})`);
+  await page.screenshot({ path: join(dirname(shot), "browser_settings.png") });
+  await tap("PlayerSettings.StatisticsButton");
+  await frames(3);
+  const tapsShown = await label("Statistics.taps.Value");
+  check(Number(tapsShown.replace(/\D/g, "")) > 20,
+        `the statistics page counts the taps so far (${tapsShown})`);
+  await page.screenshot({ path: join(dirname(shot), "browser_statistics.png") });
+  await tap("Statistics.BackButton");
+  await tap("PlayerSettings.CloseButton");
+  check(await page.evaluate(() => Tapforge.where("PlayerSettings.CloseButton")) === null,
+        "BACK and CLOSE leave the workshop");
 
   // Figures: frames with only the money moving, from the performance timeline.
   await page.evaluate(() => Module._tf_save());

@@ -12,7 +12,7 @@
 #include "engine/SceneLayout.h"
 #include "game/AllComponents.h"
 #include "game/CanvasSize.h"
-#include "game/Settings.h"
+#include "game/Tuning.h"
 
 namespace tools::balance {
 namespace {
@@ -55,7 +55,7 @@ std::string Clock(double seconds) {
 
 BalanceBot::BalanceBot(const Options& options) : options_(options), runner_(options.seed) {
   videoSeconds_ =
-      game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml").AdVideoSeconds;
+      game::Tuning::Load(game::Tuning::DefaultAssetsDir() / "settings.toml").AdVideoSeconds;
   levels_.assign(Offers().size(), -1);
 }
 

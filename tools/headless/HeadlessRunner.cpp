@@ -90,11 +90,11 @@ HeadlessRunner::HeadlessRunner(std::uint64_t seed, engine::PrefsStore* store,
                                std::filesystem::path dataDir)
     : prefs_(store ? store : &memory_),
       dataDir_(std::move(dataDir)),
-      settings_(game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml")),
-      ads_(settings_.AdFillRate, seed),
+      tuning_(game::Tuning::Load(game::Tuning::DefaultAssetsDir() / "settings.toml")),
+      ads_(tuning_.AdFillRate, seed),
       ledger_(dataDir_.empty() ? std::filesystem::path() : dataDir_ / "store.sqlite3"),
-      store_(ledger_, settings_.Prices),
-      host_({.prefs = prefs_, .clock = &clock_, .ads = &ads_, .store = &store_}, settings_, seed) {
+      store_(ledger_, tuning_.Prices),
+      host_({.prefs = prefs_, .clock = &clock_, .ads = &ads_, .store = &store_}, tuning_, seed) {
   ads_.SetDefaultOutcome(engine::AdResult::Finished);
   store_.SetDefaultAnswer(platform::SimulatedStore::Answer::Buy);
   host_.Begin();
@@ -439,8 +439,8 @@ bool HeadlessRunner::Pref(const Line& l) {
 bool HeadlessRunner::Settings(const Line& l) {
   game::WorkshopComponents& c = host_.workshop().components();
   if (l.words.size() == 1) {
-    for (const auto& lines : {c.PlayerSettings->Entries(), c.Statistics->Entries()}) {
-      for (const std::string& line : lines) l.out << line << "\n";
+    for (const std::string& line : c.OfflineScript->table().SuppliedEntries()) {
+      l.out << line << "\n";
     }
     return true;
   }

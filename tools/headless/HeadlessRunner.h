@@ -111,7 +111,7 @@ class HeadlessRunner {
   engine::PrefsStore* prefs_;
   std::filesystem::path dataDir_;
   engine::ManualClock clock_;
-  game::Settings settings_;
+  game::Tuning tuning_;
   platform::SimulatedAdService ads_;
   platform::StoreLedger ledger_;
   platform::SimulatedStore store_;

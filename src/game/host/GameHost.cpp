@@ -11,11 +11,11 @@
 namespace game {
 
 GameHost::GameHost(engine::Services platform, std::uint64_t seed)
-    : GameHost(platform, Settings::Load(Settings::DefaultAssetsDir() / "settings.toml"), seed) {}
+    : GameHost(platform, Tuning::Load(Tuning::DefaultAssetsDir() / "settings.toml"), seed) {}
 
-GameHost::GameHost(engine::Services platform, Settings settings, std::uint64_t seed)
-    : resources_(std::make_unique<engine::Resources>(Settings::DefaultAssetsDir())),
-      settings_(std::move(settings)),
+GameHost::GameHost(engine::Services platform, Tuning tuning, std::uint64_t seed)
+    : resources_(std::make_unique<engine::Resources>(Tuning::DefaultAssetsDir())),
+      tuning_(std::move(tuning)),
       services_(platform),
       seed_(seed) {
   if (!services_.prefs || !services_.clock) {
@@ -70,7 +70,7 @@ void GameHost::Restart() {
   // The old scene goes first, so nothing of it sees the new one's start.
   workshop_.reset();
   ArrayToText::Reset();
-  workshop_ = std::make_unique<game::Workshop>(services_, settings_, seed_);
+  workshop_ = std::make_unique<game::Workshop>(services_, tuning_, seed_);
   ++generation_;
 }
 

@@ -9,16 +9,16 @@
 #include "engine/Resources.h"
 #include "engine/SaveTransfer.h"
 #include "engine/Scene.h"
-#include "game/Settings.h"
+#include "game/Tuning.h"
 #include "game/scene/Workshop.h"
 
 namespace game {
 
 // Starts and runs the game for every front end (client, runner, tests,
-// benches), so resources, settings, services and the scene are put together
+// benches), so resources, tuning, services and the scene are put together
 // in one place. The front end brings the platform's services (prefs store,
 // clock, and whatever engine::Services gains next); the host owns the
-// resources, the settings and the Workshop built on them.
+// resources, the tuning and the Workshop built on them.
 class GameHost {
  public:
   // `platform` must carry a prefs store and a clock, which outlive the host;
@@ -26,8 +26,8 @@ class GameHost {
   // or purchasing service the host stands in one that has nothing to offer. Builds the scene
   // without running its start steps.
   explicit GameHost(engine::Services platform, std::uint64_t seed = 1);
-  // With the settings the front end has already read.
-  GameHost(engine::Services platform, Settings settings, std::uint64_t seed);
+  // With the tuning the front end has already read.
+  GameHost(engine::Services platform, Tuning tuning, std::uint64_t seed);
   ~GameHost();
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
@@ -50,7 +50,7 @@ class GameHost {
 
   game::Workshop& workshop() { return *workshop_; }
   engine::Scene& scene() { return workshop_->scene(); }
-  const Settings& settings() const { return settings_; }
+  const Tuning& tuning() const { return tuning_; }
   engine::Resources& resources() { return *resources_; }
 
  private:
@@ -58,7 +58,7 @@ class GameHost {
 
   // Declared before the scene: sprites handed to the scene live as long as it.
   std::unique_ptr<engine::Resources> resources_;
-  Settings settings_;
+  Tuning tuning_;
   engine::NullAdService noAds_;
   engine::NullPurchaseService noStore_;
   engine::NullHaptics noHaptics_;

@@ -15,25 +15,6 @@
 namespace game {
 namespace {
 
-using TextForms::Form;
-
-std::string JoinLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-  return text;
-}
-
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  while (from < text.size()) {
-    const std::size_t end = std::min(text.find('\n', from), text.size());
-    if (end > from) lines.push_back(text.substr(from, end - from));
-    from = end + 1;
-  }
-  return lines;
-}
-
 void AddPayout(WorkshopComponents& c, double money, double karma, double ap) {
   amounts::Add(c.ButtonClicker->TotalClicks, 2 * money);
   amounts::Add(c.KarmaScript->TotalKarma, 2 * karma);
@@ -45,7 +26,7 @@ void AddPayout(WorkshopComponents& c, double money, double karma, double ap) {
 
 void OfflineScript::Wire(WorkshopComponents& components) {
   c_ = &components;
-  keys_ = SaveKeys(components);
+  table_.Wire(components);
 }
 
 void OfflineScript::RegisterOperations() {
@@ -82,76 +63,23 @@ void OfflineScript::Update(float dt) {
 }
 
 void OfflineScript::Save() {
-  engine::PrefsStore& store = *scene().services().prefs;
   OfflineProgressCheck = true;
-  for (const SaveKey& row : keys_) {
-    if (row.form == Form::TimeStamp) {
-      const double now = scene().services().clock->NowUtcSeconds();
-      store.SetString(row.key, TextForms::TimeStamp(TextForms::UtcTicks(now)));
-      continue;
-    }
-    // An order list emptied by a new game is written as the load's default.
-    const std::string text = row.text().value_or(row.fallback());
-    // NaN, infinity or a text the load could not read would lose the
-    // player's progress: the last stored text stays.
-    if (!TextForms::Parses(row.readForm, text)) {
-      engine::DebugLog::Error("save: " + row.key + " holds " + text + "; the stored value is kept");
-      continue;
-    }
-    row.Store(store, text);
-  }
-  // In the same commit as the emeralds they paid; no entry before the first.
-  const auto& granted = c_->PuechaseDollares->GrantedTransactions;
-  if (!granted.empty()) store.SetString(kGrantedKey, JoinLines(granted));
-  for (const auto& save : AlsoSaved) save(store);
-}
-
-bool OfflineScript::ReadRow(const SaveKey& row) {
-  engine::PrefsStore& store = *scene().services().prefs;
-  const std::string text = row.Stored(store, row.fallback());
-  if (row.read(text)) return true;
-  engine::DebugLog::Warning("load: " + row.key + " = " + engine::Quoted(text) +
-                            " does not parse; the field keeps its value");
-  // The next save writes the field's value over it.
-  return !store.HasKey(row.key);
-}
-
-void OfflineScript::KeepUnreadable() {
-  engine::PrefsStore& store = *scene().services().prefs;
-  std::vector<engine::PrefsStore::Entry> entries;
-  entries.reserve(keys_.size());
-  for (const SaveKey& row : keys_) entries.emplace_back(row.key, row.Stored(store, row.fallback()));
-  store.KeepUnreadable(entries);
+  table_.Save(*scene().services().prefs, *scene().services().clock);
 }
 
 void OfflineScript::Load() {
   c_->Achivements->GobletCheck();
-  bool readable = true;
-  for (const SaveKey* row : LoadSequence(keys_)) readable &= ReadRow(*row);
-  if (!readable) KeepUnreadable();
-  c_->PuechaseDollares->GrantedTransactions =
-      SplitLines(scene().services().prefs->GetString(kGrantedKey, ""));
+  table_.Load(*scene().services().prefs);
   Invoke("PlayerStats", 0.1f);
   LoadOfflineProduction();
 }
 
 void OfflineScript::PlayerStats() {
-  bool readable = true;
-  for (const SaveKey& row : keys_) {
-    if (row.readBack == ReadBack::PlayerStats) readable &= ReadRow(row);
-  }
-  if (!readable) KeepUnreadable();
+  table_.LoadPlayerStats(*scene().services().prefs);
 }
 
 void OfflineScript::LoadNull() {
-  for (const SaveKey& row : keys_) {
-    if (row.newGame) row.newGame();
-  }
-  // A new game starts the anvil parts at the scene's prices again.
-  for (AnvilPart* part : {static_cast<AnvilPart*>(c_->WAIST), static_cast<AnvilPart*>(c_->HORN),
-                          static_cast<AnvilPart*>(c_->HEEL), static_cast<AnvilPart*>(c_->BASE)}) {
-    part->APToBuy = part->StartAPToBuy;
-  }
+  table_.NewGame();
   LoadOfflineProduction();
   Save();
 }
@@ -164,7 +92,7 @@ void OfflineScript::LoadOfflineProduction() {
   if (!oldTicks) {
     engine::DebugLog::Warning("offline: OfflineTime = " + engine::Quoted(stamp) +
                               " does not parse; nothing is paid");
-    if (services.prefs->HasKey("OfflineTime")) KeepUnreadable();
+    if (services.prefs->HasKey("OfflineTime")) table_.KeepUnreadable(*services.prefs);
     return;
   }
   const double now = services.clock->NowUtcSeconds();

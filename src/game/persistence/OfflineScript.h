@@ -1,22 +1,21 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/AdService.h"
 #include "game/core/GameComponent.h"
-#include "game/persistence/SaveKeys.h"
+#include "game/persistence/SaveTable.h"
 
 namespace game {
 
 struct WorkshopComponents;
 
-// The save component: the only part of the game that touches the prefs store.
-// Every 5 s it writes the state of every other component, at start it reads
-// it back, a new game resets everything and saves. It also pays out what was
-// produced while the game was closed, through the offline box. The values it
-// writes are not kept in copies of their own: nothing would read them.
+// The save component: every 5 s it saves the state of every other component
+// through the save table, at start it reads it back, a new game resets
+// everything and saves. It also pays out what was produced while the game was
+// closed, through the offline box. The values it writes are not kept in
+// copies of their own: nothing would read them.
 // It is the game's one contact with the advertising service; the service's
 // callbacks are handed to the main thread and handled in the next frame.
 class OfflineScript : public engine::Component, public engine::AdListener {
@@ -47,13 +46,6 @@ class OfflineScript : public engine::Component, public engine::AdListener {
   bool NotWatchVideoAd = false;
   bool NoAds = false;  // saved as "noads"
 
-  // What the game keeps beyond the save's keys (the statistics), written by
-  // every save after the keys, in the same commit.
-  std::vector<std::function<void(engine::PrefsStore&)>> AlsoSaved;
-
-  // The prefs entry of the paid purchase transactions (not a save key: a new
-  // game keeps it).
-  static constexpr const char* kGrantedKey = "PurchasesGranted";
   static constexpr float kAutosaveSeconds = 5.f;
   static constexpr float kBoxAfterSeconds = 30.f;
   // The offline box's status line once the x2 video has paid.
@@ -81,24 +73,20 @@ class OfflineScript : public engine::Component, public engine::AdListener {
   void OnAdError(const std::string& message) override;
   void OnAdFinished(const std::string& placement, engine::AdResult result) override;
 
-  const std::vector<SaveKey>& keys() const { return keys_; }
+  const std::vector<SaveKey>& keys() const { return table_.keys(); }
+  SaveTable& table() { return table_; }
 
  protected:
   void RegisterOperations() override;
 
  private:
-  // False when the store holds a text for the row that does not read back.
-  bool ReadRow(const SaveKey& row);
-  // Keeps the whole save as it stands aside, the unreadable texts raw, before
-  // a save replaces them: repaired, the file imports as an export does.
-  void KeepUnreadable();
   void SetBoxShown(bool shown);
   void HandleAdFinished(const std::string& placement, engine::AdResult result);
   void ShowIfReady(const std::string& placement);
 
   WorkshopComponents* c_ = nullptr;
   engine::AdService* ads_ = nullptr;  // kept: the scene is gone when this goes
-  std::vector<SaveKey> keys_;
+  SaveTable table_;
   // The status line holds the answer to the last x2 press (the reward or a
   // skip), which the buttons' return must not overwrite.
   bool boxAnswered_ = false;

@@ -9,8 +9,8 @@
 
 namespace game {
 
-Workshop::Workshop(engine::Services services, Settings settings, std::uint64_t seed)
-    : settings_(settings), scene_(std::make_unique<engine::Scene>(services, seed)) {
+Workshop::Workshop(engine::Services services, Tuning tuning, std::uint64_t seed)
+    : tuning_(tuning), scene_(std::make_unique<engine::Scene>(services, seed)) {
   const ScreenObjects screen = BuildMainScreen();
   CreateComponents();
   BuildShopPanels();
@@ -60,10 +60,10 @@ void Workshop::WireCore(const ScreenObjects& screen) {
   bc.OfflineScript = c_.OfflineScript;
   bc.ParticleSystem = screen.sparks;
   bc.MachineScore = screen.machineScore;
-  bc.SecondsToCPS = settings_.SecondsToCPS;
+  bc.SecondsToCPS = tuning_.SecondsToCPS;
   bc.APScript = c_.AnvilPointsScript;
 
-  c_.ClicksPerSecond->Seconds = settings_.RateWindowSeconds;
+  c_.ClicksPerSecond->Seconds = tuning_.RateWindowSeconds;
   c_.ClicksPerSecond->TextCPS = screen.textCPS;
 
   c_.KarmaScript->Canvas1 = screen.karmaCanvas;

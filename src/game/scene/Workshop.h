@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/Scene.h"
-#include "game/Settings.h"
+#include "game/Tuning.h"
 #include "game/core/SceneComponents.h"
 #include "game/scene/SceneBuilder.h"
 
@@ -51,10 +51,10 @@ struct OrderObjects {
 // named "Component.Field"; bound operations are "Component.Operation".
 class Workshop {
  public:
-  Workshop(engine::Services services, Settings settings, std::uint64_t seed = 1);
+  Workshop(engine::Services services, Tuning tuning, std::uint64_t seed = 1);
 
   engine::Scene& scene() { return *scene_; }
-  const Settings& settings() const { return settings_; }
+  const Tuning& tuning() const { return tuning_; }
   WorkshopComponents& components() { return c_; }
   engine::GameObject& object(const std::string& name);
 
@@ -119,7 +119,7 @@ class Workshop {
  private:
   engine::GameObject& Host(const std::string& name, engine::GameObject* parent = nullptr);
 
-  Settings settings_;
+  Tuning tuning_;
   std::unique_ptr<engine::Scene> scene_;
   WorkshopComponents c_;
 };

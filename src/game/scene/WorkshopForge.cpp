@@ -124,7 +124,7 @@ engine::GameObject& Workshop::BuildEmeraldHammerCard(engine::GameObject& parent)
   g.DonatScript = c_.DonatScript;
   g.HamLegacy = c_.Ham1;
   g.Button8 = c_.Button8;
-  g.APToBuy = settings_.EmeraldHammerPrice;
+  g.APToBuy = tuning_.EmeraldHammerPrice;
   return card;
 }
 
@@ -156,7 +156,7 @@ void Workshop::BuildForgePanel(const ScreenObjects& screen) {
     h.AdToBonus = c_.AdToBonus;
     h.Button8 = c_.Button8;
     h.HamLegacy = c_.Ham1;
-    h.APToBuy = settings_.HammerAPToBuy[i];
+    h.APToBuy = tuning_.HammerAPToBuy[i];
     pages.cards.push_back(&card);
   }
 
@@ -167,10 +167,10 @@ void Workshop::BuildForgePanel(const ScreenObjects& screen) {
     const char* hint;
   };
   const PartCard parts[] = {
-      {c_.WAIST, settings_.WaistAPToBuy, "x100 AP per tap, one level"},
-      {c_.BASE, settings_.BaseAPToBuy, "x10 AP per tap a level, four levels"},
-      {c_.HORN, settings_.HornAPToBuy, "x10 AP per tap a level, four levels"},
-      {c_.HEEL, settings_.HeelAPToBuy, "x10 AP per tap a level, four levels"},
+      {c_.WAIST, tuning_.WaistAPToBuy, "x100 AP per tap, one level"},
+      {c_.BASE, tuning_.BaseAPToBuy, "x10 AP per tap a level, four levels"},
+      {c_.HORN, tuning_.HornAPToBuy, "x10 AP per tap a level, four levels"},
+      {c_.HEEL, tuning_.HeelAPToBuy, "x10 AP per tap a level, four levels"},
   };
   for (const PartCard& p : parts) {
     AnvilPart& part = *p.part;

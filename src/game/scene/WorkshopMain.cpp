@@ -133,7 +133,7 @@ ScreenObjects Workshop::BuildWorld() {
 
   engine::GameObject& sparks = s.CreateObject("AnvilParticles");
   build::Place(sparks, {build::kWorkshopX + 2.4f, -19.5f, 4.f, 4.f});
-  sparks.AddParticleSystem().lifetime = settings_.ParticleDestroyTime;
+  sparks.AddParticleSystem().lifetime = tuning_.ParticleDestroyTime;
   sparks.SetActive(false);  // a template; copies are switched on
   screen.sparks = &sparks;
   return screen;
@@ -167,7 +167,7 @@ void Workshop::BuildHeader(ScreenObjects& screen) {
   screen.textCPS->outline = true;
   // Narrow enough to keep clear of the help buttons beside it.
   build::Text(s, "RateCaption", &main, {0.f, 420.f, 256.f, 30.f},
-              RateMeterCaption(settings_.SecondsToCPS, settings_.RateWindowSeconds), 22.f,
+              RateMeterCaption(tuning_.SecondsToCPS, tuning_.RateWindowSeconds), 22.f,
               {0.95f, 0.86f, 0.72f, 1.f})
       .label()
       ->outline = true;

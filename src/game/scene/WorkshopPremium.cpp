@@ -116,13 +116,13 @@ void Workshop::BuildEmeraldBoosts(engine::GameObject& panel) {
   Heading(s, "EmeraldPanelMoneyHeading", panel, 486.f, "MONEY PER TAP");
   DnUpg* boosts[] = {c_.DnUpg1, c_.DnUpg2, c_.DnUpg3, c_.DnUpg4, c_.DnUpg5, c_.DnUpg6};
   static constexpr const char* kFactors[] = {"x4", "x16", "x32"};
-  static_assert(std::size(boosts) == std::tuple_size_v<decltype(settings_.DnUpgEmeralds)>);
+  static_assert(std::size(boosts) == std::tuple_size_v<decltype(tuning_.DnUpgEmeralds)>);
   for (std::size_t i = 0; i < std::size(boosts); ++i) {
     DnUpg& boost = *boosts[i];
     boost.ButtonClicker = c_.ButtonClicker;
     boost.DonatScript = c_.DonatScript;
     boost.AdToBonus = c_.AdToBonus;
-    boost.EmeraldsToGet = settings_.DnUpgEmeralds[i];
+    boost.EmeraldsToGet = tuning_.DnUpgEmeralds[i];
     if (i >= std::size(kFactors)) {
       // Kept running for their own step, but nowhere a pointer can reach.
       build::Place(boost.gameObject(), {0.f, -4.f * kCanvasHeight, 0.f, 0.f});
@@ -221,7 +221,7 @@ void Workshop::BuildCodeEntry(engine::GameObject& panel) {
   pw.AnvilPointsScript = c_.AnvilPointsScript;
   pw.KarmaScript = c_.KarmaScript;
   pw.DonatScript = c_.DonatScript;
-  pw.Codes = settings_.Codes;
+  pw.Codes = tuning_.Codes;
 
   const auto placeholder = TF_FIELD(pw, Placeholder);
   const build::TextInputParts code =

@@ -35,11 +35,11 @@ void Workshop::BuildServices(const ScreenObjects& screen) {
   bonus.ButtonClicker = c_.ButtonClicker;
   bonus.KarmaScript = c_.KarmaScript;
   bonus.AnvilPointsScript = c_.AnvilPointsScript;
-  c_.OfflineScript->GooglePlay_ID = settings_.GooglePlay_ID;
+  c_.OfflineScript->GooglePlay_ID = tuning_.GooglePlay_ID;
 
   PuechaseDollares& shop = *c_.PuechaseDollares;
-  shop.C_PRODUCTS = settings_.C_PRODUCTS;
-  shop.NC_PRODUCTS = settings_.NC_PRODUCTS;
+  shop.C_PRODUCTS = tuning_.C_PRODUCTS;
+  shop.NC_PRODUCTS = tuning_.NC_PRODUCTS;
   shop.OfflineScript = c_.OfflineScript;
   c_.PurchuaseInGame->DonatScript = c_.DonatScript;
 
@@ -67,7 +67,7 @@ void Workshop::BuildStoreBanner(const ScreenObjects& screen) {
 // price, bound to BuyConsumable with the product's index in C_PRODUCTS.
 void Workshop::BuildEmeraldPacks(engine::GameObject& parent) {
   engine::Scene& s = *scene_;
-  const auto& products = settings_.C_PRODUCTS;  // what PuechaseDollares registers
+  const auto& products = tuning_.C_PRODUCTS;  // what PuechaseDollares registers
   const float w = parent.transform.size.x / 4.f;
   const float h = parent.transform.size.y;
   for (int i = 0; i < 4; ++i) {
@@ -81,8 +81,8 @@ void Workshop::BuildEmeraldPacks(engine::GameObject& parent) {
     build::Text(s, name + ".Amount", &tile, {14.f, h / 2.f - 34.f, w - 70.f, 44.f}, pack.emeralds,
                 36.f, palette::kEmerald, engine::TextAlign::Center, true);
     const auto at = std::find(products.begin(), products.end(), pack.product);
-    const auto price = settings_.Prices.find(pack.product);
-    const bool sold = at != products.end() && price != settings_.Prices.end();
+    const auto price = tuning_.Prices.find(pack.product);
+    const bool sold = at != products.end() && price != tuning_.Prices.end();
     engine::GameObject& buy =
         build::ButtonObject(s, name + ".Buy", &tile, {0.f, -h / 2.f + 36.f, w - 32.f, 56.f},
                             sold ? price->second : "-", "", palette::kButton, 26.f);

@@ -71,6 +71,8 @@ void Workshop::BuildSettings(const ScreenObjects& screen) {
   ps.Effects = screen.effects->audioSource();
   ps.onColor = palette::kGold;
   ps.offColor = kBarOff;
+  // Written as they change, not by the save.
+  c_.OfflineScript->table().Supply({PlayerSettings::kPrefix, {}, [&ps] { return ps.Entries(); }});
 
   engine::GameObject& gear = s.CreateObject("SettingsGear", screen.mainCanvas);
   build::MakeButton(gear, nullptr, kGear, palette::kWhite, "UI/gear.svg");
@@ -98,7 +100,7 @@ void Workshop::BuildSettings(const ScreenObjects& screen) {
   const Level levels[] = {
       {"Music", "Music", 450.f, "PlayerSettings.MusicDown", "PlayerSettings.MusicUp",
        "PlayerSettings.SetMusicVolume", &ps.MusicBar, &ps.MusicPercent},
-      {"Effects", "Effects", 300.f, "PlayerSettings.EffectsDown", "PlayerSettings.EffectsUp",
+      {"Effects", "Effects", 305.f, "PlayerSettings.EffectsDown", "PlayerSettings.EffectsUp",
        "PlayerSettings.SetEffectsVolume", &ps.EffectsBar, &ps.EffectsPercent},
   };
   for (const Level& l : levels) {
@@ -125,15 +127,15 @@ void Workshop::BuildSettings(const ScreenObjects& screen) {
     }
   }
 
-  Heading(s, "PlayerSettings.TapHeading", box, 180.f, "TAPPING");
-  Caption(s, "PlayerSettings.VibrationCaption", box, 120.f, "Vibration on tap");
+  Heading(s, "PlayerSettings.TapHeading", box, 165.f, "TAPPING");
+  Caption(s, "PlayerSettings.VibrationCaption", box, 105.f, "Vibration on tap");
   engine::GameObject& buzz =
-      build::ButtonObject(s, "PlayerSettings.VibrationButton", &box, {250.f, 120.f, 140.f, 64.f},
+      build::ButtonObject(s, "PlayerSettings.VibrationButton", &box, {250.f, 105.f, 140.f, 64.f},
                           "ON", "PlayerSettings.ToggleVibration", palette::kButtonAlt, 28.f);
   ps.VibrationButton = buzz.button();
   ps.VibrationCaption = buzz.children().front()->label();
   ps.VibrationNote =
-      build::Text(s, "PlayerSettings.VibrationNote", &box, {kLeft + 200.f, 74.f, 400.f, 30.f}, "",
+      build::Text(s, "PlayerSettings.VibrationNote", &box, {kLeft + 200.f, 59.f, 400.f, 30.f}, "",
                   build::kSmallText, palette::kHint, engine::TextAlign::Left)
           .label();
 
@@ -176,7 +178,9 @@ void Workshop::BuildStatistics() {
   st.AnvilPointsScript = c_.AnvilPointsScript;
   st.LevelsSwordGenerator = c_.LevelsSwordGenerator;
   st.OfflineScript = c_.OfflineScript;
-  c_.OfflineScript->AlsoSaved.push_back([&st](engine::PrefsStore& store) { st.Write(store); });
+  c_.OfflineScript->table().Supply({Statistics::kPrefix,
+                                    [&st](engine::PrefsStore& store) { st.Write(store); },
+                                    [&st] { return st.Entries(); }});
 
   engine::GameObject& page = build::Canvas(s, "StatisticsCanvas", 46);
   page.canvas()->enabled = false;

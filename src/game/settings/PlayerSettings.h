@@ -30,6 +30,7 @@ class PlayerSettings : public engine::Component {
  public:
   enum class Notation { Suffixes, Scientific };
 
+  static constexpr const char* kPrefix = "settings.";
   static constexpr const char* kMusicKey = "settings.musicVolume";
   static constexpr const char* kEffectsKey = "settings.effectsVolume";
   static constexpr const char* kVibrationKey = "settings.vibration";

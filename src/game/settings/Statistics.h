@@ -91,7 +91,6 @@ class Statistics : public engine::Component, public engine::AdListener {
   void Refresh();
 
   engine::AdService* ads_ = nullptr;  // kept: the scene is gone when this goes
-  bool watching_ = false;
   double taps_ = 0;
   int rating_ = 0;
 };

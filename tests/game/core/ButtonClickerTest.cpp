@@ -178,7 +178,7 @@ TEST_F(ButtonClickerTest, SparksNeedAtLeastSinglePrecisionTenth) {
   EXPECT_EQ(scene().random().Range(0.f, 1.f), nextRoll);
   // Each copy removes itself once its burst is over.
   Step(0.1f);
-  Step(settings().ParticleDestroyTime + 0.1f);
+  Step(tuning().ParticleDestroyTime + 0.1f);
   EXPECT_EQ(sparks(), 0);
 }
 

@@ -198,7 +198,7 @@ TEST_F(OrderValueInScene, AnOrderAtAHugeRatingPaysTheLargestFiniteMoneyAndNoMore
   c().KarmaScript->UpgradedKarma = std::numeric_limits<float>::max();
   c().ButtonClicker->UpgradedCPS = kMax;
   Press();
-  Step(settings().SecondsToCPS + 0.1f, 3);
+  Step(tuning().SecondsToCPS + 0.1f, 3);
   EXPECT_EQ(c().ButtonClicker->TotalClicks, kMax);
   EXPECT_EQ(c().AnvilPointsScript->TotalAnvilPoints, kMax);
   EXPECT_EQ(c().AnvilPointsScript->DeltaAnvilPoints, kMax);

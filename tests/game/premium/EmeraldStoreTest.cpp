@@ -17,7 +17,7 @@ struct MoneyBoost {
 
 class MoneyBoostTest : public PremiumFixture, public ::testing::WithParamInterface<MoneyBoost> {
  protected:
-  double Price() { return settings().DnUpgEmeralds[GetParam().index]; }
+  double Price() { return tuning().DnUpgEmeralds[GetParam().index]; }
   std::string Button() { return GetParam().name; }
 };
 

@@ -11,7 +11,7 @@ using game::Passwords;
 using testing_support::PremiumFixture;
 
 struct PasswordsTest : PremiumFixture {
-  const std::string& Code(Passwords::Code code) { return settings().Codes[code]; }
+  const std::string& Code(Passwords::Code code) { return tuning().Codes[code]; }
   void Enter(const std::string& text) {
     scene().QueueSubmit(Obj("Passwords.PassField"), text);
     Step();
@@ -21,15 +21,15 @@ struct PasswordsTest : PremiumFixture {
 
 TEST_F(PasswordsTest, TheSettingsHoldFourDistinctCodes) {
   for (int i = 0; i < Passwords::kCodes; ++i) {
-    EXPECT_FALSE(settings().Codes[i].empty());
-    for (int j = 0; j < i; ++j) EXPECT_NE(settings().Codes[i], settings().Codes[j]);
+    EXPECT_FALSE(tuning().Codes[i].empty());
+    for (int j = 0; j < i; ++j) EXPECT_NE(tuning().Codes[i], tuning().Codes[j]);
   }
 }
 
 struct Entry {
   const char* what;
   // The text typed, made from the codes.
-  std::string (*text)(const game::Settings&);
+  std::string (*text)(const game::Tuning&);
   const char* message;
   double emeralds;
   double karma;
@@ -42,18 +42,18 @@ std::string Lowered(std::string s) {
 }
 
 const Entry kEntries[] = {
-    {"Developer", [](const game::Settings& s) { return s.Codes[Passwords::Developer]; },
+    {"Developer", [](const game::Tuning& s) { return s.Codes[Passwords::Developer]; },
      "DevMode is activated", 0, 100, 0},
-    {"Gift", [](const game::Settings& s) { return s.Codes[Passwords::Gift]; }, "Code is activated",
-     1, 0, 0},
-    {"AP", [](const game::Settings& s) { return s.Codes[Passwords::AP]; }, "Code is activated", 10,
-     0, 10000},
-    {"Empty", [](const game::Settings&) { return std::string(); }, "Invalid code", 0, 0, 0},
-    {"TrailingBlank", [](const game::Settings& s) { return s.Codes[Passwords::Gift] + " "; },
+    {"Gift", [](const game::Tuning& s) { return s.Codes[Passwords::Gift]; }, "Code is activated", 1,
+     0, 0},
+    {"AP", [](const game::Tuning& s) { return s.Codes[Passwords::AP]; }, "Code is activated", 10, 0,
+     10000},
+    {"Empty", [](const game::Tuning&) { return std::string(); }, "Invalid code", 0, 0, 0},
+    {"TrailingBlank", [](const game::Tuning& s) { return s.Codes[Passwords::Gift] + " "; },
      "Invalid code", 0, 0, 0},
-    {"LeadingBlank", [](const game::Settings& s) { return " " + s.Codes[Passwords::AP]; },
+    {"LeadingBlank", [](const game::Tuning& s) { return " " + s.Codes[Passwords::AP]; },
      "Invalid code", 0, 0, 0},
-    {"OtherCase", [](const game::Settings& s) { return Lowered(s.Codes[Passwords::Gift]); },
+    {"OtherCase", [](const game::Tuning& s) { return Lowered(s.Codes[Passwords::Gift]); },
      "Invalid code", 0, 0, 0},
 };
 
@@ -61,7 +61,7 @@ class PasswordEntryTest : public PasswordsTest, public ::testing::WithParamInter
 
 TEST_P(PasswordEntryTest, MatchesExactlyAndGrantsEveryTime) {
   const Entry& e = GetParam();
-  const std::string text = e.text(settings());
+  const std::string text = e.text(tuning());
   for (int round = 1; round <= 2; ++round) {
     const double emeralds = Emeralds();
     const double karma = c().KarmaScript->TotalKarma;

@@ -20,7 +20,7 @@ struct NumberSetting {
 
 // Scene values and deployment settings, read from assets/settings.toml. A
 // missing or damaged file is logged and the built-in values are used.
-struct Settings {
+struct Tuning {
   float SecondsToCPS = 1.f;
   float RateWindowSeconds = 1.f;
   float ParticleDestroyTime = 0.9f;
@@ -53,9 +53,9 @@ struct Settings {
   std::map<std::string, std::string> StoreTitles;  // what the store's dialog calls a product
   bool StoreFailButton = false;
 
-  static Settings Load(const std::filesystem::path& file);
+  static Tuning Load(const std::filesystem::path& file);
   // Every number of the file, with its range, pointing into `s`.
-  static std::vector<NumberSetting> Numbers(Settings& s);
+  static std::vector<NumberSetting> Numbers(Tuning& s);
   static std::filesystem::path DefaultAssetsDir();
 };
 

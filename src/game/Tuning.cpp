@@ -1,4 +1,4 @@
-#include "game/Settings.h"
+#include "game/Tuning.h"
 
 #include <fmt/format.h>
 #include <toml++/toml.h>
@@ -92,7 +92,7 @@ void Read(const toml::table& table, std::string_view path,
 
 }  // namespace
 
-std::vector<NumberSetting> Settings::Numbers(Settings& s) {
+std::vector<NumberSetting> Tuning::Numbers(Tuning& s) {
   // Prices stay well inside the float range, so a discount or a growth step
   // cannot overflow them on the first purchases.
   constexpr double kMaxPrice = 1e30;
@@ -125,8 +125,8 @@ std::vector<NumberSetting> Settings::Numbers(Settings& s) {
   return rows;
 }
 
-Settings Settings::Load(const std::filesystem::path& file) {
-  Settings s;
+Tuning Tuning::Load(const std::filesystem::path& file) {
+  Tuning s;
   try {
     const toml::table table = toml::parse_file(file.string());
     for (const NumberSetting& row : Numbers(s)) Read(table, row);
@@ -145,7 +145,7 @@ Settings Settings::Load(const std::filesystem::path& file) {
   return s;
 }
 
-std::filesystem::path Settings::DefaultAssetsDir() {
+std::filesystem::path Tuning::DefaultAssetsDir() {
   return TAPFORGE_ASSETS_DIR;
 }
 

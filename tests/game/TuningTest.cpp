@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "engine/DebugLog.h"
-#include "game/Settings.h"
+#include "game/Tuning.h"
 #include "game/forge/ForgeTables.h"
 #include "support/TempDir.h"
 
@@ -29,7 +29,7 @@ std::filesystem::path WriteFile(const std::string& key, const std::string& text)
   return file;
 }
 
-struct SettingsTest : ::testing::Test {
+struct TuningTest : ::testing::Test {
   void SetUp() override {
     engine::DebugLog::SetSink(nullptr);
     engine::DebugLog::ClearHistory();
@@ -38,17 +38,17 @@ struct SettingsTest : ::testing::Test {
 
 // Every number of the file, given each kind of bad value, keeps its built-in
 // value with one log line naming the key and the range; a value in range is taken.
-TEST_F(SettingsTest, EveryNumberOutsideItsRangeKeepsTheBuiltInValueWithOneLine) {
-  game::Settings builtIn;
-  for (const game::NumberSetting& row : game::Settings::Numbers(builtIn)) {
+TEST_F(TuningTest, EveryNumberOutsideItsRangeKeepsTheBuiltInValueWithOneLine) {
+  game::Tuning builtIn;
+  for (const game::NumberSetting& row : game::Tuning::Numbers(builtIn)) {
     SCOPED_TRACE(row.key);
     const std::string bad[] = {"nan", "inf", "-inf", "0", "-1", "1e300", "\"fast\"", "true", ""};
     for (const std::string& text : bad) {
       SCOPED_TRACE(text.empty() ? "missing" : text);
       if ((text == "0" && row.lo <= 0) || (text == "-1" && row.lo <= -1)) continue;
       engine::DebugLog::ClearHistory();
-      game::Settings s = game::Settings::Load(WriteFile(row.key, text));
-      auto rows = game::Settings::Numbers(s);
+      game::Tuning s = game::Tuning::Load(WriteFile(row.key, text));
+      auto rows = game::Tuning::Numbers(s);
       const auto it =
           std::find_if(rows.begin(), rows.end(), [&](const auto& r) { return r.key == row.key; });
       ASSERT_NE(it, rows.end());
@@ -59,8 +59,8 @@ TEST_F(SettingsTest, EveryNumberOutsideItsRangeKeepsTheBuiltInValueWithOneLine) 
       });
       EXPECT_EQ(lines, 1);
     }
-    game::Settings s = game::Settings::Load(WriteFile(row.key, std::to_string(row.lo)));
-    for (const auto& r : game::Settings::Numbers(s)) {
+    game::Tuning s = game::Tuning::Load(WriteFile(row.key, std::to_string(row.lo)));
+    for (const auto& r : game::Tuning::Numbers(s)) {
       if (r.key == row.key) {
         EXPECT_FLOAT_EQ(static_cast<float>(ValueOf(r)), static_cast<float>(row.lo));
       }
@@ -70,9 +70,9 @@ TEST_F(SettingsTest, EveryNumberOutsideItsRangeKeepsTheBuiltInValueWithOneLine) 
 
 // A part's price grows at every level bought, the last too, and is saved: at
 // the top of its range it must still be a finite float after the last level.
-TEST_F(SettingsTest, AnAnvilPartAtTheTopOfItsRangeKeepsAFinitePrice) {
-  game::Settings s;
-  const auto rows = game::Settings::Numbers(s);
+TEST_F(TuningTest, AnAnvilPartAtTheTopOfItsRangeKeepsAFinitePrice) {
+  game::Tuning s;
+  const auto rows = game::Tuning::Numbers(s);
   for (const game::forge::AnvilPartRow* part :
        {&game::forge::kWaist, &game::forge::kBase, &game::forge::kHorn, &game::forge::kHeel}) {
     SCOPED_TRACE(part->name);
@@ -86,8 +86,8 @@ TEST_F(SettingsTest, AnAnvilPartAtTheTopOfItsRangeKeepsAFinitePrice) {
   }
 }
 
-TEST_F(SettingsTest, TheShippedFileIsInRangeAndComplete) {
-  game::Settings::Load(game::Settings::DefaultAssetsDir() / "settings.toml");
+TEST_F(TuningTest, TheShippedFileIsInRangeAndComplete) {
+  game::Tuning::Load(game::Tuning::DefaultAssetsDir() / "settings.toml");
   for (const std::string& line : engine::DebugLog::History()) {
     EXPECT_EQ(line.find("settings:"), std::string::npos) << line;
   }
