@@ -76,6 +76,7 @@ bool ClientGame::Pressed(const engine::Hit& hit, float x, float y) {
 }
 
 void ClientGame::StrikeAnvil(const std::vector<DrawItem>& items) {
+  if (overlays_->Open()) return;  // the anvil is under the video or the store's question
   engine::GameObject* anvil = scene().Find(kAnvil);
   if (!anvil || !engine::Scene::Pressable(*anvil)) return;
   scene().QueuePress(*anvil);

@@ -44,7 +44,8 @@ class ClientGame {
   // earns there. True when it struck the anvil with the effects' sound on
   // (a phone may answer with a short buzz).
   bool Pressed(const engine::Hit& hit, float x, float y);
-  // A key strikes the anvil, if it can be struck, its money shown where it is drawn.
+  // A key strikes the anvil, if it can be struck and no video or store
+  // question covers it, its money shown where it is drawn.
   void StrikeAnvil(const std::vector<DrawItem>& items);
   // Escape: the shown video's, else the game's way back.
   void Back();

@@ -124,9 +124,17 @@ void ServiceOverlays::TapBesideVideo() {
 }
 
 bool ServiceOverlays::Back() {
+  if (store_.request()) {
+    store_.AnswerRequest(Answer::Cancel);
+    return true;
+  }
   if (!ads_.showing()) return false;
   if (elapsed_ >= skipAfter_) CloseVideo();
   return true;
+}
+
+bool ServiceOverlays::Open() const {
+  return ads_.showing().has_value() || store_.request().has_value();
 }
 
 void ServiceOverlays::Update(float dt) {

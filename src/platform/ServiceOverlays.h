@@ -23,9 +23,12 @@ class ServiceOverlays {
                   const game::Tuning& tuning);
   void Update(float dt);
   // Escape or the phone's Back: while a video is shown it is the card's, and
-  // leaves it as its close button would once that is offered. False: no
-  // video, the key is the game's.
+  // leaves it as its close button would once that is offered; while the store
+  // asks, it cancels the purchase. False: neither is up, the key is the game's.
   bool Back();
+  // A video or the store's question is over the game: the game underneath
+  // takes no key of its own.
+  bool Open() const;
   // What the card calls the video of `placement`, for the player.
   static std::string TitleOf(const std::string& placement);
 

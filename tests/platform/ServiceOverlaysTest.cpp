@@ -127,4 +127,39 @@ TEST_F(VideoCardTest, BeforeTheEndOnlyTheSkipEndsTheVideo) {
   EXPECT_FALSE(bonus());
 }
 
+// The anvil's key and Escape belong to what covers the game: the video card,
+// and the store's question, which Escape cancels (the panel under it stays).
+TEST_F(VideoCardTest, AVideoOrTheStoresQuestionKeepsTheKeysFromTheGame) {
+  const double& taps = game.workshop().components().ButtonClicker->TotalHumanClicks;
+  const auto strike = [&] {
+    game.StrikeAnvil(
+        engine::BuildDrawList(game.scene(), {game::kCanvasWidth, game::kCanvasHeight}));
+    game.Frame(0.25f);
+  };
+  const double before = taps;
+  strike();
+  EXPECT_EQ(taps, before) << "struck under the video";
+  Play(6.f);
+  game.Back();  // skipped
+  Play(0.5f);
+  ASSERT_FALSE(game.ads().showing());
+
+  ASSERT_TRUE(game.scene().Call("EmeraldPanel.Open"));
+  Play(1.f);
+  ASSERT_TRUE(game.scene().Call("PuechaseDollares.BuyConsumable", 0));
+  Play(0.5f);
+  ASSERT_TRUE(game.store().request());
+  strike();
+  EXPECT_EQ(taps, before) << "struck under the store's question";
+  game.Back();
+  Play(0.5f);
+  EXPECT_FALSE(game.store().request());
+  EXPECT_TRUE(game.workshop().components().DonatScript->TotalEmeralds == 0);
+  EXPECT_TRUE(game.workshop().components().DonatButtonScript->IsOpen()) << "Escape went past it";
+  game.Back();  // now the game's: the shop closes
+  Play(1.f);
+  strike();
+  EXPECT_GT(taps, before);
+}
+
 }  // namespace
