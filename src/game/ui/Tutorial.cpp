@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/DebugLog.h"
 #include "engine/NumberText.h"
@@ -96,8 +97,10 @@ bool Met(const Tutorial& t, const LevelRow& row) {
 
 // An amount as the hints show it: whole units, then thousands and up with
 // the big-number suffixes, never rounded up to a goal not yet reached.
-std::string Amount(double value) {
-  if (!(value > 0)) return "0";
+// What Amount shows of `value`: its power of 1000 and the digits before it.
+// The goal line is built again only when these move, not with every coin.
+std::pair<int, double> Shown(double value) {
+  if (!(value > 0)) return {0, 0.0};
   int level = 0;
   double scaled = value;
   while (scaled >= 1000 && level + 1 < ArrayToText::kLevels) {
@@ -105,8 +108,11 @@ std::string Amount(double value) {
     ++level;
   }
   // The small margin keeps 1150 at 1.15K (1.15 x 100 falls a hair short).
-  const double shown =
-      level == 0 ? std::floor(scaled + 1e-9) : std::floor(scaled * 100 + 1e-9) / 100;
+  return {level, level == 0 ? std::floor(scaled + 1e-9) : std::floor(scaled * 100 + 1e-9) / 100};
+}
+
+std::string Amount(double value) {
+  const auto [level, shown] = Shown(value);
   return engine::GeneralDouble(shown) + std::string(ArrayToText::ArrayNumb[level]);
 }
 
@@ -201,8 +207,9 @@ void Tutorial::CheckOnLevel() {
   const LevelRow& now = kLevels[Row(player.Level)];
   const bool exchange = BuyAPScript && BuyAPScript->TimerSet;
   goal_.Write(
-      GoalTxt, [this] { return GoalText(); }, player.Level, Have(*this, now.need),
-      ButtonClicker->TotalClicks, exchange, exchange ? std::lround(BuyAPScript->IdleBuyTimer1) : 0L,
+      GoalTxt, [this] { return GoalText(); }, player.Level, Shown(Have(*this, now.need)),
+      Shown(ButtonClicker->TotalClicks), exchange,
+      exchange ? std::lround(BuyAPScript->IdleBuyTimer1) : 0L,
       AnvilPointsScript->TotalAnvilPoints > 0, BuyAPScript ? BuyAPScript->ReqMoney1 : 0.f);
 }
 

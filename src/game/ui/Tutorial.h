@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "engine/TextInputs.h"
 #include "game/core/GameComponent.h"
@@ -88,7 +89,10 @@ class Tutorial : public engine::Component {
 
  private:
   // The goal line, built again only when what it reads moved.
-  engine::CachedText<int, double, double, bool, long, bool, float> goal_;
+  // The level, the shown progress and money (power of 1000, digits), the
+  // exchange's state and second, AP held, the exchange's price.
+  engine::CachedText<int, std::pair<int, double>, std::pair<int, double>, bool, long, bool, float>
+      goal_;
 };
 
 }  // namespace game
