@@ -56,7 +56,6 @@ std::string Clock(double seconds) {
 BalanceBot::BalanceBot(const Options& options) : options_(options), runner_(options.seed) {
   videoSeconds_ =
       game::Tuning::Load(game::Tuning::DefaultAssetsDir() / "settings.toml").AdVideoSeconds;
-  levels_.assign(Offers().size(), -1);
 }
 
 void BalanceBot::Execute(const std::string& line) {
@@ -178,7 +177,6 @@ void BalanceBot::Shop() {
 }
 
 bool BalanceBot::Buy(const Offer& offer) {
-  const std::size_t i = &offer - Offers().data();
   const Quote before = QuoteOf(offer, c());
   const double wallet = offer.currency == Currency::Emeralds ? c().DonatScript->TotalEmeralds : 0;
   const std::string button(offer.button);
@@ -195,7 +193,6 @@ bool BalanceBot::Buy(const Offer& offer) {
   if (once) Event(std::string(offer.name), false);
   if (part) Event(fmt::format("{} {}", offer.name, before.level), false);
   events_.emplace_back(active_, fmt::format("{} {}", offer.name, before.level));
-  levels_[i] = after.level;
   return true;
 }
 

@@ -113,7 +113,6 @@ class BalanceBot {
   std::vector<std::string_view> lockedTabs_;  // found locked at the current level
 
   Report report_;
-  std::vector<int> levels_;                             // each offer's level as last seen
   std::vector<std::pair<double, std::string>> events_;  // active time, what
   std::vector<std::string> seen_;
   int rating_ = 0;
