@@ -12,7 +12,6 @@
 #include "engine/SceneLayout.h"
 #include "game/AllComponents.h"
 #include "game/CanvasSize.h"
-#include "game/Tuning.h"
 
 namespace tools::balance {
 namespace {
@@ -53,10 +52,7 @@ std::string Clock(double seconds) {
 
 }  // namespace
 
-BalanceBot::BalanceBot(const Options& options) : options_(options), runner_(options.seed) {
-  videoSeconds_ =
-      game::Tuning::Load(game::Tuning::DefaultAssetsDir() / "settings.toml").AdVideoSeconds;
-}
+BalanceBot::BalanceBot(const Options& options) : options_(options), runner_(options.seed) {}
 
 void BalanceBot::Execute(const std::string& line) {
   std::ostringstream out, err;
@@ -212,7 +208,7 @@ bool BalanceBot::Exchange() {
   if (options_.videos && x.TimerSet && x.IdleBuyTimer1 > kVideoCutSeconds) {
     if (ShowCard("OpenHamButton", "BuyAPScript.buttons[0]") && Tap("BuyAPScript.buttons[0]")) {
       ++report_.videos;
-      Pass(videoSeconds_);
+      Pass(VideoSeconds());
       return true;
     }
   }
@@ -361,7 +357,7 @@ void BalanceBot::Videos() {
   if (!options_.videos || c().AdToBonus->isSet) return;
   if (Tap("AdToBonus.TVButton")) {
     ++report_.videos;
-    Pass(videoSeconds_);
+    Pass(VideoSeconds());
   }
 }
 
@@ -392,7 +388,7 @@ void BalanceBot::Think() {
   if (c().OfflineScript->BoxObj->ActiveInHierarchy()) {
     if (options_.videos && Tap("OfflineScript.X2")) {
       ++report_.videos;
-      Pass(videoSeconds_);
+      Pass(VideoSeconds());
     } else if (Tap("OfflineScript.X1")) {
       Pass(kPanelSeconds);
     }

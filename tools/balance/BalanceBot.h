@@ -100,10 +100,11 @@ class BalanceBot {
 
   // The components of the running scene (a restart builds them anew).
   game::WorkshopComponents& c() { return runner_.workshop().components(); }
+  // The runner has loaded the tuning already; no second read of the file.
+  float VideoSeconds() { return runner_.workshop().tuning().AdVideoSeconds; }
 
   Options options_;
   HeadlessRunner runner_;
-  float videoSeconds_ = 15;
   double ordersAgain_ = 0;  // active second before which no orders trip is tried
   double active_ = 0;
   double clock_ = 0;
