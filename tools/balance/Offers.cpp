@@ -67,10 +67,10 @@ std::array<game::AnvilPart*, 4> Parts(const game::WorkshopComponents& c) {
 std::array<game::DnUpg*, 3> TapBoosts(const game::WorkshopComponents& c) {
   return {c.DnUpg1, c.DnUpg2, c.DnUpg3};
 }
-// Button5 and Button8 are ladders of their own; the others share one shape.
-std::array<game::KarmaStoreLadder*, 9> KarmaLadders(const game::WorkshopComponents& c) {
-  return {c.Button1, c.Button2, c.Button3, c.Button4, nullptr,
-          c.Button6, c.Button7, nullptr,   c.Button9};
+// Button5 and Button8 are ladders of their own type; all nine are shop items.
+std::array<const game::ShopItem*, 9> KarmaLadders(const game::WorkshopComponents& c) {
+  return {c.Button1, c.Button2, c.Button3, c.Button4, c.Button5,
+          c.Button6, c.Button7, c.Button8, c.Button9};
 }
 
 }  // namespace
@@ -91,13 +91,7 @@ Quote QuoteOf(const Offer& offer, const game::WorkshopComponents& c) {
       item = AutoClickers(c)[offer.index];
       break;
     case Kind::KarmaLadder:
-      if (offer.index == 4) {
-        item = c.Button5;
-      } else if (offer.index == 7) {
-        item = c.Button8;
-      } else {
-        item = KarmaLadders(c)[offer.index];
-      }
+      item = KarmaLadders(c)[offer.index];
       break;
     case Kind::Hammer:
       item = Hammers(c)[offer.index];
