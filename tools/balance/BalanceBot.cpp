@@ -281,6 +281,12 @@ double BalanceBot::MoneyPerSecond() {
          b.UpgradedCPS / static_cast<double>(b.SecondsToCPS);
 }
 
+// Money per second one purchase at `level` adds, at the bot's tapping rate.
+double BalanceBot::MoneyRateGain(const Offer& offer, int level) {
+  const double gain = MoneyGain(offer, level, c());
+  return offer.effect == Effect::MoneyPerTap ? gain * options_.tapsPerSecond : gain;
+}
+
 // At most one card per currency: the one that pays back soonest, counting
 // the wait until it is affordable, if it is affordable now.
 std::vector<const Offer*> BalanceBot::Wanted() {
@@ -307,8 +313,7 @@ std::vector<const Offer*> BalanceBot::Wanted() {
     if (q.finished) continue;
     switch (o.currency) {
       case Currency::Money: {
-        double gain = MoneyGain(o, q.level, c);
-        if (o.effect == Effect::MoneyPerTap) gain *= options_.tapsPerSecond;
+        const double gain = MoneyRateGain(o, q.level);
         if (gain <= 0) break;
         const double score = q.price / gain + std::max(0.0, q.price - money) / moneyRate;
         if (score < moneyScore) moneyScore = score, bestMoney = &o;
@@ -338,13 +343,13 @@ std::vector<const Offer*> BalanceBot::Wanted() {
   }
   std::vector<const Offer*> wanted;
   if (bestAP && QuoteOf(*bestAP, c).affordable) wanted.push_back(bestAP);
-  if (bestMoney && QuoteOf(*bestMoney, c).affordable) {
+  if (bestMoney) {
     // While saving, an upgrade is worth it when it pays for itself before
     // the savings would have been complete without it.
     const Quote q = QuoteOf(*bestMoney, c);
-    double gain = MoneyGain(*bestMoney, q.level, c);
-    if (bestMoney->effect == Effect::MoneyPerTap) gain *= options_.tapsPerSecond;
-    if (money - q.price >= reserve || q.price / gain <= (reserve + q.price - money) / moneyRate) {
+    if (q.affordable &&
+        (money - q.price >= reserve ||
+         q.price / MoneyRateGain(*bestMoney, q.level) <= (reserve + q.price - money) / moneyRate)) {
       wanted.push_back(bestMoney);
     }
   }

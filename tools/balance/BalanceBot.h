@@ -97,6 +97,7 @@ class BalanceBot {
 
   std::vector<const Offer*> Wanted();
   double MoneyPerSecond();
+  double MoneyRateGain(const Offer& offer, int level);
 
   // The components of the running scene (a restart builds them anew).
   game::WorkshopComponents& c() { return runner_.workshop().components(); }
