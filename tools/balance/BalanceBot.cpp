@@ -257,8 +257,8 @@ bool BalanceBot::ShowCard(std::string_view tab, const std::string& button) {
     if (!Tap(std::string(tab))) {
       // A locked tab (drawn dim) is not worth a look again before the next
       // level; one covered for a moment is.
-      const engine::GameObject* button = runner_.workshop().scene().Find(std::string(tab));
-      if (button && !engine::Scene::Clickable(*button)) lockedTabs_.push_back(tab);
+      const engine::GameObject* tabButton = runner_.workshop().scene().Find(std::string(tab));
+      if (tabButton && !engine::Scene::Clickable(*tabButton)) lockedTabs_.push_back(tab);
       return false;
     }
     Pass(kPanelSeconds);
