@@ -284,7 +284,7 @@ double BalanceBot::MoneyPerSecond() {
 // Money per second one purchase at `level` adds, at the bot's tapping rate.
 double BalanceBot::MoneyRateGain(const Offer& offer, int level) {
   const double gain = MoneyGain(offer, level, c());
-  return offer.effect == Effect::MoneyPerTap ? gain * options_.tapsPerSecond : gain;
+  return offer.kind == Kind::UpgradeClick ? gain * options_.tapsPerSecond : gain;
 }
 
 // At most one card per currency: the one that pays back soonest, counting
