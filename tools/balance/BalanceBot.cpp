@@ -12,7 +12,6 @@
 #include "engine/SceneLayout.h"
 #include "game/AllComponents.h"
 #include "game/CanvasSize.h"
-#include "game/Tuning.h"
 
 namespace tools::balance {
 namespace {
@@ -53,11 +52,7 @@ std::string Clock(double seconds) {
 
 }  // namespace
 
-BalanceBot::BalanceBot(const Options& options) : options_(options), runner_(options.seed) {
-  videoSeconds_ =
-      game::Tuning::Load(game::Tuning::DefaultAssetsDir() / "settings.toml").AdVideoSeconds;
-  levels_.assign(Offers().size(), -1);
-}
+BalanceBot::BalanceBot(const Options& options) : options_(options), runner_(options.seed) {}
 
 void BalanceBot::Execute(const std::string& line) {
   std::ostringstream out, err;
@@ -178,7 +173,6 @@ void BalanceBot::Shop() {
 }
 
 bool BalanceBot::Buy(const Offer& offer) {
-  const std::size_t i = &offer - Offers().data();
   const Quote before = QuoteOf(offer, c());
   const double wallet = offer.currency == Currency::Emeralds ? c().DonatScript->TotalEmeralds : 0;
   const std::string button(offer.button);
@@ -195,7 +189,6 @@ bool BalanceBot::Buy(const Offer& offer) {
   if (once) Event(std::string(offer.name), false);
   if (part) Event(fmt::format("{} {}", offer.name, before.level), false);
   events_.emplace_back(active_, fmt::format("{} {}", offer.name, before.level));
-  levels_[i] = after.level;
   return true;
 }
 
@@ -215,7 +208,7 @@ bool BalanceBot::Exchange() {
   if (options_.videos && x.TimerSet && x.IdleBuyTimer1 > kVideoCutSeconds) {
     if (ShowCard("OpenHamButton", "BuyAPScript.buttons[0]") && Tap("BuyAPScript.buttons[0]")) {
       ++report_.videos;
-      Pass(videoSeconds_);
+      Pass(VideoSeconds());
       return true;
     }
   }
@@ -264,8 +257,8 @@ bool BalanceBot::ShowCard(std::string_view tab, const std::string& button) {
     if (!Tap(std::string(tab))) {
       // A locked tab (drawn dim) is not worth a look again before the next
       // level; one covered for a moment is.
-      const engine::GameObject* button = runner_.workshop().scene().Find(std::string(tab));
-      if (button && !engine::Scene::Clickable(*button)) lockedTabs_.push_back(tab);
+      const engine::GameObject* tabButton = runner_.workshop().scene().Find(std::string(tab));
+      if (tabButton && !engine::Scene::Clickable(*tabButton)) lockedTabs_.push_back(tab);
       return false;
     }
     Pass(kPanelSeconds);
@@ -286,6 +279,12 @@ double BalanceBot::MoneyPerSecond() {
   const game::ButtonClicker& b = *c().ButtonClicker;
   return b.PlusTotalClicks * b.BadMoney * options_.tapsPerSecond +
          b.UpgradedCPS / static_cast<double>(b.SecondsToCPS);
+}
+
+// Money per second one purchase at `level` adds, at the bot's tapping rate.
+double BalanceBot::MoneyRateGain(const Offer& offer, int level) {
+  const double gain = MoneyGain(offer, level, c());
+  return offer.kind == Kind::UpgradeClick ? gain * options_.tapsPerSecond : gain;
 }
 
 // At most one card per currency: the one that pays back soonest, counting
@@ -314,8 +313,7 @@ std::vector<const Offer*> BalanceBot::Wanted() {
     if (q.finished) continue;
     switch (o.currency) {
       case Currency::Money: {
-        double gain = MoneyGain(o, q.level, c);
-        if (o.effect == Effect::MoneyPerTap) gain *= options_.tapsPerSecond;
+        const double gain = MoneyRateGain(o, q.level);
         if (gain <= 0) break;
         const double score = q.price / gain + std::max(0.0, q.price - money) / moneyRate;
         if (score < moneyScore) moneyScore = score, bestMoney = &o;
@@ -345,13 +343,13 @@ std::vector<const Offer*> BalanceBot::Wanted() {
   }
   std::vector<const Offer*> wanted;
   if (bestAP && QuoteOf(*bestAP, c).affordable) wanted.push_back(bestAP);
-  if (bestMoney && QuoteOf(*bestMoney, c).affordable) {
+  if (bestMoney) {
     // While saving, an upgrade is worth it when it pays for itself before
     // the savings would have been complete without it.
     const Quote q = QuoteOf(*bestMoney, c);
-    double gain = MoneyGain(*bestMoney, q.level, c);
-    if (bestMoney->effect == Effect::MoneyPerTap) gain *= options_.tapsPerSecond;
-    if (money - q.price >= reserve || q.price / gain <= (reserve + q.price - money) / moneyRate) {
+    if (q.affordable &&
+        (money - q.price >= reserve ||
+         q.price / MoneyRateGain(*bestMoney, q.level) <= (reserve + q.price - money) / moneyRate)) {
       wanted.push_back(bestMoney);
     }
   }
@@ -364,7 +362,7 @@ void BalanceBot::Videos() {
   if (!options_.videos || c().AdToBonus->isSet) return;
   if (Tap("AdToBonus.TVButton")) {
     ++report_.videos;
-    Pass(videoSeconds_);
+    Pass(VideoSeconds());
   }
 }
 
@@ -395,7 +393,7 @@ void BalanceBot::Think() {
   if (c().OfflineScript->BoxObj->ActiveInHierarchy()) {
     if (options_.videos && Tap("OfflineScript.X2")) {
       ++report_.videos;
-      Pass(videoSeconds_);
+      Pass(VideoSeconds());
     } else if (Tap("OfflineScript.X1")) {
       Pass(kPanelSeconds);
     }

@@ -97,13 +97,15 @@ class BalanceBot {
 
   std::vector<const Offer*> Wanted();
   double MoneyPerSecond();
+  double MoneyRateGain(const Offer& offer, int level);
 
   // The components of the running scene (a restart builds them anew).
   game::WorkshopComponents& c() { return runner_.workshop().components(); }
+  // The runner has loaded the tuning already; no second read of the file.
+  float VideoSeconds() { return runner_.workshop().tuning().AdVideoSeconds; }
 
   Options options_;
   HeadlessRunner runner_;
-  float videoSeconds_ = 15;
   double ordersAgain_ = 0;  // active second before which no orders trip is tried
   double active_ = 0;
   double clock_ = 0;
@@ -113,7 +115,6 @@ class BalanceBot {
   std::vector<std::string_view> lockedTabs_;  // found locked at the current level
 
   Report report_;
-  std::vector<int> levels_;                             // each offer's level as last seen
   std::vector<std::pair<double, std::string>> events_;  // active time, what
   std::vector<std::string> seen_;
   int rating_ = 0;

@@ -17,40 +17,40 @@ constexpr std::string_view kEmeralds = "OpenEmeraldButton";
 
 // clang-format off
 constexpr Offer kOffers[] = {
-    {"per-tap upgrade", Kind::UpgradeClick, 0, Currency::Money, Effect::MoneyPerTap, kShop, "UpgradeClick.CurrObj1"},
-    {"auto-clicker 1", Kind::AutoClicker, 0, Currency::Money, Effect::AutoIncome, kShop, "UpgradeCPS1.CurrObj1"},
-    {"auto-clicker 2", Kind::AutoClicker, 1, Currency::Money, Effect::AutoIncome, kShop, "UpgradeCPS2.CurrObj1"},
-    {"auto-clicker 3", Kind::AutoClicker, 2, Currency::Money, Effect::AutoIncome, kShop, "UpgradeCPS3.CurrObj1"},
-    {"auto-clicker 4", Kind::AutoClicker, 3, Currency::Money, Effect::AutoIncome, kShop, "UpgradeCPS4.CurrObj1"},
-    {"auto-clicker 5", Kind::AutoClicker, 4, Currency::Money, Effect::AutoIncome, kShop, "UpgradeCPS5.CurrObj1"},
-    {"auto-clicker 6", Kind::AutoClicker, 5, Currency::Money, Effect::AutoIncome, kShop, "UpgradeCPS6.CurrObj1"},
-    {"auto-clicker 7", Kind::AutoClicker, 6, Currency::Money, Effect::AutoIncome, kShop, "UpgradeCPS7.CurrObj1"},
-    {"auto-clicker 8", Kind::AutoClicker, 7, Currency::Money, Effect::AutoIncome, kShop, "UpgradeCPS8.CurrObj1"},
-    {"karma: money per tap", Kind::KarmaLadder, 0, Currency::Karma, Effect::KarmaItem, kKarma, "Button1"},
-    {"karma: auto income", Kind::KarmaLadder, 1, Currency::Karma, Effect::KarmaItem, kKarma, "Button2"},
-    {"karma: karma per win", Kind::KarmaLadder, 2, Currency::Karma, Effect::KarmaItem, kKarma, "Button3"},
-    {"karma: karma chance", Kind::KarmaLadder, 3, Currency::Karma, Effect::KarmaItem, kKarma, "Button4"},
-    {"karma: exchange time", Kind::KarmaLadder, 4, Currency::Karma, Effect::KarmaItem, kKarma, "Button5"},
-    {"karma: karma by time", Kind::KarmaLadder, 5, Currency::Karma, Effect::KarmaItem, kKarma, "Button6"},
-    {"karma: AP per tap", Kind::KarmaLadder, 6, Currency::Karma, Effect::KarmaItem, kKarma, "Button7"},
-    {"karma: discount", Kind::KarmaLadder, 7, Currency::Karma, Effect::KarmaItem, kKarma, "Button8"},
-    {"karma: emerald", Kind::KarmaLadder, 8, Currency::Karma, Effect::KarmaItem, kKarma, "Button9"},
-    {"Stone Hammer", Kind::Hammer, 0, Currency::AP, Effect::APFactor, kForge, "Ham1.HamButton"},
-    {"Copper Hammer", Kind::Hammer, 1, Currency::AP, Effect::APFactor, kForge, "Ham2.HamButton"},
-    {"Iron Hammer", Kind::Hammer, 2, Currency::AP, Effect::APFactor, kForge, "Ham3.HamButton"},
-    {"Gold Hammer", Kind::Hammer, 3, Currency::AP, Effect::APFactor, kForge, "Ham4.HamButton"},
-    {"Holy Hammer", Kind::Hammer, 4, Currency::AP, Effect::APFactor, kForge, "Ham5.HamButton"},
-    {"Dark Hammer", Kind::Hammer, 5, Currency::AP, Effect::APFactor, kForge, "Ham6.HamButton"},
-    {"Diamond Hammer", Kind::Hammer, 6, Currency::AP, Effect::APFactor, kForge, "Ham7.HamButton"},
-    {"Omega Hammer", Kind::Hammer, 7, Currency::AP, Effect::APFactor, kForge, "Ham8.HamButton"},
-    {"WAIST", Kind::AnvilPart, 0, Currency::AP, Effect::APFactor, kForge, "WAIST"},
-    {"BASE", Kind::AnvilPart, 1, Currency::AP, Effect::APFactor, kForge, "BASE"},
-    {"HORN", Kind::AnvilPart, 2, Currency::AP, Effect::APFactor, kForge, "HORN"},
-    {"HEEL", Kind::AnvilPart, 3, Currency::AP, Effect::APFactor, kForge, "HEEL"},
-    {"emerald tap boost x4", Kind::TapBoost, 0, Currency::Emeralds, Effect::TapBoost, kEmeralds, "DnUpg1"},
-    {"emerald tap boost x16", Kind::TapBoost, 1, Currency::Emeralds, Effect::TapBoost, kEmeralds, "DnUpg2"},
-    {"emerald tap boost x32", Kind::TapBoost, 2, Currency::Emeralds, Effect::TapBoost, kEmeralds, "DnUpg3"},
-    {"emerald hammer", Kind::EmeraldHammer, 0, Currency::Emeralds, Effect::EmeraldHammer, kEmeralds, "DnUpgGHam.HamButton"},
+    {"per-tap upgrade", Kind::UpgradeClick, 0, Currency::Money, kShop, "UpgradeClick.CurrObj1"},
+    {"auto-clicker 1", Kind::AutoClicker, 0, Currency::Money, kShop, "UpgradeCPS1.CurrObj1"},
+    {"auto-clicker 2", Kind::AutoClicker, 1, Currency::Money, kShop, "UpgradeCPS2.CurrObj1"},
+    {"auto-clicker 3", Kind::AutoClicker, 2, Currency::Money, kShop, "UpgradeCPS3.CurrObj1"},
+    {"auto-clicker 4", Kind::AutoClicker, 3, Currency::Money, kShop, "UpgradeCPS4.CurrObj1"},
+    {"auto-clicker 5", Kind::AutoClicker, 4, Currency::Money, kShop, "UpgradeCPS5.CurrObj1"},
+    {"auto-clicker 6", Kind::AutoClicker, 5, Currency::Money, kShop, "UpgradeCPS6.CurrObj1"},
+    {"auto-clicker 7", Kind::AutoClicker, 6, Currency::Money, kShop, "UpgradeCPS7.CurrObj1"},
+    {"auto-clicker 8", Kind::AutoClicker, 7, Currency::Money, kShop, "UpgradeCPS8.CurrObj1"},
+    {"karma: money per tap", Kind::KarmaLadder, 0, Currency::Karma, kKarma, "Button1"},
+    {"karma: auto income", Kind::KarmaLadder, 1, Currency::Karma, kKarma, "Button2"},
+    {"karma: karma per win", Kind::KarmaLadder, 2, Currency::Karma, kKarma, "Button3"},
+    {"karma: karma chance", Kind::KarmaLadder, 3, Currency::Karma, kKarma, "Button4"},
+    {"karma: exchange time", Kind::KarmaLadder, 4, Currency::Karma, kKarma, "Button5"},
+    {"karma: karma by time", Kind::KarmaLadder, 5, Currency::Karma, kKarma, "Button6"},
+    {"karma: AP per tap", Kind::KarmaLadder, 6, Currency::Karma, kKarma, "Button7"},
+    {"karma: discount", Kind::KarmaLadder, 7, Currency::Karma, kKarma, "Button8"},
+    {"karma: emerald", Kind::KarmaLadder, 8, Currency::Karma, kKarma, "Button9"},
+    {"Stone Hammer", Kind::Hammer, 0, Currency::AP, kForge, "Ham1.HamButton"},
+    {"Copper Hammer", Kind::Hammer, 1, Currency::AP, kForge, "Ham2.HamButton"},
+    {"Iron Hammer", Kind::Hammer, 2, Currency::AP, kForge, "Ham3.HamButton"},
+    {"Gold Hammer", Kind::Hammer, 3, Currency::AP, kForge, "Ham4.HamButton"},
+    {"Holy Hammer", Kind::Hammer, 4, Currency::AP, kForge, "Ham5.HamButton"},
+    {"Dark Hammer", Kind::Hammer, 5, Currency::AP, kForge, "Ham6.HamButton"},
+    {"Diamond Hammer", Kind::Hammer, 6, Currency::AP, kForge, "Ham7.HamButton"},
+    {"Omega Hammer", Kind::Hammer, 7, Currency::AP, kForge, "Ham8.HamButton"},
+    {"WAIST", Kind::AnvilPart, 0, Currency::AP, kForge, "WAIST"},
+    {"BASE", Kind::AnvilPart, 1, Currency::AP, kForge, "BASE"},
+    {"HORN", Kind::AnvilPart, 2, Currency::AP, kForge, "HORN"},
+    {"HEEL", Kind::AnvilPart, 3, Currency::AP, kForge, "HEEL"},
+    {"emerald tap boost x4", Kind::TapBoost, 0, Currency::Emeralds, kEmeralds, "DnUpg1"},
+    {"emerald tap boost x16", Kind::TapBoost, 1, Currency::Emeralds, kEmeralds, "DnUpg2"},
+    {"emerald tap boost x32", Kind::TapBoost, 2, Currency::Emeralds, kEmeralds, "DnUpg3"},
+    {"emerald hammer", Kind::EmeraldHammer, 0, Currency::Emeralds, kEmeralds, "DnUpgGHam.HamButton"},
 };
 // clang-format on
 
@@ -67,10 +67,10 @@ std::array<game::AnvilPart*, 4> Parts(const game::WorkshopComponents& c) {
 std::array<game::DnUpg*, 3> TapBoosts(const game::WorkshopComponents& c) {
   return {c.DnUpg1, c.DnUpg2, c.DnUpg3};
 }
-// Button5 and Button8 are ladders of their own; the others share one shape.
-std::array<game::KarmaStoreLadder*, 9> KarmaLadders(const game::WorkshopComponents& c) {
-  return {c.Button1, c.Button2, c.Button3, c.Button4, nullptr,
-          c.Button6, c.Button7, nullptr,   c.Button9};
+// Button5 and Button8 are ladders of their own type; all nine are shop items.
+std::array<const game::ShopItem*, 9> KarmaLadders(const game::WorkshopComponents& c) {
+  return {c.Button1, c.Button2, c.Button3, c.Button4, c.Button5,
+          c.Button6, c.Button7, c.Button8, c.Button9};
 }
 
 }  // namespace
@@ -91,13 +91,7 @@ Quote QuoteOf(const Offer& offer, const game::WorkshopComponents& c) {
       item = AutoClickers(c)[offer.index];
       break;
     case Kind::KarmaLadder:
-      if (offer.index == 4) {
-        item = c.Button5;
-      } else if (offer.index == 7) {
-        item = c.Button8;
-      } else {
-        item = KarmaLadders(c)[offer.index];
-      }
+      item = KarmaLadders(c)[offer.index];
       break;
     case Kind::Hammer:
       item = Hammers(c)[offer.index];

@@ -12,24 +12,15 @@ namespace tools::balance {
 
 enum class Currency { Money, Karma, AP, Emeralds };
 
-// What a purchase does, for the bot's choice.
-enum class Effect {
-  MoneyPerTap,    // adds to the money per tap
-  AutoIncome,     // adds to the money per second
-  APFactor,       // multiplies the AP per tap (the stone hammer adds 1)
-  EmeraldHammer,  // +1 AP per tap, then x100
-  TapBoost,       // multiplies the money per tap (emeralds)
-  KarmaItem,      // anything bought with karma
-};
-
+// The kind of card, which also says what a purchase does.
 enum class Kind {
-  UpgradeClick,
-  AutoClicker,  // UpgradeCPS1..8, index 0..7
-  KarmaLadder,  // Button1..9, index 0..8
-  Hammer,       // Ham1..8, index 0..7
-  AnvilPart,    // WAIST, BASE, HORN, HEEL, index 0..3
-  TapBoost,     // DnUpg1..3, index 0..2
-  EmeraldHammer,
+  UpgradeClick,   // adds to the money per tap
+  AutoClicker,    // adds to the money per second; UpgradeCPS1..8, index 0..7
+  KarmaLadder,    // bought with karma; Button1..9, index 0..8
+  Hammer,         // multiplies the AP per tap (the stone hammer adds 1); Ham1..8, index 0..7
+  AnvilPart,      // multiplies the AP per tap; WAIST, BASE, HORN, HEEL, index 0..3
+  TapBoost,       // multiplies the money per tap; DnUpg1..3, index 0..2
+  EmeraldHammer,  // +1 AP per tap, then x100
 };
 
 struct Offer {
@@ -37,7 +28,6 @@ struct Offer {
   Kind kind;
   int index;
   Currency currency;
-  Effect effect;
   std::string_view tab;     // the shop tab that shows the card
   std::string_view button;  // the object a finger taps to buy
 };

@@ -344,16 +344,13 @@ bool HeadlessRunner::Interactable(const Line& l) {
 bool HeadlessRunner::Quote(const Line& l) {
   engine::GameObject* o = Object(l.words[1], l);
   if (!o) return true;
-  for (const auto& component : o->components()) {
-    const auto* item = dynamic_cast<const game::ShopItem*>(component.get());
-    if (!item) continue;
-    const game::ShopQuote& q = item->Quote();
-    l.out << "level=" << q.level << " price=" << engine::GeneralDouble(q.price)
-          << " affordable=" << (q.affordable ? "true" : "false")
-          << " finished=" << (q.finished ? "true" : "false") << "\n";
-    return true;
-  }
-  return Fail(l, l.words[1] + " sells nothing");
+  const game::ShopItem* item = o->GetComponent<game::ShopItem>();
+  if (!item) return Fail(l, l.words[1] + " sells nothing");
+  const game::ShopQuote& q = item->Quote();
+  l.out << "level=" << q.level << " price=" << engine::GeneralDouble(q.price)
+        << " affordable=" << (q.affordable ? "true" : "false")
+        << " finished=" << (q.finished ? "true" : "false") << "\n";
+  return true;
 }
 
 // One line: whether it is drawn, its alpha as drawn (its own and its parents'
