@@ -27,6 +27,7 @@
 #include "game/host/GameHost.h"
 #include "game/persistence/SaveFile.h"
 #include "platform/sqlite/SqlitePrefsStore.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
@@ -214,12 +215,7 @@ struct SwappableStore final : engine::PrefsStore {
 
 using Snapshot = std::map<std::string, std::string>;
 
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using testing_support::ReadBytes;
 
 // Every row of the save's keys in the file, read as another process would
 // (the default VFS). The settings and statistics beside them are left out:

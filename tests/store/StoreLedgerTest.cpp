@@ -11,18 +11,14 @@
 
 #include "engine/DebugLog.h"
 #include "platform/services/StoreLedger.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::StoreLedger;
 
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using testing_support::ReadBytes;
 
 struct StoreLedgerFileTest : testing::Test {
   void SetUp() override {
