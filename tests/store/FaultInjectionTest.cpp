@@ -7,7 +7,6 @@
 // while it cannot write, and the first save after the repair writes every key.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <array>
 #include <chrono>
@@ -27,6 +26,8 @@
 #include "game/host/GameHost.h"
 #include "game/persistence/SaveFile.h"
 #include "platform/sqlite/SqlitePrefsStore.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -214,12 +215,7 @@ struct SwappableStore final : engine::PrefsStore {
 
 using Snapshot = std::map<std::string, std::string>;
 
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using testing_support::ReadBytes;
 
 // Every row of the save's keys in the file, read as another process would
 // (the default VFS). The settings and statistics beside them are left out:
@@ -264,18 +260,12 @@ class FaultInjectionTest : public testing::Test {
   void SetUp() override {
     RegisterFaultVfs();
     engine::DebugLog::SetSink(nullptr);
-    char name[] = "/tmp/tapforge-faults-XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    root = name;
     memory.SetString("FirstStart", "False");
     swappable.to = &memory;
     host = std::make_unique<game::GameHost>(engine::Services{.prefs = &swappable, .clock = &clock});
     host->Begin();
   }
-  void TearDown() override {
-    host.reset();
-    fs::remove_all(root);
-  }
+  void TearDown() override { host.reset(); }
 
   game::WorkshopComponents& c() { return host->workshop().components(); }
   const std::vector<game::SaveKey>& keys() { return c().OfflineScript->keys(); }
@@ -305,7 +295,8 @@ class FaultInjectionTest : public testing::Test {
     return host->scene().Find("BannerQueue.StandingStrip")->activeSelf();
   }
 
-  fs::path root;
+  testing_support::TempDir tmp{"tapforge-faults"};
+  fs::path root = tmp.path();
   engine::MemoryPrefsStore memory;
   SwappableStore swappable;
   engine::ManualClock clock;

@@ -23,6 +23,7 @@
 
 #include "engine/DebugLog.h"
 #include "platform/sqlite/SqlitePrefsStore.h"
+#include "tests/support/FileBytes.h"
 
 namespace {
 
@@ -35,12 +36,7 @@ int Logged(const std::string& part) {
   return n;
 }
 
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using testing_support::ReadBytes;
 
 void WriteBytes(const fs::path& p, const std::string& bytes) {
   std::ofstream(p, std::ios::binary) << bytes;

@@ -2,7 +2,6 @@
 // prefs store: what survives a reopen, and what a damaged file becomes.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,29 +10,20 @@
 
 #include "engine/DebugLog.h"
 #include "platform/services/StoreLedger.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::StoreLedger;
 
-std::string ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using testing_support::ReadBytes;
 
 struct StoreLedgerFileTest : testing::Test {
-  void SetUp() override {
-    engine::DebugLog::SetSink(nullptr);
-    char name[] = "/tmp/tapforge-ledger-XXXXXX";
-    ASSERT_NE(::mkdtemp(name), nullptr);
-    dir = name;
-    file = dir / "store.sqlite3";
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir, file;
+  void SetUp() override { engine::DebugLog::SetSink(nullptr); }
+  testing_support::TempDir tmp{"tapforge-ledger"};
+  fs::path dir = tmp.path(), file = dir / "store.sqlite3";
 };
 
 TEST_F(StoreLedgerFileTest, APendingTransactionSurvivesAReopenInAWriteAheadLog) {

@@ -11,6 +11,7 @@
 
 #include "engine/DeviceClock.h"
 #include "engine/LogQuote.h"
+#include "engine/Utf8.h"
 #include "game/ui/NastrokiaPers.h"
 
 namespace game::SaveFile {
@@ -42,31 +43,16 @@ std::optional<std::vector<char32_t>> CodePoints(std::string_view text) {
   std::vector<char32_t> points;
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = 1;
-    char32_t point = lead;
-    if (lead > 0xF4) {
-      return std::nullopt;  // would start a sequence past U+10FFFF
-    } else if (lead >= 0xF0) {
-      length = 4;
-      point = lead & 0x07;
-    } else if (lead >= 0xE0) {
-      length = 3;
-      point = lead & 0x0F;
-    } else if (lead >= 0xC0) {
-      length = 2;
-      point = lead & 0x1F;
-    } else if (lead >= 0x80) {
-      return std::nullopt;  // a continuation byte first
+    if (lead < 0x80) {
+      points.push_back(lead);
+      ++i;
+      continue;
     }
-    if (i + length > text.size()) return std::nullopt;
+    const std::size_t length = engine::Utf8Length(text, i);
+    if (length == 0) return std::nullopt;
+    char32_t point = lead & (0x7F >> length);  // the lead's payload bits
     for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return std::nullopt;
-      point = point << 6 | (next & 0x3F);
-    }
-    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < kShortest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-      return std::nullopt;
+      point = point << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     }
     points.push_back(point);
     i += length;

@@ -50,7 +50,7 @@ bool StoreLedger::Open(const std::string& name) {
   db_ = nullptr;
   if (name.empty()) {
     if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-        Exec(kCreate)) {
+        RunSql(db_, kCreate) == SQLITE_OK) {
       return true;
     }
     sqlite3_close(db_);
@@ -61,10 +61,6 @@ bool StoreLedger::Open(const std::string& name) {
   if (!opened.db) engine::DebugLog::Warning("store ledger: " + opened.why);
   db_ = opened.db;
   return db_ != nullptr;
-}
-
-bool StoreLedger::Exec(const char* sql) {
-  return RunSql(db_, sql) == SQLITE_OK;
 }
 
 std::string StoreLedger::Add(const std::string& product) {

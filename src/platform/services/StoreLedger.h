@@ -28,7 +28,6 @@ class StoreLedger : public PurchaseLedger {
 
  private:
   bool Open(const std::string& name);
-  bool Exec(const char* sql);
 
   sqlite3* db_ = nullptr;
 };

@@ -22,14 +22,9 @@ constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
 enum class Verdict { Ok, Damaged, Unwritable };
 
-bool Exists(const fs::path& p) {
-  std::error_code ec;
-  return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
-}
-
 bool HasCompanion(const fs::path& file) {
   return std::any_of(std::begin(kCompanions), std::end(kCompanions),
-                     [&](const char* c) { return Exists(file.string() + c); });
+                     [&](const char* c) { return PathExists(file.string() + c); });
 }
 
 bool IsDamage(int rc) {
@@ -200,18 +195,23 @@ SqliteOpened OpenSqliteStore(const SqliteOpenRequest& r) {
   return opened;
 }
 
+bool PathExists(const fs::path& p) {
+  std::error_code ec;
+  return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
+}
+
 fs::path SetAside(const fs::path& file, const std::string& tag, std::string& why) {
   const std::string base = file.string() + "." + tag + "-" +
                            engine::UtcStampText(static_cast<double>(std::time(nullptr)));
   std::string target = base;
   for (int n = 2;; ++n) {
-    bool taken = Exists(target);
-    for (const char* c : kCompanions) taken = taken || Exists(target + c);
+    bool taken = PathExists(target);
+    for (const char* c : kCompanions) taken = taken || PathExists(target + c);
     if (!taken) break;
     target = base + "-" + std::to_string(n);
   }
   std::error_code ec;
-  if (Exists(file)) {
+  if (PathExists(file)) {
     fs::rename(file, target, ec);
     if (ec) {
       why = ec.message();
@@ -220,7 +220,7 @@ fs::path SetAside(const fs::path& file, const std::string& tag, std::string& why
   }
   for (const char* c : kCompanions) {
     const fs::path from = file.string() + c;
-    if (!Exists(from)) continue;
+    if (!PathExists(from)) continue;
     fs::rename(from, target + c, ec);
     if (ec) {
       why = from.string() + ": " + ec.message();
@@ -234,7 +234,7 @@ fs::path FreeStampedName(const fs::path& dir, const std::string& stem, const std
   const std::string base =
       stem + "-" + engine::UtcStampText(static_cast<double>(std::time(nullptr)));
   fs::path name = dir / (base + ext);
-  for (int n = 2; Exists(name); ++n) name = dir / (base + "-" + std::to_string(n) + ext);
+  for (int n = 2; PathExists(name); ++n) name = dir / (base + "-" + std::to_string(n) + ext);
   return name;
 }
 

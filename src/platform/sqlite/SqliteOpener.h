@@ -55,6 +55,9 @@ struct SqliteOpened {
 // checks. Logs what it sets aside.
 SqliteOpened OpenSqliteStore(const SqliteOpenRequest& request);
 
+// Whether anything stands at `p`, a dangling link included.
+bool PathExists(const std::filesystem::path& p);
+
 // Renames `file` and its -wal, -shm and -journal to `file`.<tag>-<UTC stamp>
 // (-2, -3, ... when taken). Returns the new name of `file`, or empty with `why`.
 std::filesystem::path SetAside(const std::filesystem::path& file, const std::string& tag,

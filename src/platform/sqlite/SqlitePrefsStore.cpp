@@ -25,11 +25,6 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 
-bool Exists(const fs::path& p) {
-  std::error_code ec;
-  return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
-}
-
 }  // namespace
 
 SqlitePrefsStore::SqlitePrefsStore(fs::path file, Options options)
@@ -118,7 +113,7 @@ int SqlitePrefsStore::LoadRows(sqlite3* db, std::string& why) {
 
 // The file cannot be written, but what it holds is still the player's.
 void SqlitePrefsStore::LoadReadOnlyCopy(bool fresh) {
-  if (!Exists(file_)) return;
+  if (!PathExists(file_)) return;
   sqlite3* db = nullptr;
   std::string why;
   int rc = sqlite3_open_v2(ImmutableUri(file_).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
@@ -191,7 +186,7 @@ void SqlitePrefsStore::Commit() {
     // makes a new one. A file put in its place (a copy brought back by hand)
     // is not written over.
     CloseDb();
-    leftAlone_ = Exists(file_);
+    leftAlone_ = PathExists(file_);
     ReportProblem(file_.string() + (leftAlone_ ? " was replaced" : " was removed"));
     nextTry_ = now + options_.retry;
     return;
