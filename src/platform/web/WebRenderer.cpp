@@ -53,7 +53,6 @@ bool Overlaps(const DrawSignature::Box& a, const DrawSignature::Box& b) {
 }  // namespace
 
 void WebRenderer::SetView(float scale, float x, float y, int width, int height) {
-  const ScreenArea screen{-x / scale, -y / scale, (width - x) / scale, (height - y) / scale};
   if (scale == scale_ && x == originX_ && y == originY_ && width == width_ && height == height_) {
     return;
   }
@@ -62,7 +61,7 @@ void WebRenderer::SetView(float scale, float x, float y, int width, int height) 
   originY_ = y;
   width_ = width;
   height_ = height;
-  screen_ = screen;
+  screen_ = {-x / scale, -y / scale, (width - x) / scale, (height - y) / scale};
   signature_.Forget();  // a new canvas keeps nothing
 }
 
