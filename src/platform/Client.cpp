@@ -104,17 +104,22 @@ bool HasGpuDevice() {
 #endif
 }
 
+// The current OpenGL context's GL_RENDERER text, empty when none answers.
+std::string GlRendererText() {
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 // The OpenGL behind an accelerated renderer is itself a CPU rasteriser.
 bool SoftwareGl(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
     return false;
   }
-  using GetString = const unsigned char* (*)(unsigned);
-  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
-  if (!name) return false;
-  const std::string gl(reinterpret_cast<const char*>(name));
+  const std::string gl = GlRendererText();
+  if (gl.empty()) return false;
   for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"}) {
     if (gl.find(cpu) != std::string::npos) return true;
   }
@@ -321,11 +326,8 @@ std::string Client::RendererName() const {
   if (SDL_GetRendererInfo(sdl_, &info) != 0) return "?";
   std::string name = info.name;
   if (name.rfind("opengl", 0) == 0) {
-    using GetString = const unsigned char* (*)(unsigned);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (const unsigned char* gl = getString ? getString(0x1F01) : nullptr) {
-      std::string what(reinterpret_cast<const char*>(gl));
-      name += " (" + what.substr(0, what.find(' ')) + ")";
+    if (const std::string gl = GlRendererText(); !gl.empty()) {
+      name += " (" + gl.substr(0, gl.find(' ')) + ")";
     }
   }
   return name;

@@ -21,16 +21,15 @@ ClientGame::ClientGame(engine::PrefsStore& prefs, engine::DeviceClock& clock,
     : prefs_(prefs),
       ledger_(std::move(ledger)),
       tuning_(game::Tuning::Load(game::Tuning::DefaultAssetsDir() / "settings.toml")) {
-  const game::Tuning& tuning = tuning_;
-  ads_ = std::make_unique<SimulatedAdService>(tuning.AdFillRate, seed);
-  store_ = std::make_unique<SimulatedStore>(*ledger_, tuning.Prices);
+  ads_ = std::make_unique<SimulatedAdService>(tuning_.AdFillRate, seed);
+  store_ = std::make_unique<SimulatedStore>(*ledger_, tuning_.Prices);
   host_ = std::make_unique<game::GameHost>(engine::Services{.prefs = &prefs,
                                                             .clock = &clock,
                                                             .ads = ads_.get(),
                                                             .store = store_.get(),
                                                             .haptics = haptics,
                                                             .transfer = transfer},
-                                           tuning, seed);
+                                           tuning_, seed);
   BuildOverlays();
 }
 

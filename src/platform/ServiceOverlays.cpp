@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "game/scene/SceneBuilder.h"
 
@@ -18,6 +19,18 @@ constexpr engine::Color kBlack{0.02f, 0.02f, 0.03f, 0.96f};
 constexpr engine::Color kScreen{0.12f, 0.24f, 0.33f, 1.f};
 constexpr engine::Color kWhite{1.f, 1.f, 1.f, 1.f};
 constexpr engine::Color kHint{0.85f, 0.78f, 0.68f, 1.f};
+
+// What the card calls the video of `placement`, for the player.
+std::string TitleOf(const std::string& placement) {
+  static const std::map<std::string, std::string> kTitles = {
+      {"rewardedVideo", "x2 offline earnings video"},
+      {"rewardedVideo1", "x2 income video"},
+      {"rewardedVideo2", "exchange speed-up video"},
+      {"video", "bonus video"},
+  };
+  const auto title = kTitles.find(placement);
+  return title != kTitles.end() ? title->second : "rewarded video";
+}
 
 }  // namespace
 
@@ -100,17 +113,6 @@ void ServiceOverlays::BuildDialog(engine::Scene& s) {
   s.RegisterOperation("StoreDialog.Fail", [this] { store_.AnswerRequest(Answer::Fail); });
   dialog_ = &canvas;
   dialog_->SetActive(false);
-}
-
-std::string ServiceOverlays::TitleOf(const std::string& placement) {
-  static const std::map<std::string, std::string> kTitles = {
-      {"rewardedVideo", "x2 offline earnings video"},
-      {"rewardedVideo1", "x2 income video"},
-      {"rewardedVideo2", "exchange speed-up video"},
-      {"video", "bonus video"},
-  };
-  const auto title = kTitles.find(placement);
-  return title != kTitles.end() ? title->second : "rewarded video";
 }
 
 void ServiceOverlays::CloseVideo() {

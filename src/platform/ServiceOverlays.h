@@ -29,8 +29,6 @@ class ServiceOverlays {
   // A video or the store's question is over the game: the game underneath
   // takes no key of its own.
   bool Open() const;
-  // What the card calls the video of `placement`, for the player.
-  static std::string TitleOf(const std::string& placement);
 
  private:
   void BuildVideo(engine::Scene& s);

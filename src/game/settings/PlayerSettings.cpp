@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/DebugLog.h"
 #include "engine/Haptics.h"
@@ -27,6 +28,13 @@ const char* NotationName(PlayerSettings::Notation n) {
 
 int Percent(int percent) {
   return std::clamp(percent, 0, 100);
+}
+
+// A stored level: a whole number from 0 to 100, nothing otherwise.
+std::optional<int> ParsePercent(const std::string& text) {
+  const auto n = TextForms::ParseInt(text);
+  if (n && *n >= 0 && *n <= 100) return n;
+  return std::nullopt;
 }
 
 void Fill(const std::array<engine::Image*, PlayerSettings::kSteps>& bar, int percent,
@@ -68,8 +76,7 @@ void PlayerSettings::Read(const engine::PrefsStore& store) {
   for (auto [key, field] : {std::pair{kMusicKey, &MusicVolume}, {kEffectsKey, &EffectsVolume}}) {
     if (!store.HasKey(key)) continue;
     const std::string text = store.GetString(key, "");
-    const auto n = TextForms::ParseInt(text);
-    if (n && *n >= 0 && *n <= 100) {
+    if (const auto n = ParsePercent(text)) {
       *field = *n;
     } else {
       warn(key, text);
@@ -147,10 +154,10 @@ void PlayerSettings::ToggleNotation() {
 }
 
 bool PlayerSettings::Set(const std::string& key, const std::string& value, std::string& why) {
-  const auto percent = TextForms::ParseInt(value);
+  const auto percent = ParsePercent(value);
   const auto flag = TextForms::ParseBool(value);
   const bool level = key == kMusicKey || key == kEffectsKey;
-  if (level && percent && *percent >= 0 && *percent <= 100) {
+  if (level && percent) {
     key == kMusicKey ? SetMusicVolume(*percent) : SetEffectsVolume(*percent);
   } else if (key == kVibrationKey && flag) {
     if (*flag != Vibration) ToggleVibration();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 #include "engine/DebugLog.h"
 #include "engine/DeviceClock.h"
@@ -190,7 +191,8 @@ std::string Statistics::Shown(std::size_t row) const {
 
 void Statistics::Refresh() {
   for (std::size_t i = 0; i < Values.size() && i < Rows().size(); ++i) {
-    if (Values[i] && Values[i]->text != Shown(i)) Values[i]->text = Shown(i);
+    if (!Values[i]) continue;
+    if (std::string text = Shown(i); Values[i]->text != text) Values[i]->text = std::move(text);
   }
 }
 

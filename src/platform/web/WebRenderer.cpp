@@ -53,7 +53,6 @@ bool Overlaps(const DrawSignature::Box& a, const DrawSignature::Box& b) {
 }  // namespace
 
 void WebRenderer::SetView(float scale, float x, float y, int width, int height) {
-  const ScreenArea screen{-x / scale, -y / scale, (width - x) / scale, (height - y) / scale};
   if (scale == scale_ && x == originX_ && y == originY_ && width == width_ && height == height_) {
     return;
   }
@@ -62,7 +61,7 @@ void WebRenderer::SetView(float scale, float x, float y, int width, int height) 
   originY_ = y;
   width_ = width;
   height_ = height;
-  screen_ = screen;
+  screen_ = {-x / scale, -y / scale, (width - x) / scale, (height - y) / scale};
   signature_.Forget();  // a new canvas keeps nothing
 }
 
@@ -112,8 +111,7 @@ void WebRenderer::Stroke(float x, float y, float w, float h, float radius, float
 bool WebRenderer::Draw(const std::vector<DrawItem>& items, const Pointer& pointer) {
   // Nothing that paints moved: no commands are built at all.
   if (!signature_.Changed(items, pointer, width_, height_) && !pending_) return false;
-  bounds_.clear();
-  for (const DrawItem& item : items) bounds_.push_back(Bounds(item, pointer));
+  MeasureBounds(items, pointer);
   std::optional<std::vector<Box>> damage =
       signature_.Damage(items, [&](const DrawItem& item) { return bounds_[&item - items.data()]; });
   if (pending_) damage.reset();  // a picture arrived since: all of it again
@@ -123,9 +121,13 @@ bool WebRenderer::Draw(const std::vector<DrawItem>& items, const Pointer& pointe
 }
 
 void WebRenderer::DrawWhole(const std::vector<DrawItem>& items, const Pointer& pointer) {
+  MeasureBounds(items, pointer);
+  Paint(items, pointer, std::nullopt);
+}
+
+void WebRenderer::MeasureBounds(const std::vector<DrawItem>& items, const Pointer& pointer) {
   bounds_.clear();
   for (const DrawItem& item : items) bounds_.push_back(Bounds(item, pointer));
-  Paint(items, pointer, std::nullopt);
 }
 
 void WebRenderer::Paint(const std::vector<DrawItem>& items, const Pointer& pointer,

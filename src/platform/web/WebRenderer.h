@@ -52,6 +52,8 @@ class WebRenderer {
              const std::optional<std::vector<Box>>& damage);
   // The box on the canvas `item` paints within, at most (empty: nothing).
   Box Bounds(const DrawItem& item, const Pointer& pointer);
+  // bounds_ for this frame's `items`.
+  void MeasureBounds(const std::vector<DrawItem>& items, const Pointer& pointer);
   void Item(const DrawItem& item, const Look& look, const Reach& reach);
   void Frame(const DrawItem& item);
   void Rect(float x, float y, float w, float h, float radius, engine::Color top,
