@@ -46,6 +46,12 @@ engine::GameObject& Text(engine::Scene& scene, const std::string& name, engine::
   return obj;
 }
 
+void Heading(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float y,
+             const std::string& text) {
+  Text(scene, name, &parent, {0.f, y, 640.f, 34.f}, text, 26.f, palette::kHint,
+       engine::TextAlign::Center, true);
+}
+
 void MakeButton(engine::GameObject& object, engine::GameObject* parent, Rect rect,
                 engine::Color color, const std::string& sprite) {
   if (parent) object.SetParent(parent);
