@@ -202,10 +202,6 @@ void Workshop::BuildStatistics() {
                             "Statistics.Reset", "Statistics.KeepStatistics");
 }
 
-}  // namespace game
-
-namespace game {
-
 void Workshop::BuildSaveTransfer(engine::GameObject& box) {
   engine::Scene& s = *scene_;
   SaveBox& sb = *c_.SaveBox;
