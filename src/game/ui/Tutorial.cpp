@@ -231,7 +231,7 @@ std::string Tutorial::LockText(Tab tab) const {
   const LevelRow& gate = kLevels[opening - 1];
   const std::string head = std::string(kLevels[opening].opens) + " opens " + Requirement(gate);
   if (opening == level + 1) return head + " \u2014 " + Progress(*this, gate);
-  return head + ", after " + kLevels[opening - 1].opens;
+  return head + ", after " + gate.opens;
 }
 
 std::string Tutorial::GoalText() const {
