@@ -20,6 +20,14 @@ engine::GameObject& Canvas(engine::Scene& scene, const std::string& name, int so
   return canvas;
 }
 
+engine::GameObject& CameraCanvas(engine::Scene& scene, const std::string& name, int sortOrder,
+                                 engine::GameObject& camera) {
+  engine::GameObject& canvas = Canvas(scene, name, sortOrder);
+  canvas.SetParent(&camera);
+  canvas.transform.position.x = 0.f;
+  return canvas;
+}
+
 engine::GameObject& Panel(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                           Rect rect, engine::Color color, const std::string& sprite) {
   engine::GameObject& panel = scene.CreateObject(name, parent);

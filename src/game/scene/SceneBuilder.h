@@ -52,6 +52,9 @@ inline constexpr engine::Color kDanger{0.72f, 0.18f, 0.14f, 1.f};    // a button
 
 // A root canvas; it stands on the workshop screen unless moved.
 engine::GameObject& Canvas(engine::Scene& scene, const std::string& name, int sortOrder);
+// A root canvas carried by `camera`, over whatever screen the camera shows.
+engine::GameObject& CameraCanvas(engine::Scene& scene, const std::string& name, int sortOrder,
+                                 engine::GameObject& camera);
 engine::GameObject& Panel(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                           Rect rect, engine::Color color, const std::string& sprite = "");
 engine::GameObject& Text(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
