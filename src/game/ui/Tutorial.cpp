@@ -216,12 +216,8 @@ void Tutorial::Unlocked(const std::string& unlockedStuff) {
   };
   banner.hide = [this] { undoAnim(); };
   banner.seconds = kBannerSeconds;
-  if (Banners) {
-    Banners->Post(std::move(banner));
-  } else {
-    banner.show();
-    Invoke("undoAnim", kBannerSeconds);
-  }
+  // The scene always wires the line.
+  if (Banners) Banners->Post(std::move(banner));
 }
 
 std::string Tutorial::LockText(Tab tab) const {
