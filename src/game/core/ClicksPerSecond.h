@@ -24,7 +24,7 @@ class ClicksPerSecond : public engine::Component {
   void Update(float dt) override;
 };
 
-// The meter's caption, in two lines: what its number adds up, for an income
+// The meter's caption, on one line: what its number adds up, for an income
 // tick of `tickSeconds` and a window of `windowSeconds`. It is not money per
 // second: a tap counts one, whatever it earns.
 std::string RateMeterCaption(float tickSeconds, float windowSeconds);

@@ -151,12 +151,8 @@ void Achivements::ShowAchivement(const std::string& task, const std::string& res
   banner.seconds = kBannerSeconds;
   banner.key = "achievement";
   banner.merge = BannerQueue::Merge::SameFrame;
-  if (Banners) {
-    Banners->Post(std::move(banner));
-  } else {
-    banner.show();
-    Invoke("CloseAnim", kBannerSeconds);
-  }
+  // The scene always wires the line.
+  if (Banners) Banners->Post(std::move(banner));
   // The snapshot keeps its time from the achievement, whenever its banner comes.
   Invoke("GobletCheck", 1.f);
 }

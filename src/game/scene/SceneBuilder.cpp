@@ -20,6 +20,14 @@ engine::GameObject& Canvas(engine::Scene& scene, const std::string& name, int so
   return canvas;
 }
 
+engine::GameObject& CameraCanvas(engine::Scene& scene, const std::string& name, int sortOrder,
+                                 engine::GameObject& camera) {
+  engine::GameObject& canvas = Canvas(scene, name, sortOrder);
+  canvas.SetParent(&camera);
+  canvas.transform.position.x = 0.f;
+  return canvas;
+}
+
 engine::GameObject& Panel(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                           Rect rect, engine::Color color, const std::string& sprite) {
   engine::GameObject& panel = scene.CreateObject(name, parent);
@@ -44,6 +52,12 @@ engine::GameObject& Text(engine::Scene& scene, const std::string& name, engine::
   label.align = align;
   if (bold) label.font = "DejaVuSans-Bold";
   return obj;
+}
+
+void Heading(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float y,
+             const std::string& text) {
+  Text(scene, name, &parent, {0.f, y, 640.f, 34.f}, text, 26.f, palette::kHint,
+       engine::TextAlign::Center, true);
 }
 
 void MakeButton(engine::GameObject& object, engine::GameObject* parent, Rect rect,

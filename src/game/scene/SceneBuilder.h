@@ -47,10 +47,14 @@ inline constexpr engine::Color kField{0.07f, 0.05f, 0.04f, 1.f};
 inline constexpr engine::Color kHint{0.85f, 0.78f, 0.68f, 1.f};      // captions under titles
 inline constexpr engine::Color kBackdrop{0.13f, 0.09f, 0.07f, 1.f};  // hides the main screen
 inline constexpr engine::Color kWhite{1.f, 1.f, 1.f, 1.f};           // a picture as drawn
+inline constexpr engine::Color kDanger{0.72f, 0.18f, 0.14f, 1.f};    // a button that wipes
 }  // namespace palette
 
 // A root canvas; it stands on the workshop screen unless moved.
 engine::GameObject& Canvas(engine::Scene& scene, const std::string& name, int sortOrder);
+// A root canvas carried by `camera`, over whatever screen the camera shows.
+engine::GameObject& CameraCanvas(engine::Scene& scene, const std::string& name, int sortOrder,
+                                 engine::GameObject& camera);
 engine::GameObject& Panel(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                           Rect rect, engine::Color color, const std::string& sprite = "");
 engine::GameObject& Text(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
@@ -67,6 +71,9 @@ engine::GameObject& ButtonObject(engine::Scene& scene, const std::string& name,
 void MakeButton(engine::GameObject& object, engine::GameObject* parent, Rect rect,
                 engine::Color color, const std::string& sprite = "");
 void Place(engine::GameObject& object, Rect rect);
+// A section's heading across a panel, at height `y`.
+void Heading(engine::Scene& scene, const std::string& name, engine::GameObject& parent, float y,
+             const std::string& text);
 
 // A text input: a dark field showing the typed text (with a caret while it
 // has the keyboard) or, while empty, a placeholder line named

@@ -19,18 +19,11 @@ namespace {
 using build::Rect;
 namespace palette = build::palette;
 
-constexpr engine::Color kDanger{0.72f, 0.18f, 0.14f, 1.f};
 constexpr float kAmountY = 524.f;   // between the tab bar and the first row
 constexpr float kHiddenY = 1400.f;  // the result panel's rest, above the canvas
 constexpr float kOfferW = 216.f;
 constexpr float kOfferH = 168.f;
 constexpr std::array<float, 3> kThreeX{-232.f, 0.f, 232.f};
-
-void Heading(engine::Scene& s, const std::string& name, engine::GameObject& panel, float y,
-             const std::string& text) {
-  build::Text(s, name, &panel, {0.f, y, 640.f, 34.f}, text, 26.f, palette::kHint,
-              engine::TextAlign::Center, true);
-}
 
 // An offer button on its picture: the price first (beside the picture's
 // emerald), then the gain; the offer's component writes both.
@@ -113,7 +106,7 @@ void Workshop::BuildEmeraldPanel(const ScreenObjects& screen) {
 // but not shown) and the two karma boosts.
 void Workshop::BuildEmeraldBoosts(engine::GameObject& panel) {
   engine::Scene& s = *scene_;
-  Heading(s, "EmeraldPanelMoneyHeading", panel, 486.f, "MONEY PER TAP");
+  build::Heading(s, "EmeraldPanelMoneyHeading", panel, 486.f, "MONEY PER TAP");
   DnUpg* boosts[] = {c_.DnUpg1, c_.DnUpg2, c_.DnUpg3, c_.DnUpg4, c_.DnUpg5, c_.DnUpg6};
   static constexpr const char* kFactors[] = {"x4", "x16", "x32"};
   static_assert(std::size(boosts) == std::tuple_size_v<decltype(tuning_.DnUpgEmeralds)>);
@@ -141,7 +134,7 @@ void Workshop::BuildEmeraldBoosts(engine::GameObject& panel) {
         ->outline = true;
   }
 
-  Heading(s, "EmeraldPanelKarmaHeading", panel, 280.f, "KARMA PER WIN");
+  build::Heading(s, "EmeraldPanelKarmaHeading", panel, 280.f, "KARMA PER WIN");
   DnUpgKarma& karma = *c_.DnUpgKarma;
   karma.KarmaScript = c_.KarmaScript;
   karma.DonatScript = c_.DonatScript;
@@ -158,7 +151,7 @@ void Workshop::BuildEmeraldBoosts(engine::GameObject& panel) {
 
 void Workshop::BuildTimeWarps(engine::GameObject& panel) {
   engine::Scene& s = *scene_;
-  Heading(s, "EmeraldPanelWarpHeading", panel, 114.f, "TIME WARPS");
+  build::Heading(s, "EmeraldPanelWarpHeading", panel, 114.f, "TIME WARPS");
   DnUpgTimeWarps& warps = *c_.DnUpgTimeWarps;
   warps.ButtonClicker = c_.ButtonClicker;
   warps.KarmaScript = c_.KarmaScript;
@@ -216,7 +209,7 @@ void Workshop::BuildTimeWarpResult(engine::GameObject& panel) {
 // packs, at the panel's foot).
 void Workshop::BuildCodeEntry(engine::GameObject& panel) {
   engine::Scene& s = *scene_;
-  Heading(s, "EmeraldPanelCodeHeading", panel, -262.f, "GIFT CODE");
+  build::Heading(s, "EmeraldPanelCodeHeading", panel, -262.f, "GIFT CODE");
   Passwords& pw = *c_.Passwords;
   pw.AnvilPointsScript = c_.AnvilPointsScript;
   pw.KarmaScript = c_.KarmaScript;
@@ -233,9 +226,9 @@ void Workshop::BuildCodeEntry(engine::GameObject& panel) {
   build::ButtonObject(s, "Passwords.Submit", &panel, {240.f, -322.f, 150.f, 72.f}, "OK",
                       "Passwords.Input", palette::kEmerald);
 
-  engine::GameObject& reset =
-      build::ButtonObject(s, TF_FIELD(pw, ResetButton), &panel, Rect{0.f, -585.f, 340.f, 72.f},
-                          std::string("NEW GAME"), std::string("ResetDialog.Ask"), kDanger);
+  engine::GameObject& reset = build::ButtonObject(
+      s, TF_FIELD(pw, ResetButton), &panel, Rect{0.f, -585.f, 340.f, 72.f}, std::string("NEW GAME"),
+      std::string("ResetDialog.Ask"), palette::kDanger);
   reset.SetActive(false);
 }
 
@@ -250,7 +243,7 @@ void Workshop::BuildResetDialog(engine::GameObject& panel) {
   build::Text(s, "ResetDialog.Question", &dialog, {0.f, 60.f, 540.f, 110.f}, ResetDialog::kQuestion,
               32.f, palette::kText, engine::TextAlign::Center, true);
   build::ButtonObject(s, "ResetDialog.YesButton", &dialog, {-130.f, -80.f, 200.f, 80.f}, "YES",
-                      "ResetDialog.Yes", kDanger);
+                      "ResetDialog.Yes", palette::kDanger);
   build::ButtonObject(s, "ResetDialog.NoButton", &dialog, {130.f, -80.f, 200.f, 80.f}, "NO",
                       "ResetDialog.No", palette::kButtonAlt);
   ResetDialog& confirm = dialog.AddComponent<ResetDialog>();

@@ -79,9 +79,7 @@ void Workshop::BuildRewards(const ScreenObjects& screen) {
 void Workshop::BuildStandingBanner(const ScreenObjects& screen) {
   engine::Scene& s = *scene_;
   BannerQueue& q = *c_.BannerQueue;
-  engine::GameObject& canvas = build::Canvas(s, "StandingBannerCanvas", 95);
-  canvas.SetParent(screen.camera);
-  canvas.transform.position.x = 0.f;
+  engine::GameObject& canvas = build::CameraCanvas(s, "StandingBannerCanvas", 95, *screen.camera);
   engine::GameObject& strip = build::Panel(s, "BannerQueue.StandingStrip", &canvas,
                                            {0.f, 623.f, 704.f, 34.f}, {0.55f, 0.1f, 0.08f, 0.92f});
   strip.image()->raycastTarget = false;
@@ -96,9 +94,7 @@ void Workshop::BuildAchievementBanner(const ScreenObjects& screen) {
   engine::Scene& s = *scene_;
   Achivements& a = *c_.Achivements;
   // Over whatever screen the camera shows.
-  engine::GameObject& canvas = build::Canvas(s, "AchievementCanvas", 90);
-  canvas.SetParent(screen.camera);
-  canvas.transform.position.x = 0.f;
+  engine::GameObject& canvas = build::CameraCanvas(s, "AchievementCanvas", 90, *screen.camera);
   engine::GameObject& banner = build::Panel(s, "AchievementBanner", &canvas,
                                             {0.f, kBannerHiddenY, 620.f, 196.f}, palette::kGold);
   banner.alpha = 0.f;

@@ -15,18 +15,11 @@ namespace {
 using build::Rect;
 namespace palette = build::palette;
 
-constexpr engine::Color kDanger{0.72f, 0.18f, 0.14f, 1.f};
 constexpr engine::Color kBarOff{0.22f, 0.17f, 0.13f, 1.f};
 constexpr Rect kGear{-290.f, -588.f, 88.f, 88.f};
 constexpr float kLeft = -320.f;  // the captions' left edge
 constexpr float kSegmentW = 40.f;
 constexpr float kSegmentGap = 6.f;
-
-void Heading(engine::Scene& s, const std::string& name, engine::GameObject& parent, float y,
-             const std::string& text) {
-  build::Text(s, name, &parent, {0.f, y, 640.f, 34.f}, text, 26.f, palette::kHint,
-              engine::TextAlign::Center, true);
-}
 
 // A caption at the left edge of a row.
 void Caption(engine::Scene& s, const std::string& name, engine::GameObject& parent, float y,
@@ -49,7 +42,7 @@ engine::GameObject& Confirm(engine::Scene& s, const std::string& name, engine::G
   build::Text(s, name + ".Reminder", &dialog, {0.f, 30.f, 560.f, 200.f}, reminder, 26.f,
               palette::kHint);
   build::ButtonObject(s, name + ".YesButton", &dialog, {-140.f, -160.f, 220.f, 80.f}, "YES", yes,
-                      kDanger);
+                      palette::kDanger);
   build::ButtonObject(s, name + ".NoButton", &dialog, {140.f, -160.f, 220.f, 80.f}, "NO", no,
                       palette::kButtonAlt);
   return dialog;
@@ -86,7 +79,7 @@ void Workshop::BuildSettings(const ScreenObjects& screen) {
   build::Text(s, "PlayerSettingsTitle", &box, {0.f, 596.f, 460.f, 56.f}, "SETTINGS", 40.f,
               palette::kGold, engine::TextAlign::Center, true);
 
-  Heading(s, "PlayerSettings.SoundHeading", box, 520.f, "SOUND");
+  build::Heading(s, "PlayerSettings.SoundHeading", box, 520.f, "SOUND");
   struct Level {
     const char* name;
     const char* caption;
@@ -127,7 +120,7 @@ void Workshop::BuildSettings(const ScreenObjects& screen) {
     }
   }
 
-  Heading(s, "PlayerSettings.TapHeading", box, 165.f, "TAPPING");
+  build::Heading(s, "PlayerSettings.TapHeading", box, 165.f, "TAPPING");
   Caption(s, "PlayerSettings.VibrationCaption", box, 105.f, "Vibration on tap");
   engine::GameObject& buzz =
       build::ButtonObject(s, "PlayerSettings.VibrationButton", &box, {250.f, 105.f, 140.f, 64.f},
@@ -139,7 +132,7 @@ void Workshop::BuildSettings(const ScreenObjects& screen) {
                   build::kSmallText, palette::kHint, engine::TextAlign::Left)
           .label();
 
-  Heading(s, "PlayerSettings.NumbersHeading", box, 0.f, "NUMBERS");
+  build::Heading(s, "PlayerSettings.NumbersHeading", box, 0.f, "NUMBERS");
   Caption(s, "PlayerSettings.NotationCaption", box, -60.f, "Money, karma and AP");
   engine::GameObject& notation =
       build::ButtonObject(s, "PlayerSettings.NotationButton", &box, {250.f, -60.f, 140.f, 64.f},
@@ -149,12 +142,12 @@ void Workshop::BuildSettings(const ScreenObjects& screen) {
               "how the header writes big amounts", build::kSmallText, palette::kHint,
               engine::TextAlign::Left);
 
-  Heading(s, "PlayerSettings.GameHeading", box, -190.f, "YOUR GAME");
+  build::Heading(s, "PlayerSettings.GameHeading", box, -190.f, "YOUR GAME");
   BuildSaveTransfer(box);
   build::ButtonObject(s, "PlayerSettings.StatisticsButton", &box, {-165.f, -430.f, 300.f, 76.f},
                       "STATISTICS", "Statistics.Open", palette::kButton, 28.f);
   build::ButtonObject(s, "PlayerSettings.NewGameButton", &box, {165.f, -430.f, 300.f, 76.f},
-                      "NEW GAME", "PlayerSettings.AskNewGame", kDanger, 28.f);
+                      "NEW GAME", "PlayerSettings.AskNewGame", palette::kDanger, 28.f);
   build::ButtonObject(s, "PlayerSettings.CloseButton", &box, {0.f, -590.f, 210.f, 80.f}, "CLOSE",
                       "PlayerSettings.Close", palette::kButton);
   ps.NewGameDialog = &Confirm(
@@ -200,7 +193,7 @@ void Workshop::BuildStatistics() {
                             .label());
   }
   build::ButtonObject(s, "Statistics.ResetButton", &page, {-165.f, -450.f, 300.f, 76.f},
-                      "RESET STATISTICS", "Statistics.AskReset", kDanger, 24.f);
+                      "RESET STATISTICS", "Statistics.AskReset", palette::kDanger, 24.f);
   build::ButtonObject(s, "Statistics.BackButton", &page, {165.f, -450.f, 300.f, 76.f}, "BACK",
                       "Statistics.Close", palette::kButton, 28.f);
   st.ResetDialog = &Confirm(s, "Statistics.ResetDialog", page, "Reset the statistics?",
@@ -208,10 +201,6 @@ void Workshop::BuildStatistics() {
                             "game itself is not touched.",
                             "Statistics.Reset", "Statistics.KeepStatistics");
 }
-
-}  // namespace game
-
-namespace game {
 
 void Workshop::BuildSaveTransfer(engine::GameObject& box) {
   engine::Scene& s = *scene_;

@@ -211,9 +211,7 @@ void Workshop::BuildLevelUnlocks() {
   goal.label()->outline = true;
 
   // The unlocks and the tips come over whatever screen the camera shows.
-  engine::GameObject& canvas = build::Canvas(s, "UnlockCanvas", 85);
-  canvas.SetParent(&object("MainCamera"));
-  canvas.transform.position.x = 0.f;
+  engine::GameObject& canvas = build::CameraCanvas(s, "UnlockCanvas", 85, object("MainCamera"));
   engine::GameObject& banner =
       build::Panel(s, "UnlockBanner", &canvas, {0.f, 220.f, 580.f, 190.f}, palette::kGold);
   banner.alpha = 0.f;

@@ -223,12 +223,8 @@ void Tutorial::Unlocked(const std::string& unlockedStuff) {
   };
   banner.hide = [this] { undoAnim(); };
   banner.seconds = kBannerSeconds;
-  if (Banners) {
-    Banners->Post(std::move(banner));
-  } else {
-    banner.show();
-    Invoke("undoAnim", kBannerSeconds);
-  }
+  // The scene always wires the line.
+  if (Banners) Banners->Post(std::move(banner));
 }
 
 std::string Tutorial::LockText(Tab tab) const {
@@ -238,7 +234,7 @@ std::string Tutorial::LockText(Tab tab) const {
   const LevelRow& gate = kLevels[opening - 1];
   const std::string head = std::string(kLevels[opening].opens) + " opens " + Requirement(gate);
   if (opening == level + 1) return head + " \u2014 " + Progress(*this, gate);
-  return head + ", after " + kLevels[opening - 1].opens;
+  return head + ", after " + gate.opens;
 }
 
 std::string Tutorial::GoalText() const {

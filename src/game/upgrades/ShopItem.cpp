@@ -12,24 +12,21 @@ void SetBuyable(engine::GameObject* button, bool interactable, bool dimmed) {
 
 void ShopItem::Step(int& level, bool& pressed, double& wallet) {
   owned_ = Levels() > 0 ? level - 1 : -1;
+  // The hooks it reads have no side effects, so the step's quote is QuoteAt's.
+  quote_ = QuoteAt(level, wallet);
   switch (Where(level)) {
     case Place::Outside:
-      quote_ = ShopQuote{level, 0, false, false};
       return;
     case Place::Finished:
       ShowFinished();
       finished_ = true;
-      quote_ = ShopQuote{level, 0, false, true};
       return;
     case Place::OnSale:
       break;
   }
   finished_ = false;
   Show(level);
-  const double price = Price(level);
-  const double charge = Charge(level, price);
-  quote_ = ShopQuote{level, charge, false, false};
-  if (wallet < price) {
+  if (wallet < Price(level)) {
     SetLive(false, true);
     return;
   }
@@ -45,12 +42,11 @@ void ShopItem::Step(int& level, bool& pressed, double& wallet) {
     case Refusal::None:
       break;
   }
-  quote_.affordable = true;
   SetLive(true, false);
   if (!pressed) return;  // the press stays kept until a live frame
   const int bought = level;
   level += 1;
-  wallet -= charge;
+  wallet -= quote_.price;
   pressed = false;
   ++purchases_;
   owned_ = Levels() > 0 ? level - 1 : -1;
