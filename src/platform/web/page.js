@@ -541,8 +541,9 @@ function hookInput() {
     e.preventDefault();
     const p = toLogical(e.clientX, e.clientY);
     if (!p) return;
-    // Its release comes here wherever it is let go, as the desktop's does.
-    canvas.setPointerCapture(e.pointerId);
+    // Its release comes here wherever it is let go, as the desktop's does
+    // (a pointer a script made up has nothing to capture).
+    if (e.isTrusted) canvas.setPointerCapture(e.pointerId);
     Module._tf_pointer_down(e.pointerId, p.x, p.y);
   });
   canvas.addEventListener("pointerup", (e) => {
