@@ -1,13 +1,13 @@
-// The game in a browser page: the same host, scene and services as the
-// desktop client, with the page's canvas, pointers, Web Audio and
-// localStorage behind them. The page (page.js) calls the exported
+// The game in a browser page: the same shell (ClientGame), scene and
+// services as the desktop client, with the page's canvas, pointers, Web
+// Audio and localStorage behind them. The page (page.js) calls the exported
 // functions below; the frame loop runs on requestAnimationFrame.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/ClientGame.h"
 #include "platform/SceneLayout.h"
