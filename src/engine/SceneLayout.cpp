@@ -197,6 +197,13 @@ void PointerInput::Up(Scene& scene, const std::vector<DrawItem>& items, std::int
   held_.erase(it);
 }
 
+void PointerInput::Cancel(Scene& scene, std::int64_t id) {
+  auto it = held_.find(id);
+  if (it == held_.end()) return;
+  if (auto collider = it->second.collider.lock()) scene.QueueRelease(*collider);
+  held_.erase(it);
+}
+
 void PointerInput::RepeatHeld(Scene& scene, float dt,
                               const std::function<int(float, float)>& repeatsDue) {
   for (auto& [id, held] : held_) {

@@ -71,6 +71,9 @@ class PointerInput {
   // Returns what the pointer reached (the caller handles the focus).
   Hit Down(Scene& scene, const std::vector<DrawItem>& items, std::int64_t id, float x, float y);
   void Up(Scene& scene, const std::vector<DrawItem>& items, std::int64_t id, float x, float y);
+  // The pointer is gone without being let go over anything (a gesture the
+  // system took back): its press is released, nothing is clicked.
+  void Cancel(Scene& scene, std::int64_t id);
   // A button some pointer is holding down (drawn pressed), or null.
   GameObject* HeldButton() const;
   // Clicks held buttons that repeat while held, `repeatsDue(before, after)`

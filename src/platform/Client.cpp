@@ -28,7 +28,6 @@
 #include "platform/ClientGame.h"
 #include "platform/DrawSignature.h"
 #include "platform/FileSaveTransfer.h"
-#include "platform/HoldRepeat.h"
 #include "platform/Renderer.h"
 #include "platform/SceneLayout.h"
 #include "platform/SystemClock.h"
@@ -39,7 +38,6 @@
 namespace platform {
 namespace {
 
-constexpr float kMaxFrameSeconds = 1.f / 3.f;
 constexpr float kFixedStep = 1.f / 60.f;
 constexpr int kStartWidth = 450;
 constexpr int kStartHeight = 800;
@@ -170,16 +168,7 @@ class Client {
   void PrepareGame();
   void StartDrawing();
   void HandleEvent(const SDL_Event& e);
-  void PointerDown(std::int64_t id, float x, float y);
-  void PointerUp(std::int64_t id, float x, float y);
-  void Hover(float x, float y);
-  void RepeatHeld(float dt);
-  void PressHotkey(SDL_Keycode key);
-  // The input field that takes the keyboard, if any.
-  engine::InputField* FocusedField() const;
-  void Focus(engine::GameObject* field);
-  bool TypeKey(const SDL_KeyboardEvent& key);
-  void TypeText(const char* utf8);
+  void KeyDown(const SDL_KeyboardEvent& key);
   void DrawFrame();
   // Draws items_ as they are: within `damage` only (the canvas keeps the
   // rest from the last frame), or all of it.
@@ -216,11 +205,8 @@ class Client {
   std::unique_ptr<ClientGame> game_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<AudioMixer> audio_;
-  std::vector<DrawItem> items_;
-  DrawSignature presented_;  // of the last frame drawn
-  engine::PointerInput pointers_;
-  std::weak_ptr<engine::GameObject> hovered_;
-  std::weak_ptr<engine::GameObject> focused_;
+  std::vector<DrawItem> items_;  // of the frame being drawn
+  DrawSignature presented_;      // of the last frame drawn
   int canvasW_ = 0;
   int canvasH_ = 0;
   bool quit_ = false;
@@ -370,6 +356,13 @@ void Client::PrepareGame() {
   game_ = std::make_unique<ClientGame>(
       *prefs_, clock_, std::make_unique<StoreLedger>(options_.dataDir / "store.sqlite3"), seed,
       nullptr, transfer_.get());
+  // Text input (and a screen keyboard, where there is one) only while a field has the keyboard.
+  game_->OnFieldFocus([](const engine::InputField* field) {
+    if (field)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  });
   game_->Begin();
 }
 
@@ -406,101 +399,37 @@ bool Client::ToLogical(float windowX, float windowY, float& x, float& y) const {
   return v.ToLogical(px, py, kLogicalWidth, kLogicalHeight, x, y);
 }
 
-void Client::PointerDown(std::int64_t id, float x, float y) {
-  engine::Scene& scene = game_->workshop().scene();
-  const Hit hit = pointers_.Down(scene, items_, id, x, y);
-  Focus(hit.kind == Hit::Kind::Focus ? hit.object : nullptr);
-  game_->Pressed(hit, x, y);
-}
-
-void Client::PointerUp(std::int64_t id, float x, float y) {
-  pointers_.Up(game_->workshop().scene(), items_, id, x, y);
-}
-
-void Client::Hover(float x, float y) {
-  const Hit hit = HitTest(items_, x, y);
-  hovered_.reset();
-  if (hit.kind == Hit::Kind::Click) hovered_ = game_->workshop().scene().Handle(*hit.object);
-}
-
-// A repeating button held down is clicked again as its schedule falls due,
-// at most once a frame; the game still buys at most once a frame.
-void Client::RepeatHeld(float dt) {
-  pointers_.RepeatHeld(game_->workshop().scene(), dt, HoldRepeatsDue);
-}
-
-void Client::PressHotkey(SDL_Keycode key) {
-  // '+' shares a key with '=' on most layouts.
-  if (key == SDLK_EQUALS || key == SDLK_KP_PLUS) key = SDLK_PLUS;
-  if (key == SDLK_KP_MINUS) key = SDLK_MINUS;
-  if (key <= 0 || key >= 128) return;
-  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-    engine::GameObject& o = *it->object;
-    if (!o.button() || o.button()->hotkey != static_cast<char>(key)) continue;
-    if (!engine::Scene::Clickable(o)) return;
-    game_->workshop().scene().QueueClick(o);
-    return;
-  }
-}
-
-engine::InputField* Client::FocusedField() const {
-  auto field = focused_.lock();
-  return field ? field->inputField() : nullptr;
-}
-
-void Client::Focus(engine::GameObject* field) {
-  if (engine::InputField* old = FocusedField()) old->focused = false;
-  focused_.reset();
-  if (field && field->inputField()) {
-    focused_ = game_->workshop().scene().Handle(*field);
-    field->inputField()->focused = true;
-    SDL_StartTextInput();
-  } else {
-    SDL_StopTextInput();
-  }
-}
-
-// Keys for the focused field: Backspace erases a character, Enter submits
-// and lets go, Escape lets go. Other keys arrive as text input. False: not
-// the field's.
-bool Client::TypeKey(const SDL_KeyboardEvent& key) {
-  engine::InputField* field = FocusedField();
-  if (!field) return false;
-  switch (key.keysym.sym) {
-    case SDLK_BACKSPACE:
-      // One UTF-8 character: its continuation bytes, then its lead byte.
-      while (!field->text.empty() && (field->text.back() & 0xC0) == 0x80) field->text.pop_back();
-      if (!field->text.empty()) field->text.pop_back();
-      return true;
+// The keys the game tells apart; the others by the ASCII character they
+// type (their keycodes are those characters), the keypad's + and - too.
+void Client::KeyDown(const SDL_KeyboardEvent& e) {
+  const SDL_Keycode sym = e.keysym.sym;
+  Key key = Key::Character;
+  char typed = 0;
+  switch (sym) {
+    case SDLK_SPACE:
+      key = Key::Space;
+      break;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      // Submitted, the field lets go, as a click on its button takes the
-      // focus away: the answer it shows in place of the text can be read.
-      if (!key.repeat) {
-        game_->workshop().scene().QueueSubmit(*focused_.lock(), field->text);
-        Focus(nullptr);
-      }
-      return true;
+      key = Key::Enter;
+      break;
+    case SDLK_BACKSPACE:
+      key = Key::Backspace;
+      break;
     case SDLK_ESCAPE:
-      Focus(nullptr);
-      return true;
+      key = Key::Escape;
+      break;
+    case SDLK_KP_PLUS:
+      typed = '+';
+      break;
+    case SDLK_KP_MINUS:
+      typed = '-';
+      break;
     default:
-      return true;  // typed characters come as text input
+      if (sym > 0 && sym < 128) typed = static_cast<char>(sym);
+      break;
   }
-}
-
-void Client::TypeText(const char* utf8) {
-  engine::InputField* field = FocusedField();
-  if (!field) return;
-  for (const char* c = utf8; *c; ++c) {
-    const bool lead = (*c & 0xC0) != 0x80;
-    if (lead && field->characterLimit > 0) {
-      const auto count = std::count_if(field->text.begin(), field->text.end(),
-                                       [](char b) { return (b & 0xC0) != 0x80; });
-      if (count >= field->characterLimit) return;
-    }
-    field->text.push_back(*c);
-  }
+  game_->KeyDown(key, e.repeat != 0, typed);
 }
 
 void Client::HandleEvent(const SDL_Event& e) {
@@ -518,24 +447,24 @@ void Client::HandleEvent(const SDL_Event& e) {
       presented_.Forget();  // the canvas lost what it kept
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_LEAVE) hovered_.reset();
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) game_->Unhover();
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) game_->Save();
       break;
     case SDL_MOUSEMOTION:
       if (ToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), x, y))
-        Hover(x, y);
+        game_->Hover(x, y);
       else
-        hovered_.reset();
+        game_->Unhover();
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.button == SDL_BUTTON_LEFT &&
           ToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y), x, y))
-        PointerDown(-1, x, y);
+        game_->PointerDown(-1, x, y);
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT) {
         ToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y), x, y);
-        PointerUp(-1, x, y);
+        game_->PointerUp(-1, x, y);
       }
       break;
     case SDL_FINGERDOWN:
@@ -545,12 +474,12 @@ void Client::HandleEvent(const SDL_Event& e) {
       SDL_GetWindowSize(window_, &ww, &wh);
       const bool inside = ToLogical(e.tfinger.x * ww, e.tfinger.y * wh, x, y);
       const auto id = static_cast<std::int64_t>(e.tfinger.fingerId);
-      if (e.type == SDL_FINGERDOWN && inside) PointerDown(id, x, y);
-      if (e.type == SDL_FINGERUP) PointerUp(id, x, y);
+      if (e.type == SDL_FINGERDOWN && inside) game_->PointerDown(id, x, y);
+      if (e.type == SDL_FINGERUP) game_->PointerUp(id, x, y);
       break;
     }
     case SDL_TEXTINPUT:
-      TypeText(e.text.text);
+      game_->TypeText(e.text.text);
       break;
     case SDL_DROPFILE:
       // A save file dropped on the window: imported as the settings box does.
@@ -562,11 +491,7 @@ void Client::HandleEvent(const SDL_Event& e) {
       }
       break;
     case SDL_KEYDOWN:
-      if (TypeKey(e.key)) break;
-      if (e.key.repeat) break;
-      if (e.key.keysym.sym == SDLK_SPACE) game_->StrikeAnvil(items_);
-      if (e.key.keysym.sym == SDLK_ESCAPE) game_->Back();
-      PressHotkey(e.key.keysym.sym);
+      KeyDown(e.key);
       break;
     default:
       break;
@@ -579,10 +504,7 @@ void Client::DrawFrame() {
 }
 
 PointerLook Client::CurrentLook() const {
-  PointerLook look;
-  look.hovered = hovered_.lock().get();
-  look.pressed = pointers_.HeldButton();
-  return look;
+  return game_->Look();
 }
 
 void Client::Paint(const std::optional<std::vector<DrawSignature::Box>>& damage) {
@@ -712,17 +634,17 @@ int Client::Run() {
         return 1;
       }
       engine::Scene& scene = game_->workshop().scene();  // new after an import
-      items_ = BuildDrawList(scene);
+      items_ = game_->items();
       if (static_cast<std::size_t>(i) < actions.size()) {
         const Action& action = actions[static_cast<std::size_t>(i)];
         if (action.typed) {
-          TypeText(action.text.c_str());
-          SDL_KeyboardEvent enter{};
-          enter.keysym.sym = SDLK_RETURN;
-          if (!TypeKey(enter)) engine::DebugLog::Warning("--type: no input field has the focus");
+          if (!game_->FocusedField())
+            engine::DebugLog::Warning("--type: no input field has the focus");
+          game_->TypeText(action.text);
+          game_->KeyDown(Key::Enter, false);
         } else if (const DrawItem* item = FindItem(items_, scene.Find(action.text))) {
-          PointerDown(0, item->x, item->y);
-          PointerUp(0, item->x, item->y);
+          game_->PointerDown(0, item->x, item->y);
+          game_->PointerUp(0, item->x, item->y);
         } else {
           engine::DebugLog::Error("--click: nothing drawn is named " + action.text);
           return 1;
@@ -731,8 +653,8 @@ int Client::Run() {
       const long long due = (i + 1) * k / n - i * k / n;
       for (long long p = 0; p < due; ++p) {
         if (const DrawItem* anvil = FindItem(items_, scene.Find(kAnvil))) {
-          PointerDown(0, anvil->x, anvil->y);
-          PointerUp(0, anvil->x, anvil->y);
+          game_->PointerDown(0, anvil->x, anvil->y);
+          game_->PointerUp(0, anvil->x, anvil->y);
         }
       }
       game_->Frame(kFixedStep);
@@ -807,21 +729,11 @@ Client::BenchFigures Client::Frames(int bench) {
       ++frame;
     }
     const std::uint64_t now = SDL_GetPerformanceCounter();
-    const float dt = std::min(kMaxFrameSeconds, static_cast<float>((now - last) / frequency));
+    const float dt = static_cast<float>((now - last) / frequency);
     last = now;
-    RepeatHeld(dt);
-    if (game_->Frame(dt)) {
-      // A new scene under the window: nothing of the old one is held.
-      pointers_ = {};
-      hovered_.reset();
-      Focus(nullptr);
-      presented_.Forget();
-    }
+    if (game_->Frame(dt)) presented_.Forget();  // a new scene under the window
     engine::Scene& scene = game_->workshop().scene();
     audio_->Sync(scene);
-    if (auto field = focused_.lock();
-        field && !(field->ActiveInHierarchy() && field->CanvasesEnabled()))
-      Focus(nullptr);
     const SDL_FRect box = Letterbox();
     const bool hidden = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0;
     if (hidden || box.w < 1.f || box.h < 1.f) {
@@ -833,7 +745,7 @@ Client::BenchFigures Client::Frames(int bench) {
     }
     ResizeCanvas(static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h)));
     // A frame that would paint the same pixels is neither drawn nor presented.
-    items_ = BuildDrawList(scene);
+    items_ = game_->items();
     const PointerLook look = CurrentLook();
     const bool draw = presented_.Changed(items_, look, canvasW_, canvasH_) || input;
     if (draw) {

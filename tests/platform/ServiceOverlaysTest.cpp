@@ -11,7 +11,6 @@
 #include "engine/PrefsStore.h"
 #include "engine/SceneLayout.h"
 #include "game/AllComponents.h"
-#include "game/CanvasSize.h"
 #include "platform/ClientGame.h"
 #include "platform/ServiceOverlays.h"
 #include "platform/services/StoreLedger.h"
@@ -33,7 +32,6 @@ struct VideoCardTest : ::testing::Test {
   engine::ManualClock clock;
   platform::ClientGame game{prefs, clock, std::make_unique<platform::StoreLedger>(), 1};
   Results results;
-  engine::PointerInput pointer;
 
   void SetUp() override {
     engine::DebugLog::SetSink(nullptr);
@@ -50,17 +48,14 @@ struct VideoCardTest : ::testing::Test {
   }
   // A finger down and up at (x, y) of the drawn scene, or on a drawn object.
   void Tap(float x, float y) {
-    const auto items =
-        engine::BuildDrawList(game.scene(), {game::kCanvasWidth, game::kCanvasHeight});
-    pointer.Down(game.scene(), items, 0, x, y);
-    pointer.Up(game.scene(), items, 0, x, y);
+    game.PointerDown(0, x, y);
+    game.PointerUp(0, x, y);
   }
   void Tap(const std::string& object) {
-    const auto items =
-        engine::BuildDrawList(game.scene(), {game::kCanvasWidth, game::kCanvasHeight});
-    const engine::DrawItem* item = engine::FindItem(items, game.scene().Find(object));
+    const engine::DrawItem* item = engine::FindItem(game.items(), game.scene().Find(object));
     if (item) Tap(item->centerX(), item->centerY());  // not drawn: nothing to tap
   }
+  void Escape() { game.KeyDown(platform::Key::Escape, false); }
   void TapBeside() { Tap(20.f, 20.f); }  // the backdrop's corner
   bool bonus() { return game.workshop().components().AdToBonus->isSet; }
   std::string Title() { return game.scene().Find("AdVideo.Title")->label()->text; }
@@ -72,7 +67,7 @@ TEST_F(VideoCardTest, AWatchedVideoPaysOnceHoweverTheCardIsLeft) {
     void (*leave)(VideoCardTest&);
   } ways[] = {
       {"its CLOSE button", [](VideoCardTest& t) { t.Tap("AdVideo.Close"); }},
-      {"Escape", [](VideoCardTest& t) { t.game.Back(); }},
+      {"Escape", [](VideoCardTest& t) { t.Escape(); }},
       {"a tap beside the card", [](VideoCardTest& t) { t.TapBeside(); }},
       {"the game put away", [](VideoCardTest& t) { t.game.Save(); }},
   };
@@ -107,7 +102,7 @@ TEST_F(VideoCardTest, AWatchedVideoPaysOnceHoweverTheCardIsLeft) {
 // Before the end: Escape is swallowed until the skip is offered, then skips;
 // a tap beside the card never throws the video away.
 TEST_F(VideoCardTest, BeforeTheEndOnlyTheSkipEndsTheVideo) {
-  game.Back();  // under 5 s: no skip yet
+  Escape();  // under 5 s: no skip yet
   TapBeside();
   Play(1.f);
   EXPECT_TRUE(game.ads().showing());
@@ -116,7 +111,7 @@ TEST_F(VideoCardTest, BeforeTheEndOnlyTheSkipEndsTheVideo) {
   TapBeside();
   Play(0.5f);
   EXPECT_TRUE(game.ads().showing());
-  game.Back();
+  Escape();
   Play(0.5f);
   EXPECT_FALSE(game.ads().showing());
   EXPECT_EQ(results.finished, std::vector<AdResult>{AdResult::Skipped});
@@ -132,15 +127,14 @@ TEST_F(VideoCardTest, BeforeTheEndOnlyTheSkipEndsTheVideo) {
 TEST_F(VideoCardTest, AVideoOrTheStoresQuestionKeepsTheKeysFromTheGame) {
   const double& taps = game.workshop().components().ButtonClicker->TotalHumanClicks;
   const auto strike = [&] {
-    game.StrikeAnvil(
-        engine::BuildDrawList(game.scene(), {game::kCanvasWidth, game::kCanvasHeight}));
+    game.KeyDown(platform::Key::Space, false);
     game.Frame(0.25f);
   };
   const double before = taps;
   strike();
   EXPECT_EQ(taps, before) << "struck under the video";
   Play(6.f);
-  game.Back();  // skipped
+  Escape();  // skipped
   Play(0.5f);
   ASSERT_FALSE(game.ads().showing());
 
@@ -151,12 +145,12 @@ TEST_F(VideoCardTest, AVideoOrTheStoresQuestionKeepsTheKeysFromTheGame) {
   ASSERT_TRUE(game.store().request());
   strike();
   EXPECT_EQ(taps, before) << "struck under the store's question";
-  game.Back();
+  Escape();
   Play(0.5f);
   EXPECT_FALSE(game.store().request());
   EXPECT_TRUE(game.workshop().components().DonatScript->TotalEmeralds == 0);
   EXPECT_TRUE(game.workshop().components().DonatButtonScript->IsOpen()) << "Escape went past it";
-  game.Back();  // now the game's: the shop closes
+  Escape();  // now the game's: the shop closes
   Play(1.f);
   strike();
   EXPECT_GT(taps, before);

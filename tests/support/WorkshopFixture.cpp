@@ -7,8 +7,7 @@ namespace testing_support {
 void WorkshopFixture::SetUp() {
   engine::DebugLog::SetSink(nullptr);
   engine::DebugLog::ClearHistory();
-  ads_.SetDefaultOutcome(engine::AdResult::Finished);
-  store_.SetDefaultAnswer(platform::SimulatedStore::Answer::Buy);
+  services_.AnswerAtOnce();
 }
 
 void WorkshopFixture::TearDown() {
@@ -24,13 +23,10 @@ void WorkshopFixture::Build(std::uint64_t seed, bool begin) {
     }
     prefs_.SetString("playerlevel", std::to_string(game::Tutorial::kTopLevel));
   }
-  host_ = std::make_unique<game::GameHost>(engine::Services{.prefs = &prefs_,
-                                                            .clock = &clock_,
-                                                            .ads = &ads_,
-                                                            .store = &store_,
-                                                            .haptics = haptics,
-                                                            .transfer = transfer},
-                                           seed);
+  host_ = std::make_unique<game::GameHost>(
+      services_.Into(
+          {.prefs = &prefs_, .clock = &clock_, .haptics = haptics, .transfer = transfer}),
+      seed);
   if (!begin) return;
   host_->Begin();
   // What the level check finds 0.1 s in, at once: the gates of the unlocked

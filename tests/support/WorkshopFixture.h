@@ -9,8 +9,7 @@
 #include "engine/PrefsStore.h"
 #include "game/AllComponents.h"
 #include "game/host/GameHost.h"
-#include "platform/services/SimulatedAdService.h"
-#include "platform/services/SimulatedStore.h"
+#include "platform/services/SimulatedServices.h"
 #include "platform/services/StoreLedger.h"
 
 namespace testing_support {
@@ -54,13 +53,16 @@ class WorkshopFixture : public ::testing::Test {
   engine::SaveTransfer* transfer = nullptr;
   engine::MemoryPrefsStore prefs_;
   engine::ManualClock clock_;
-  platform::SimulatedAdService ads_;
-  platform::StoreLedger ledger_;
-  platform::SimulatedStore store_{ledger_,
-                                  {{"emeralds_purchase1", "$0.99"},
-                                   {"emeralds_purchase2", "$4.99"},
-                                   {"emeralds_purchase3", "$9.99"},
-                                   {"emeralds_purchase4", "$19.99"}}};
+  platform::SimulatedServices services_{std::make_unique<platform::StoreLedger>(),
+                                        1.f,
+                                        {{"emeralds_purchase1", "$0.99"},
+                                         {"emeralds_purchase2", "$4.99"},
+                                         {"emeralds_purchase3", "$9.99"},
+                                         {"emeralds_purchase4", "$19.99"}},
+                                        1};
+  platform::SimulatedAdService& ads_ = services_.ads();
+  platform::PurchaseLedger& ledger_ = services_.ledger();
+  platform::SimulatedStore& store_ = services_.store();
   std::unique_ptr<game::GameHost> host_;
 };
 

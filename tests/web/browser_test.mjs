@@ -202,7 +202,16 @@ try {
 
   // First start: the smith gets a name and a look.
   await tap("NastrokiaPers.NameField");
-  await page.keyboard.type("Ada");
+  await page.keyboard.type("Ad");
+  // Escape lets the field go (the phone's keyboard closes), as on the desktop;
+  // a tap on it again goes on with the text.
+  await page.keyboard.press("Escape");
+  await frames(2);
+  check(await page.evaluate(() => document.activeElement.tagName !== "INPUT" &&
+                                  Tapforge.where("NastrokiaPers.ConfirmBut") !== null),
+        "Escape lets the name field go and leaves the setup screen open");
+  await tap("NastrokiaPers.NameField");
+  await page.keyboard.type("a");
   await tap("NastrokiaPers.Skin2");
   await tap("NastrokiaPers.ConfirmBut");
   check(await page.evaluate(() => Tapforge.where("NastrokiaPers.ConfirmBut")) === null,

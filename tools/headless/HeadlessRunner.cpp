@@ -18,6 +18,7 @@
 #include "game/CanvasSize.h"
 #include "game/persistence/SaveFile.h"
 #include "game/persistence/SaveKeys.h"
+#include "platform/services/StoreLedger.h"
 
 namespace tools {
 namespace {
@@ -91,12 +92,11 @@ HeadlessRunner::HeadlessRunner(std::uint64_t seed, engine::PrefsStore* store,
     : prefs_(store ? store : &memory_),
       dataDir_(std::move(dataDir)),
       tuning_(game::Tuning::Load(game::Tuning::DefaultAssetsDir() / "settings.toml")),
-      ads_(tuning_.AdFillRate, seed),
-      ledger_(dataDir_.empty() ? std::filesystem::path() : dataDir_ / "store.sqlite3"),
-      store_(ledger_, tuning_.Prices),
-      host_({.prefs = prefs_, .clock = &clock_, .ads = &ads_, .store = &store_}, tuning_, seed) {
-  ads_.SetDefaultOutcome(engine::AdResult::Finished);
-  store_.SetDefaultAnswer(platform::SimulatedStore::Answer::Buy);
+      services_(std::make_unique<platform::StoreLedger>(
+                    dataDir_.empty() ? std::filesystem::path() : dataDir_ / "store.sqlite3"),
+                tuning_.AdFillRate, tuning_.Prices, seed),
+      host_(services_.Into({.prefs = prefs_, .clock = &clock_}), tuning_, seed) {
+  services_.AnswerAtOnce();
   host_.Begin();
 }
 
@@ -274,7 +274,7 @@ bool HeadlessRunner::Call(const Line& l) {
 bool HeadlessRunner::Ad(const Line& l) {
   const auto& w = l.words;
   if (w[1] == "ready" && w.size() == 4 && (w[3] == "yes" || w[3] == "no")) {
-    ads_.SetReady(w[2], w[3] == "yes");
+    services_.ads().SetReady(w[2], w[3] == "yes");
     return true;
   }
   static constexpr std::pair<const char*, engine::AdResult> kOutcomes[] = {
@@ -282,7 +282,7 @@ bool HeadlessRunner::Ad(const Line& l) {
       {"skipped", engine::AdResult::Skipped},
       {"failed", engine::AdResult::Failed}};
   if (const auto result = Pick(w.back(), kOutcomes); result && w[1] == "next" && w.size() == 3) {
-    ads_.SetNextOutcome(*result);
+    services_.ads().SetNextOutcome(*result);
     return true;
   }
   return Fail(l, "usage: ad ready PLACEMENT yes|no / ad next finished|skipped|failed");
@@ -292,18 +292,18 @@ bool HeadlessRunner::Store(const Line& l) {
   using Answer = platform::SimulatedStore::Answer;
   const auto& w = l.words;
   if (w[1] == "pending" && w.size() == 2) {
-    for (const auto& t : ledger_.Pending()) l.out << t.id << " " << t.product << "\n";
+    for (const auto& t : services_.ledger().Pending()) l.out << t.id << " " << t.product << "\n";
     return true;
   }
   if (w[1] == "crash-after-grant" && w.size() == 2) {
     // As a crash would: nothing saved after the grant, nothing completed.
-    store_.CrashBeforeNextCompletion([] { std::raise(SIGKILL); });
+    services_.store().CrashBeforeNextCompletion([] { std::raise(SIGKILL); });
     return true;
   }
   static constexpr std::pair<const char*, Answer> kAnswers[] = {
       {"buy", Answer::Buy}, {"cancel", Answer::Cancel}, {"fail", Answer::Fail}};
   if (const auto answer = Pick(w.back(), kAnswers); answer && w[1] == "next" && w.size() == 3) {
-    store_.SetNextAnswer(*answer);
+    services_.store().SetNextAnswer(*answer);
     return true;
   }
   return Fail(l, "usage: store next buy|cancel|fail / store pending / store crash-after-grant");

@@ -13,9 +13,7 @@
 #include "engine/PrefsStore.h"
 #include "engine/SceneLayout.h"
 #include "game/host/GameHost.h"
-#include "platform/services/SimulatedAdService.h"
-#include "platform/services/SimulatedStore.h"
-#include "platform/services/StoreLedger.h"
+#include "platform/services/SimulatedServices.h"
 
 namespace tools {
 
@@ -112,9 +110,7 @@ class HeadlessRunner {
   std::filesystem::path dataDir_;
   engine::ManualClock clock_;
   game::Tuning tuning_;
-  platform::SimulatedAdService ads_;
-  platform::StoreLedger ledger_;
-  platform::SimulatedStore store_;
+  platform::SimulatedServices services_;
   game::GameHost host_;
   engine::PointerInput pointer_;
   bool failed_ = false;

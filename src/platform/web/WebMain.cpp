@@ -1,16 +1,15 @@
-// The game in a browser page: the same host, scene and services as the
-// desktop client, with the page's canvas, pointers, Web Audio and
-// localStorage behind them. The page (page.js) calls the exported
+// The game in a browser page: the same shell (ClientGame), scene and
+// services as the desktop client, with the page's canvas, pointers, Web
+// Audio and localStorage behind them. The page (page.js) calls the exported
 // functions below; the frame loop runs on requestAnimationFrame.
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/ClientGame.h"
-#include "platform/HoldRepeat.h"
 #include "platform/SceneLayout.h"
 #include "platform/SystemClock.h"
 #include "platform/web/LocalStorageLedger.h"
@@ -21,9 +20,6 @@
 
 namespace platform {
 namespace {
-
-// As on the desktop: a stalled tab does not turn into one giant frame.
-constexpr float kMaxFrameSeconds = 1.f / 3.f;
 
 // clang-format off
 EM_JS(void, tf_first_frame, (), { Tapforge.firstFrame(); });
@@ -44,71 +40,30 @@ class WebGame {
   WebGame()
       : game_(prefs_, clock_, std::make_unique<LocalStorageLedger>(),
               static_cast<std::uint64_t>(emscripten_get_now() * 1000.0), &haptics_, &transfer_) {
+    // The page's text box under the focused field brings up the phone's keyboard.
+    game_.OnFieldFocus([](const engine::InputField* field) {
+      if (field)
+        tf_focus_field(field->text.c_str(), field->characterLimit);
+      else
+        tf_blur_field();
+    });
     game_.Begin();
-    items_ = BuildDrawList(scene());
   }
 
   engine::Scene& scene() { return game_.scene(); }
 
   void Frame(double nowMs) {
-    const float dt = last_ < 0.0
-                         ? 0.f
-                         : std::min(kMaxFrameSeconds, static_cast<float>((nowMs - last_) / 1000.0));
+    const float dt = last_ < 0.0 ? 0.f : static_cast<float>((nowMs - last_) / 1000.0);
     last_ = nowMs;
-    pointers_.RepeatHeld(scene(), dt, HoldRepeatsDue);
-    if (game_.Frame(dt)) pointers_ = {};  // a new scene after an import
+    game_.Frame(dt);
     audio_.Sync(scene());
-    if (auto field = focused_.lock();
-        field && !(field->ActiveInHierarchy() && field->CanvasesEnabled()))
-      Focus(nullptr);
-    items_ = BuildDrawList(scene());
     renderer_.SetView(theView.scale, theView.x, theView.y, theView.width, theView.height);
-    if (renderer_.Draw(items_, Look())) ++drawn_;
+    if (renderer_.Draw(game_.items(), game_.Look())) ++drawn_;
     ++frames_;
     if (frames_ == 1) tf_first_frame();
   }
 
-  void PointerDown(int id, float x, float y) {
-    const Hit hit = pointers_.Down(scene(), items_, id, x, y);
-    Focus(hit.kind == Hit::Kind::Focus ? hit.object : nullptr);
-    game_.Pressed(hit, x, y);
-  }
-  void PointerUp(int id, float x, float y) { pointers_.Up(scene(), items_, id, x, y); }
-  void Hover(float x, float y) {
-    const Hit hit = HitTest(items_, x, y);
-    hovered_.reset();
-    if (hit.kind == Hit::Kind::Click) hovered_ = scene().Handle(*hit.object);
-  }
-
-  void Key(const std::string& key) {
-    if (key == " ") {
-      game_.StrikeAnvil(items_);
-    } else if (key == "Escape") {
-      game_.Back();
-    }
-  }
-
-  // The page's text box types into the focused field: the phone's own
-  // keyboard, its editing and its Enter.
-  void FieldText(const std::string& text) {
-    engine::InputField* field = FocusedField();
-    if (!field) return;
-    field->text.clear();
-    int characters = 0;
-    for (char c : text) {
-      const bool lead = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-      if (lead && field->characterLimit > 0 && characters++ >= field->characterLimit) break;
-      field->text.push_back(c);
-    }
-  }
-  // As on the desktop, a submitted field lets go (and the phone's keyboard
-  // closes), so the answer it shows can be read.
-  void FieldSubmit() {
-    if (auto field = focused_.lock(); field && field->inputField()) {
-      scene().QueueSubmit(*field, field->inputField()->text);
-      Focus(nullptr);
-    }
-  }
+  ClientGame& game() { return game_; }
 
   // A save's text the player picked or pasted.
   void ImportText(const std::string& text) { game_.host().ImportSave(text); }
@@ -129,7 +84,7 @@ class WebGame {
 
   // Where a drawn object's middle is, for pages and tests that tap it.
   bool Where(const std::string& name, float& x, float& y) const {
-    for (const DrawItem& item : items_) {
+    for (const DrawItem& item : game_.items()) {
       if (item.object->name() == name) {
         x = item.centerX();
         y = item.centerY();
@@ -140,35 +95,12 @@ class WebGame {
   }
 
   // The last frame painted whole over the canvas (which kept it frame by frame).
-  void PaintWhole() { renderer_.DrawWhole(items_, Look()); }
+  void PaintWhole() { renderer_.DrawWhole(game_.items(), game_.Look()); }
 
   int frames() const { return frames_; }
   int drawn() const { return drawn_; }
 
  private:
-  WebRenderer::Pointer Look() const {
-    WebRenderer::Pointer look;
-    look.hovered = hovered_.lock().get();
-    look.pressed = pointers_.HeldButton();
-    return look;
-  }
-  engine::InputField* FocusedField() const {
-    auto field = focused_.lock();
-    return field ? field->inputField() : nullptr;
-  }
-  void Focus(engine::GameObject* field) {
-    const bool had = FocusedField() != nullptr;
-    if (engine::InputField* old = FocusedField()) old->focused = false;
-    focused_.reset();
-    if (field && field->inputField()) {
-      focused_ = scene().Handle(*field);
-      field->inputField()->focused = true;
-      tf_focus_field(field->inputField()->text.c_str(), field->inputField()->characterLimit);
-    } else if (had) {
-      tf_blur_field();
-    }
-  }
-
   LocalStoragePrefsStore prefs_;
   SystemClock clock_;
   WebHaptics haptics_;
@@ -176,14 +108,25 @@ class WebGame {
   ClientGame game_;
   WebAudio audio_;
   WebRenderer renderer_;
-  std::vector<DrawItem> items_;
-  engine::PointerInput pointers_;
-  std::weak_ptr<engine::GameObject> hovered_;
-  std::weak_ptr<engine::GameObject> focused_;
   double last_ = -1.0;
   int frames_ = 0;
   int drawn_ = 0;
 };
+
+// The page names keys as KeyboardEvent.key does.
+bool WebKey(ClientGame& game, const std::string& name, bool repeat) {
+  static constexpr std::pair<const char*, Key> kNamed[] = {{" ", Key::Space},
+                                                           {"Enter", Key::Enter},
+                                                           {"Backspace", Key::Backspace},
+                                                           {"Escape", Key::Escape}};
+  for (const auto& [page, key] : kNamed) {
+    if (name == page) return game.KeyDown(key, repeat);
+  }
+  if (name.size() == 1 && static_cast<unsigned char>(name[0]) < 128) {
+    return game.KeyDown(Key::Character, repeat, name[0]);
+  }
+  return false;
+}
 
 std::unique_ptr<WebGame> theGame;
 float whereX = 0.f;
@@ -210,22 +153,29 @@ EMSCRIPTEN_KEEPALIVE void tf_view(float scale, float x, float y, int width, int 
   platform::theView = {scale, x, y, width, height};
 }
 EMSCRIPTEN_KEEPALIVE void tf_pointer_down(int id, float x, float y) {
-  theGame->PointerDown(id, x, y);
+  theGame->game().PointerDown(id, x, y);
 }
 EMSCRIPTEN_KEEPALIVE void tf_pointer_up(int id, float x, float y) {
-  theGame->PointerUp(id, x, y);
+  theGame->game().PointerUp(id, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void tf_pointer_cancel(int id) {
+  theGame->game().PointerCancel(id);
 }
 EMSCRIPTEN_KEEPALIVE void tf_hover(float x, float y) {
-  theGame->Hover(x, y);
+  theGame->game().Hover(x, y);
 }
-EMSCRIPTEN_KEEPALIVE void tf_key(const char* key) {
-  theGame->Key(key);
+EMSCRIPTEN_KEEPALIVE void tf_unhover() {
+  theGame->game().Unhover();
 }
+// A key by the page's name of it: 1 when it was the game's (the page keeps
+// it from the browser).
+EMSCRIPTEN_KEEPALIVE int tf_key(const char* name, int repeat) {
+  return platform::WebKey(theGame->game(), name, repeat != 0) ? 1 : 0;
+}
+// The page's text box holds the field's text: the phone's own keyboard,
+// its editing and its Enter.
 EMSCRIPTEN_KEEPALIVE void tf_field_text(const char* text) {
-  theGame->FieldText(text);
-}
-EMSCRIPTEN_KEEPALIVE void tf_field_submit() {
-  theGame->FieldSubmit();
+  theGame->game().SetFieldText(text);
 }
 EMSCRIPTEN_KEEPALIVE void tf_import_text(const char* text) {
   theGame->ImportText(text);

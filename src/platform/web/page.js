@@ -507,9 +507,11 @@ function textBox() {
     // Kept on the page but out of sight: the canvas draws the field.
     box.style.cssText = "position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;";
     box.addEventListener("input", () => Module._tf_field_text(stringToUTF8OnStack(box.value)));
+    // The box edits the text itself; the game takes Enter (submit) and Escape (let go).
     box.addEventListener("keydown", (e) => {
       e.stopPropagation();
-      if (e.key === "Enter") { e.preventDefault(); Module._tf_field_submit(); }
+      if (e.isComposing || (e.key !== "Enter" && e.key !== "Escape")) return;
+      if (Module._tf_key(stringToUTF8OnStack(e.key), e.repeat ? 1 : 0)) e.preventDefault();
     });
     document.body.appendChild(box);
     textBoxElement = box;
@@ -538,23 +540,29 @@ function hookInput() {
     // Not the default: it would take the focus away from the text box.
     e.preventDefault();
     const p = toLogical(e.clientX, e.clientY);
-    if (p) Module._tf_pointer_down(e.pointerId, p.x, p.y);
+    if (!p) return;
+    // Its release comes here wherever it is let go, as the desktop's does
+    // (a pointer a script made up has nothing to capture).
+    if (e.isTrusted) canvas.setPointerCapture(e.pointerId);
+    Module._tf_pointer_down(e.pointerId, p.x, p.y);
   });
-  const up = (e) => {
+  canvas.addEventListener("pointerup", (e) => {
     const p = toLogical(e.clientX, e.clientY) || { x: -1, y: -1 };
     Module._tf_pointer_up(e.pointerId, p.x, p.y);
-  };
-  canvas.addEventListener("pointerup", up);
-  canvas.addEventListener("pointercancel", up);
+  });
+  canvas.addEventListener("pointercancel", (e) => Module._tf_pointer_cancel(e.pointerId));
   canvas.addEventListener("pointermove", (e) => {
     if (e.pointerType !== "mouse") return;
     const p = toLogical(e.clientX, e.clientY);
-    if (p) Module._tf_hover(p.x, p.y);
+    if (p) Module._tf_hover(p.x, p.y); else Module._tf_unhover();
   });
+  canvas.addEventListener("pointerleave", (e) => {
+    if (e.pointerType === "mouse") Module._tf_unhover();
+  });
+  // Chords with Ctrl, Alt or Meta are the browser's.
   window.addEventListener("keydown", (e) => {
-    if (e.repeat || (e.key !== " " && e.key !== "Escape")) return;
-    e.preventDefault();
-    Module._tf_key(stringToUTF8OnStack(e.key));
+    if (e.ctrlKey || e.altKey || e.metaKey) return;
+    if (Module._tf_key(stringToUTF8OnStack(e.key), e.repeat ? 1 : 0)) e.preventDefault();
   });
   // A phone may end the page without unload: save when it is hidden, left or
   // frozen. Sound rests while the page is hidden and comes back with it.

@@ -6,7 +6,7 @@
 namespace {
 
 using Answer = platform::SimulatedStore::Answer;
-using State = platform::StoreLedger::State;
+using State = platform::PurchaseLedger::State;
 
 class PurchaseTest : public testing_support::WorkshopFixture {
  protected:
