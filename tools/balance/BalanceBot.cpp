@@ -52,7 +52,8 @@ std::string Clock(double seconds) {
 
 }  // namespace
 
-BalanceBot::BalanceBot(const Options& options) : options_(options), runner_(options.seed) {}
+BalanceBot::BalanceBot(const Options& options)
+    : options_(options), runner_(options.seed, nullptr, {}, options.settings) {}
 
 void BalanceBot::Execute(const std::string& line) {
   std::ostringstream out, err;

@@ -21,6 +21,7 @@ struct Options {
   double awayHours = 0;
   std::uint64_t seed = 1;
   std::ostream* trace = nullptr;  // a line every minute of play: the wallets and rates
+  std::string settings;           // a settings file in place of the shipped one
 };
 
 // One first time: when (in active play and on the clock) and after how many

@@ -14,7 +14,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: tapforge-balance [--hours H] [--rate TAPS_PER_S] [--frame SECONDS] [--seed N]\n"
     "                        [--videos] [--keep-emeralds] [--away ON_HOURS:AWAY_HOURS]\n"
-    "                        [--max-stretch MINUTES] [--max-forge-gap MINUTES] [--trace FILE]\n";
+    "                        [--max-stretch MINUTES] [--max-forge-gap MINUTES] [--trace FILE]\n"
+    "                        [--settings FILE]\n";
 
 bool Number(const char* text, double& value, double lo, double hi) {
   char* end = nullptr;
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
       trace.open(value);
       ok = trace.good();
       options.trace = &trace;
+    } else if (arg == "--settings") {
+      options.settings = value;
+      ok = std::ifstream(value).good();
     } else if (arg == "--max-forge-gap") {
       ok = Number(value, maxForgeGap, 0, 1e6);
     } else if (arg == "--max-stretch") {
