@@ -433,6 +433,9 @@ Report BalanceBot::Run() {
       lastThink = active_;
     }
   }
+  if (options_.events) {
+    for (const auto& [when, what] : events_) *options_.events << Clock(when) << ' ' << what << '\n';
+  }
   report_.active = active_;
   report_.clock = clock_;
   report_.taps = taps_;

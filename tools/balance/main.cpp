@@ -15,7 +15,7 @@ constexpr const char* kUsage =
     "usage: tapforge-balance [--hours H] [--rate TAPS_PER_S] [--frame SECONDS] [--seed N]\n"
     "                        [--videos] [--keep-emeralds] [--away ON_HOURS:AWAY_HOURS]\n"
     "                        [--max-stretch MINUTES] [--max-forge-gap MINUTES] [--trace FILE]\n"
-    "                        [--settings FILE]\n";
+    "                        [--events FILE] [--settings FILE]\n";
 
 bool Number(const char* text, double& value, double lo, double hi) {
   char* end = nullptr;
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   tools::balance::Options options;
   double maxStretch = 0;
   double maxForgeGap = 0;
-  std::ofstream trace;
+  std::ofstream trace, events;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : "";
@@ -57,6 +57,11 @@ int main(int argc, char** argv) {
       trace.open(value);
       ok = trace.good();
       options.trace = &trace;
+    } else if (arg == "--events") {
+      // active play, then the purchase or unlock
+      events.open(value);
+      ok = events.good();
+      options.events = &events;
     } else if (arg == "--settings") {
       options.settings = value;
       ok = std::ifstream(value).good();
