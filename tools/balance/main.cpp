@@ -87,6 +87,11 @@ int main(int argc, char** argv) {
   engine::DebugLog::SetSink(nullptr);
   try {
     tools::balance::BalanceBot bot(options);
+    // A price outside its range falls back to the built-in one: say so, or a
+    // tried price would be measured as another.
+    for (const std::string& line : engine::DebugLog::History()) {
+      if (line.find("settings:") != std::string::npos) std::cerr << line << "\n";
+    }
     const tools::balance::Report report = bot.Run();
     report.Print(std::cout, options);
     if ((maxStretch > 0 || maxForgeGap > 0) && report.stretches.empty()) {
