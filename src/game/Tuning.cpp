@@ -93,9 +93,10 @@ void Read(const toml::table& table, std::string_view path,
 }  // namespace
 
 std::vector<NumberSetting> Tuning::Numbers(Tuning& s) {
-  // Prices stay well inside the float range, so a discount or a growth step
-  // cannot overflow them on the first purchases.
-  constexpr double kMaxPrice = 1e30;
+  // AP prices are floats (the save keeps the parts' in float form): the
+  // largest is 3.4e38, and 3e38 leaves room for rounding. A hammer's price is
+  // only ever lowered by the discount.
+  constexpr double kMaxPrice = 3e38;
   std::vector<NumberSetting> rows = {
       {"anvil.SecondsToCPS", 0.01, 3600, &s.SecondsToCPS},
       {"anvil.RateWindowSeconds", 0.1, 60, &s.RateWindowSeconds},
@@ -107,12 +108,10 @@ std::vector<NumberSetting> Tuning::Numbers(Tuning& s) {
   for (std::size_t i = 0; i < s.HammerAPToBuy.size(); ++i) {
     rows.push_back({"forge.Ham" + std::to_string(i + 1), 1, kMaxPrice, &s.HammerAPToBuy[i]});
   }
-  // A part's price grows at every level bought, the last one too; it must
-  // stay a finite float (the save keeps it), so the first price leaves room
-  // for all the levels' growth.
+  // A part's price grows at every level bought, the last one too, and must
+  // stay under that bound, so the first price leaves room for all the growth.
   auto partMax = [kMaxPrice](const forge::AnvilPartRow& row) {
-    constexpr double kFloatRoom = 1e38;
-    return std::min(kMaxPrice, kFloatRoom / std::pow(static_cast<double>(row.growth), row.levels));
+    return kMaxPrice / std::pow(static_cast<double>(row.growth), row.levels);
   };
   rows.push_back({"forge.WAIST", 1, partMax(forge::kWaist), &s.WaistAPToBuy});
   rows.push_back({"forge.BASE", 1, partMax(forge::kBase), &s.BaseAPToBuy});

@@ -52,7 +52,8 @@ std::string Clock(double seconds) {
 
 }  // namespace
 
-BalanceBot::BalanceBot(const Options& options) : options_(options), runner_(options.seed) {}
+BalanceBot::BalanceBot(const Options& options)
+    : options_(options), runner_(options.seed, nullptr, {}, options.settings) {}
 
 void BalanceBot::Execute(const std::string& line) {
   std::ostringstream out, err;
@@ -431,6 +432,9 @@ Report BalanceBot::Run() {
       Think();
       lastThink = active_;
     }
+  }
+  if (options_.events) {
+    for (const auto& [when, what] : events_) *options_.events << Clock(when) << ' ' << what << '\n';
   }
   report_.active = active_;
   report_.clock = clock_;

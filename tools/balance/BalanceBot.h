@@ -20,7 +20,9 @@ struct Options {
   double activeHours = 0;     // with awayHours: play this long, then close the game
   double awayHours = 0;
   std::uint64_t seed = 1;
-  std::ostream* trace = nullptr;  // a line every minute of play: the wallets and rates
+  std::ostream* trace = nullptr;   // a line every minute of play: the wallets and rates
+  std::ostream* events = nullptr;  // a line for every purchase and unlock
+  std::string settings;            // a settings file in place of the shipped one
 };
 
 // One first time: when (in active play and on the clock) and after how many

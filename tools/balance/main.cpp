@@ -14,7 +14,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: tapforge-balance [--hours H] [--rate TAPS_PER_S] [--frame SECONDS] [--seed N]\n"
     "                        [--videos] [--keep-emeralds] [--away ON_HOURS:AWAY_HOURS]\n"
-    "                        [--max-stretch MINUTES] [--max-forge-gap MINUTES] [--trace FILE]\n";
+    "                        [--max-stretch MINUTES] [--max-forge-gap MINUTES] [--trace FILE]\n"
+    "                        [--events FILE] [--settings FILE]\n";
 
 bool Number(const char* text, double& value, double lo, double hi) {
   char* end = nullptr;
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
   tools::balance::Options options;
   double maxStretch = 0;
   double maxForgeGap = 0;
-  std::ofstream trace;
+  std::ofstream trace, events;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const char* value = i + 1 < argc ? argv[i + 1] : "";
@@ -56,6 +57,14 @@ int main(int argc, char** argv) {
       trace.open(value);
       ok = trace.good();
       options.trace = &trace;
+    } else if (arg == "--events") {
+      // active play, then the purchase or unlock
+      events.open(value);
+      ok = events.good();
+      options.events = &events;
+    } else if (arg == "--settings") {
+      options.settings = value;
+      ok = std::ifstream(value).good();
     } else if (arg == "--max-forge-gap") {
       ok = Number(value, maxForgeGap, 0, 1e6);
     } else if (arg == "--max-stretch") {
@@ -78,6 +87,11 @@ int main(int argc, char** argv) {
   engine::DebugLog::SetSink(nullptr);
   try {
     tools::balance::BalanceBot bot(options);
+    // A price outside its range falls back to the built-in one: say so, or a
+    // tried price would be measured as another.
+    for (const std::string& line : engine::DebugLog::History()) {
+      if (line.find("settings:") != std::string::npos) std::cerr << line << "\n";
+    }
     const tools::balance::Report report = bot.Run();
     report.Print(std::cout, options);
     if ((maxStretch > 0 || maxForgeGap > 0) && report.stretches.empty()) {

@@ -88,10 +88,11 @@ std::optional<T> Pick(const std::string& word, const std::pair<const char*, T> (
 }  // namespace
 
 HeadlessRunner::HeadlessRunner(std::uint64_t seed, engine::PrefsStore* store,
-                               std::filesystem::path dataDir)
+                               std::filesystem::path dataDir, const std::filesystem::path& settings)
     : prefs_(store ? store : &memory_),
       dataDir_(std::move(dataDir)),
-      tuning_(game::Tuning::Load(game::Tuning::DefaultAssetsDir() / "settings.toml")),
+      tuning_(game::Tuning::Load(
+          settings.empty() ? game::Tuning::DefaultAssetsDir() / "settings.toml" : settings)),
       services_(std::make_unique<platform::StoreLedger>(
                     dataDir_.empty() ? std::filesystem::path() : dataDir_ / "store.sqlite3"),
                 tuning_.AdFillRate, tuning_.Prices, seed),

@@ -35,9 +35,11 @@ class HeadlessRunner {
   static constexpr double kLastClockSecond = 253402300799.0;   // 9999-12-31 23:59:59 UTC
 
   // Runs on `store` when given (a file store; `dataDir` is where it lives and
-  // where an import keeps its backup), else on a memory store.
+  // where an import keeps its backup), else on a memory store. `settings`
+  // replaces the shipped settings file (to try other prices).
   explicit HeadlessRunner(std::uint64_t seed = 1, engine::PrefsStore* store = nullptr,
-                          std::filesystem::path dataDir = {});
+                          std::filesystem::path dataDir = {},
+                          const std::filesystem::path& settings = {});
 
   // Runs one command line. Returns false once "quit" was read.
   bool Execute(const std::string& line, std::ostream& out, std::ostream& err);
