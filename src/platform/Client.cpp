@@ -181,7 +181,9 @@ class Client {
   bool TypeKey(const SDL_KeyboardEvent& key);
   void TypeText(const char* utf8);
   void DrawFrame();
-  // Draws items_ as they are: within `damage` only (the canvas keeps the
+  // The ops of items_ as they are, for the canvas's size.
+  const DrawOps& Prepare();
+  // Paints the ops last prepared: within `damage` only (the canvas keeps the
   // rest from the last frame), or all of it.
   void Paint(const std::optional<std::vector<DrawSignature::Box>>& damage = std::nullopt);
   PointerLook CurrentLook() const;
@@ -575,7 +577,12 @@ void Client::HandleEvent(const SDL_Event& e) {
 
 void Client::DrawFrame() {
   items_ = BuildDrawList(game_->workshop().scene());
+  Prepare();
   Paint();
+}
+
+const DrawOps& Client::Prepare() {
+  return renderer_->Prepare(items_, CurrentLook(), static_cast<float>(canvasW_) / kLogicalWidth);
 }
 
 PointerLook Client::CurrentLook() const {
@@ -592,8 +599,7 @@ void Client::Paint(const std::optional<std::vector<DrawSignature::Box>>& damage)
     for (const DrawSignature::Box& box : *damage) clips.push_back(ClipOf(box));
   }
   SDL_SetRenderTarget(sdl_, canvas_);
-  renderer_->Paint(items_, CurrentLook(), static_cast<float>(canvasW_) / kLogicalWidth,
-                   {24, 16, 12, 255}, damage ? &clips : nullptr);
+  renderer_->Paint(renderer_->ops(), {24, 16, 12, 255}, damage ? &clips : nullptr);
   SDL_SetRenderTarget(sdl_, nullptr);
 }
 
@@ -834,15 +840,10 @@ Client::BenchFigures Client::Frames(int bench) {
     ResizeCanvas(static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h)));
     // A frame that would paint the same pixels is neither drawn nor presented.
     items_ = BuildDrawList(scene);
-    const PointerLook look = CurrentLook();
-    const bool draw = presented_.Changed(items_, look, canvasW_, canvasH_) || input;
+    const bool draw = presented_.Changed(Prepare(), canvasW_, canvasH_) || input;
     if (draw) {
       // Only what moved is painted again; the canvas keeps the rest.
-      const float scale = static_cast<float>(canvasW_) / kLogicalWidth;
-      Paint(presented_.Damage(items_, [&](const DrawItem& item) {
-        const SDL_FRect r = renderer_->Bounds(item, look, scale);
-        return DrawSignature::Box{r.x, r.y, r.x + r.w, r.y + r.h};
-      }));
+      Paint(presented_.Damage());
       Present();
       if (!firstShown_) {
         firstShown_ = true;
@@ -867,6 +868,7 @@ Client::BenchFigures Client::Frames(int bench) {
   if (bench > 0) {
     // The canvas built up by repainting what moved, against one painted whole.
     const std::vector<Uint32> kept = CanvasPixels();
+    Prepare();
     Paint();
     const std::vector<Uint32> whole = CanvasPixels();
     figures.pixels = whole.size();

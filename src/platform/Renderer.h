@@ -4,12 +4,13 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "platform/ButtonLook.h"
-#include "platform/DrawSignature.h"
+#include "platform/DrawOps.h"
 #include "platform/SceneLayout.h"
 #include "platform/Shapes.h"
 #include "platform/SpriteCache.h"
@@ -17,33 +18,35 @@
 
 namespace platform {
 
-// Draws whatever the scene holds, from its widgets' state alone: sprites,
-// images and panels, buttons, labels and particle copies, in draw-list order.
-// It knows no game object by name.
-class Renderer {
+// Paints what the scene holds, from its widgets' state alone: the frame's
+// op list (sprites, images and panels, buttons, labels and particle copies,
+// in draw-list order) onto SDL's renderer. It knows no game object by name.
+class Renderer : private PaintMetrics {
  public:
   Renderer(SDL_Renderer* renderer, const engine::Resources& resources,
            std::filesystem::path fontDir);
 
-  // Draws onto the current render target, the logical canvas at `scale`
-  // target pixels per logical pixel.
-  void Draw(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale = 1.f);
-  // A whole frame over `background`; with clips, only what lies within them
-  // is painted again and the rest of the target stays as it was.
+  // This frame's ops for the logical canvas at `scale` target pixels per
+  // logical pixel, its pictures fetched first; kept until the next call.
+  const DrawOps& Prepare(const std::vector<DrawItem>& items, const PointerLook& pointer,
+                         float scale);
+  const DrawOps& ops() const { return ops_; }
+  // The ops over `background`; with clips, only what lies within them is
+  // painted again and the rest of the target stays as it was.
+  void Paint(const DrawOps& ops, SDL_Color background,
+             const std::vector<SDL_Rect>* clips = nullptr);
+  // Prepare and Paint in one.
   void Paint(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale,
              SDL_Color background, const std::vector<SDL_Rect>* clips = nullptr);
+  // Prepared and painted onto the current render target as it is.
+  void Draw(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale = 1.f);
 
-  // The pictures Draw(items, ..., scale) draws, at the sizes it draws them.
+  // The pictures the ops of `items` at `scale` draw, at the sizes they draw them.
   static void SpriteRequests(const std::vector<DrawItem>& items, float scale,
                              std::vector<SpriteCache::Request>& out);
 
-  // The upright box on the target that Draw paints `item` within, at most
-  // (its picture or panel, a pressed button's drop, its text, its sparks);
-  // empty when it paints nothing.
-  SDL_FRect Bounds(const DrawItem& item, const PointerLook& pointer, float scale);
-
-  // Where Draw puts the lines of `item`'s label on the target, as laid out
-  // (the outline's rim left out), and the box they were laid out in; both
+  // Where the lines of `item`'s label land on the target, as laid out (the
+  // outline's rim left out), and the box they were laid out in; both
   // upright. Nothing when the item shows no text.
   struct TextPlace {
     SDL_FRect lines;
@@ -55,26 +58,26 @@ class Renderer {
   SpriteCache& sprites() { return sprites_; }
 
  private:
-  using Look = ButtonLook;
-  // The items as they are, into the current clip.
-  void DrawItems(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale);
-  void DrawSprite(const DrawItem& item, const engine::Sprite& sprite, engine::Color color,
-                  bool preserveAspect, float fill, const Look& look);
-  void DrawImage(const DrawItem& item, const engine::Image& image, const Look& look);
-  void DrawLabel(const DrawItem& item, const engine::Label& label, const Look& look);
-  // Where DrawLabel puts the text's texture, in the item's own frame.
-  const TextCache::Entry* PlaceLabel(const DrawItem& item, const engine::Label& label,
-                                     const Look& look, LocalRect& rect);
-  void DrawSparks(const DrawItem& item, const engine::ParticleSystem& system);
+  // The ops as they are, into the current clip.
+  void PaintOps(const DrawOps& ops);
+  void PaintPicture(const DrawItem& frame, const DrawOp& op);
+  void PaintSparks(const DrawOps& ops, const DrawOp& op);
+
+  int TextWidth(const std::string& font, int px, const std::string& text) override;
+  int LineSkip(const std::string& font, int px) override;
+  float Aspect(const engine::Sprite& sprite, float w, float h) override;
 
   SDL_Renderer* renderer_;
   SpriteCache sprites_;
   TextCache text_;
-  float scale_ = 1.f;
-  std::vector<SpriteCache::Request> requests_;  // kept: no allocation a frame
+  DrawOps ops_;
+  // Kept: no allocation a frame.
+  std::vector<SpriteCache::Request> requests_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
 };
 
 // The whole target pixels a box touches.
-SDL_Rect ClipOf(const DrawSignature::Box& box);
+SDL_Rect ClipOf(const Box& box);
 
 }  // namespace platform
