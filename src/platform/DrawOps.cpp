@@ -119,10 +119,13 @@ void DrawOps::Build(const std::vector<DrawItem>& items, const PointerLook& point
         Picture(item, *o.spriteRenderer()->sprite, o.spriteRenderer()->color, false, 1.f, look,
                 reach, metrics);
       }
-      if (o.image()) Panel(item, *o.image(), look, reach);
-      if (o.image() && o.image()->sprite) {
-        Picture(item, *o.image()->sprite, o.image()->color, o.image()->preserveAspect,
-                FillOf(*o.image()), look, reach, metrics);
+      if (const engine::Image* image = o.image()) {
+        if (image->sprite) {
+          Picture(item, *image->sprite, image->color, image->preserveAspect, FillOf(*image), look,
+                  reach, metrics);
+        } else {
+          Panel(item, *image, look, reach);
+        }
       }
       if (o.rawImage() && !o.rawImage()->texture) {
         // A raw image shows a camera's picture; without one it is a plain block.
@@ -208,7 +211,7 @@ void DrawOps::Picture(const DrawItem& item, const engine::Sprite& sprite, engine
 void DrawOps::Panel(const DrawItem& item, const engine::Image& image, const ButtonLook& look,
                     const Reach& reach) {
   const float fill = FillOf(image);
-  if (image.sprite || fill <= 0.f) return;
+  if (fill <= 0.f) return;
   // Drawn whole over the grown box, in the item's own frame.
   for (const PanelShape& s : PanelOf(reach.any() ? Grown(item, reach) : item, image, look, fill)) {
     const LocalRect r{s.rect.x - reach.left, s.rect.y - reach.up, s.rect.w, s.rect.h};

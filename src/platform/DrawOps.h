@@ -79,13 +79,14 @@ struct DrawOp {
   const engine::Sprite* sprite = nullptr;  // Picture
   float fill = 1.f;                        // Picture: the left part drawn
   Reach carry;                             // Picture: past its edges, to the screen's
-  const TextBlock* text = nullptr;         // Text
-  std::uint64_t textId = 0;
-  float sx = 1.f, sy = 1.f;  // Text: the object's own scale
-  std::uint32_t first = 0;   // Sparks: in DrawOps::sparks()
+  const TextBlock* text = nullptr;         // Text: valid until the next Build
+  std::uint64_t textId = 0;                // Text: what a kept copy compares
+  float sx = 1.f, sy = 1.f;                // Text: the object's own scale
+  std::uint32_t first = 0;                 // Sparks: in DrawOps::sparks()
   std::uint32_t count = 0;
   Box bounds;  // on the target, smoothed edges included
 
+  // Equal ops paint the same pixels.
   bool operator==(const DrawOp&) const = default;
 };
 
@@ -139,6 +140,7 @@ class DrawOps {
   void Picture(const DrawItem& item, const engine::Sprite& sprite, engine::Color color,
                bool preserveAspect, float fill, const ButtonLook& look, const Reach& reach,
                PaintMetrics& metrics);
+  // An image without a sprite: its panel shapes.
   void Panel(const DrawItem& item, const engine::Image& image, const ButtonLook& look,
              const Reach& reach);
   void Sparks(const DrawItem& item, const engine::ParticleSystem& system, float itemScale);
