@@ -115,8 +115,7 @@ std::optional<std::vector<DrawSignature::Box>> DrawSignature::Damage() {
                  std::min(b.y1, target.y1)};
     if (!on.empty()) parts.push_back(on);
   };
-  bool whole = !drawn_.taken || drawn_.width != last_.width || drawn_.height != last_.height ||
-               last_.items.size() != drawn_.items.size();
+  bool whole = !drawn_.taken || drawn_.width != last_.width || drawn_.height != last_.height;
   if (!whole) {
     std::unordered_map<const engine::GameObject*, std::size_t> before;
     before.reserve(drawn_.items.size());
