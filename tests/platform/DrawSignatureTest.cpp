@@ -71,32 +71,46 @@ TEST_F(DrawSignatureTest, MovesWithWhatIsPaintedOnly) {
 }
 
 // Damage is where the items whose ops changed paint, before and after: a
-// button lit by the pointer repaints that button, nothing else.
+// button lit by the pointer repaints that button, a label hidden or shown
+// again that label, nothing else.
 TEST_F(DrawSignatureTest, DamageLiesAroundTheItemsThatChanged) {
-  engine::GameObject& shop = Obj("MuteButton");
   Changed();
   EXPECT_FALSE(signature.Damage()) << "the first frame is painted whole";
   Changed();
-  ASSERT_TRUE(signature.Damage());
-  EXPECT_TRUE(signature.Damage()->empty()) << "nothing moved";
+  const auto idle = signature.Damage();
+  ASSERT_TRUE(idle);
+  EXPECT_TRUE(idle->empty()) << "nothing moved";
 
-  const platform::Box button = BoundsUnder(shop);
+  auto expectWithin = [&](const platform::Box& a, const platform::Box& b, const char* what) {
+    const auto damage = signature.Damage();
+    ASSERT_TRUE(damage) << what;
+    ASSERT_FALSE(damage->empty()) << what;
+    for (const platform::Box& d : *damage) {
+      EXPECT_GE(d.x0, std::min(a.x0, b.x0)) << what;
+      EXPECT_GE(d.y0, std::min(a.y0, b.y0)) << what;
+      EXPECT_LE(d.x1, std::max(a.x1, b.x1)) << what;
+      EXPECT_LE(d.y1, std::max(a.y1, b.y1)) << what;
+    }
+  };
+  engine::GameObject& mute = Obj("MuteButton");
+  const platform::Box button = BoundsUnder(mute);
   ASSERT_FALSE(button.empty());
   for (const platform::PointerLook& look :
-       {platform::PointerLook{.hovered = &shop},
-        platform::PointerLook{.hovered = &shop, .pressed = &shop}, platform::PointerLook{}}) {
+       {platform::PointerLook{.hovered = &mute},
+        platform::PointerLook{.hovered = &mute, .pressed = &mute}, platform::PointerLook{}}) {
     ASSERT_TRUE(Changed(look));
-    const platform::Box sunk = BoundsUnder(shop);  // a pressed button drops a little
-    const auto damage = signature.Damage();
-    ASSERT_TRUE(damage);
-    ASSERT_FALSE(damage->empty());
-    for (const platform::Box& b : *damage) {
-      EXPECT_GE(b.x0, std::min(button.x0, sunk.x0));
-      EXPECT_GE(b.y0, std::min(button.y0, sunk.y0));
-      EXPECT_LE(b.x1, std::max(button.x1, sunk.x1));
-      EXPECT_LE(b.y1, std::max(button.y1, sunk.y1));
-    }
+    expectWithin(button, BoundsUnder(mute), "the button lit, sunk, let go");  // sunk: it drops
   }
+
+  engine::GameObject& score = Obj("ButtonClicker.MachineScore");
+  const platform::Box label = BoundsUnder(score);
+  ASSERT_FALSE(label.empty());
+  score.SetActive(false);
+  ASSERT_TRUE(Changed());
+  expectWithin(label, label, "the label hidden");
+  score.SetActive(true);
+  ASSERT_TRUE(Changed());
+  expectWithin(label, label, "the label shown again");
 }
 
 }  // namespace
