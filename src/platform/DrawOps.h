@@ -11,6 +11,7 @@
 #include "engine/Types.h"
 #include "engine/Widgets.h"
 #include "platform/ButtonLook.h"
+#include "platform/PaintMetrics.h"
 #include "platform/SceneLayout.h"
 #include "platform/ScreenFill.h"
 
@@ -25,18 +26,6 @@ struct Box {
 
 // The upright box around a local rectangle turned with its item.
 Box ExtentOf(const DrawItem& frame, LocalRect rect);
-
-// What the op list asks of the backend that paints it, where the answer
-// depends on its fonts and pictures.
-class PaintMetrics {
- public:
-  virtual ~PaintMetrics() = default;
-  virtual int TextWidth(const std::string& font, int px, const std::string& text) = 0;
-  virtual int LineSkip(const std::string& font, int px) = 0;
-  // Width / height of the picture drawn w x h target pixels; 0 or less while
-  // it is not known yet.
-  virtual float Aspect(const engine::Sprite& sprite, float w, float h) = 0;
-};
 
 // A label's text laid out at the size that fits its box. Kept while it is
 // shown; a block's id is never reused, so what a backend keeps for it (a
