@@ -12,9 +12,9 @@
 
 #include "engine/DebugLog.h"
 #include "platform/DrawOps.h"
-#include "platform/Renderer.h"
-#include "platform/SpriteCache.h"
-#include "platform/TextCache.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextCache.h"
 #include "support/TempDir.h"
 #include "support/WorkshopFixture.h"
 

@@ -11,7 +11,7 @@
 
 #include "game/scene/SceneBuilder.h"
 #include "platform/DrawSignature.h"
-#include "platform/Renderer.h"
+#include "platform/sdl/Renderer.h"
 #include "platform/SceneLayout.h"
 #include "support/TempDir.h"
 #include "support/WorkshopFixture.h"

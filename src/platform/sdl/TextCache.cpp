@@ -1,4 +1,4 @@
-#include "platform/TextCache.h"
+#include "platform/sdl/TextCache.h"
 
 #include <algorithm>
 #include <vector>

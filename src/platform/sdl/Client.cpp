@@ -1,4 +1,4 @@
-#include "platform/Client.h"
+#include "platform/sdl/Client.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -24,12 +24,12 @@
 #include "game/Tuning.h"
 #include "game/host/GameHost.h"
 #include "game/persistence/SaveFile.h"
-#include "platform/AudioMixer.h"
+#include "platform/sdl/AudioMixer.h"
 #include "platform/ClientGame.h"
 #include "platform/DrawSignature.h"
-#include "platform/FileSaveTransfer.h"
+#include "platform/sdl/FileSaveTransfer.h"
 #include "platform/HoldRepeat.h"
-#include "platform/Renderer.h"
+#include "platform/sdl/Renderer.h"
 #include "platform/SceneLayout.h"
 #include "platform/SystemClock.h"
 #include "platform/Viewport.h"

@@ -1,10 +1,10 @@
-#include "platform/Renderer.h"
+#include "platform/sdl/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "platform/Shapes.h"
+#include "platform/sdl/Shapes.h"
 
 namespace platform {
 

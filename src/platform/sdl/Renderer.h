@@ -12,9 +12,9 @@
 #include "platform/ButtonLook.h"
 #include "platform/DrawOps.h"
 #include "platform/SceneLayout.h"
-#include "platform/Shapes.h"
-#include "platform/SpriteCache.h"
-#include "platform/TextCache.h"
+#include "platform/sdl/Shapes.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextCache.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/Shapes.h"
+#include "platform/sdl/Shapes.h"
 
 #include <algorithm>
 #include <cmath>
