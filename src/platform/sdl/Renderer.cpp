@@ -48,14 +48,20 @@ void Renderer::Paint(const DrawOps& ops, SDL_Color background, const std::vector
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &clip);  // a clear would ignore the clip
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    PaintOps(ops);
+    PaintOps(ops, &clip);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   text_.EndFrame();
 }
 
-void Renderer::PaintOps(const DrawOps& ops) {
+void Renderer::PaintOps(const DrawOps& ops, const SDL_Rect* clip) {
   for (const DrawOp& op : ops.ops()) {
+    if (clip && (op.bounds.x1 <= clip->x || op.bounds.x0 >= clip->x + clip->w ||
+                 op.bounds.y1 <= clip->y || op.bounds.y0 >= clip->y + clip->h)) {
+      // Paints nothing within the clip; its text stays kept all the same.
+      if (op.kind == DrawOp::Kind::Text) text_.Keep(*op.text);
+      continue;
+    }
     const DrawItem& frame = ops.items()[op.item].frame;
     switch (op.kind) {
       case DrawOp::Kind::Fill:

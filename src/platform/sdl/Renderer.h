@@ -58,8 +58,8 @@ class Renderer : private PaintMetrics {
   SpriteCache& sprites() { return sprites_; }
 
  private:
-  // The ops as they are, into the current clip.
-  void PaintOps(const DrawOps& ops);
+  // The ops as they are, into the current clip (those reaching into `clip` only).
+  void PaintOps(const DrawOps& ops, const SDL_Rect* clip = nullptr);
   void PaintPicture(const DrawItem& frame, const DrawOp& op);
   void PaintSparks(const DrawOps& ops, const DrawOp& op);
 

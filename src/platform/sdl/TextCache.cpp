@@ -83,6 +83,10 @@ int TextCache::LineSkip(const std::string& font, int px) {
   return f ? TTF_FontLineSkip(f) : px;
 }
 
+void TextCache::Keep(const TextBlock& block) {
+  if (auto it = entries_.find(block.id); it != entries_.end()) it->second.lastUsed = frame_;
+}
+
 const TextCache::Entry* TextCache::Get(const TextBlock& block) {
   if (auto it = entries_.find(block.id); it != entries_.end()) {
     it->second.lastUsed = frame_;

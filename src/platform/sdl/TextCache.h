@@ -40,6 +40,8 @@ class TextCache {
 
   // The texture of a laid-out text.
   const Entry* Get(const TextBlock& block);
+  // Counts the block's texture as in use this frame, if there is one.
+  void Keep(const TextBlock& block);
   // The font's measures, for laying texts out.
   int Width(const std::string& font, int px, const std::string& text);
   int LineSkip(const std::string& font, int px);
