@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/DebugLog.h"
-#include "platform/Client.h"
+#include "platform/sdl/Client.h"
 #include "platform/ClientOptions.h"
 
 int main(int argc, char** argv) {

@@ -69,6 +69,7 @@ struct LocalRect {
   float y = 0.f;
   float w = 0.f;
   float h = 0.f;
+  bool operator==(const LocalRect&) const = default;
 };
 
 // One plain shape of a panel: a fill running from `top` to `bottom`, or a rim

@@ -1,109 +1,57 @@
 #include "platform/DrawSignature.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstring>
-#include <string>
-#include <type_traits>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/GameObject.h"
 
 namespace platform {
-namespace {
 
-// Appends values field by field (never a whole struct: padding bytes are
-// indeterminate and would make equal frames differ).
-struct Writer {
-  std::vector<unsigned char>& out;
-
-  template <class T>
-  void Put(const T& v) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    const auto at = out.size();
-    out.resize(at + sizeof v);
-    std::memcpy(out.data() + at, &v, sizeof v);
+bool DrawSignature::SamePaint(const Frame& a, std::size_t i, const Frame& b, std::size_t j) {
+  const DrawOps::Item& x = a.items[i];
+  const DrawOps::Item& y = b.items[j];
+  if (x.frame.object != y.frame.object || x.count != y.count || x.carries != y.carries) {
+    return false;
   }
-  void Put(const std::string& s) {
-    Put(s.size());
-    out.insert(out.end(), s.begin(), s.end());
+  if (x.count == 0) return true;  // paints nothing, wherever it is
+  const DrawItem& f = x.frame;
+  const DrawItem& g = y.frame;
+  if (f.x != g.x || f.y != g.y || f.w != g.w || f.h != g.h || f.pivotX != g.pivotX ||
+      f.pivotY != g.pivotY || f.rotation != g.rotation || f.flipX != g.flipX ||
+      f.flipY != g.flipY) {
+    return false;
   }
-  void Put(const engine::Color& c) {
-    Put(c.r);
-    Put(c.g);
-    Put(c.b);
-    Put(c.a);
+  for (std::uint32_t k = 0; k < x.count; ++k) {
+    const DrawOp& p = a.ops[x.first + k];
+    const DrawOp& q = b.ops[y.first + k];
+    // Where the op and its streaks are kept in the lists does not matter.
+    DrawOp same = p;
+    same.item = q.item;
+    same.first = q.first;
+    if (!(same == q)) return false;
+    if (p.kind == DrawOp::Kind::Sparks &&
+        !std::equal(a.sparks.begin() + p.first, a.sparks.begin() + p.first + p.count,
+                    b.sparks.begin() + q.first)) {
+      return false;
+    }
   }
-};
-
-void PutItem(Writer& w, const DrawItem& item, const PointerLook& pointer) {
-  // How its button lights, sinks or greys the item: a hover or a button
-  // turning live damages that button alone.
-  const ButtonLook look = LookOf(item, pointer);
-  for (float v : {look.alpha, look.brightness, look.dim, look.pressDrop}) w.Put(v);
-  for (float v : {item.x, item.y, item.w, item.h, item.pivotX, item.pivotY, item.rotation,
-                  item.alpha, item.unitScale})
-    w.Put(v);
-  w.Put(static_cast<unsigned char>(item.flipX | item.flipY << 1 | item.onCanvas << 2));
-  const engine::GameObject& o = *item.object;
-  w.Put(&o);
-  w.Put(o.transform.scale.x);
-  w.Put(o.transform.scale.y);
-  if (const auto* s = o.spriteRenderer()) {
-    w.Put(s->sprite);
-    w.Put(s->color);
-  }
-  if (const auto* i = o.image()) {
-    w.Put(i->sprite);
-    w.Put(i->color);
-    w.Put(i->fillAmount);
-    w.Put(i->fillMethod);
-    w.Put(i->cornerRadius);
-    w.Put(i->preserveAspect);
-  }
-  if (const auto* r = o.rawImage()) {
-    w.Put(r->texture);
-    w.Put(r->color);
-  }
-  if (const auto* p = o.particleSystem(); p && p->playing) {
-    w.Put(p->age);
-    w.Put(p->seed);
-    w.Put(p->count);
-    for (float v : {p->lifetime, p->speed, p->gravity, p->size}) w.Put(v);
-    w.Put(p->startColor);
-    w.Put(p->endColor);
-  }
-  if (const auto* l = o.label()) {
-    w.Put(l->text);
-    w.Put(l->color);
-    w.Put(l->fontSize);
-    w.Put(l->font);
-    w.Put(l->align);
-    w.Put(l->outline);
-  }
+  return true;
 }
 
-}  // namespace
-
-bool DrawSignature::Changed(const std::vector<DrawItem>& items, const PointerLook& pointer,
-                            int width, int height) {
-  now_.clear();
-  Writer w{now_};
-  w.Put(width);
-  w.Put(height);
-  w.Put(pointer.hovered);
-  w.Put(pointer.pressed);
-  nowItems_.clear();
-  for (const DrawItem& item : items) {
-    const std::size_t at = now_.size();
-    PutItem(w, item, pointer);
-    nowItems_.push_back({item.object, at, now_.size() - at});
+bool DrawSignature::Changed(const DrawOps& ops, int width, int height) {
+  now_.taken = true;
+  now_.width = width;
+  now_.height = height;
+  now_.items.assign(ops.items().begin(), ops.items().end());
+  now_.ops.assign(ops.ops().begin(), ops.ops().end());
+  now_.sparks.assign(ops.sparks().begin(), ops.sparks().end());
+  bool changed = !last_.taken || width != last_.width || height != last_.height ||
+                 now_.items.size() != last_.items.size();
+  for (std::size_t i = 0; i < now_.items.size() && !changed; ++i) {
+    changed = !SamePaint(now_, i, last_, i);
   }
-  const bool changed = now_ != last_;
   std::swap(now_, last_);
-  std::swap(nowItems_, lastItems_);
-  lastWidth_ = width;
-  lastHeight_ = height;
   return changed;
 }
 
@@ -159,35 +107,29 @@ std::vector<Box> Merged(std::vector<Box> boxes, std::size_t most) {
 
 }  // namespace
 
-std::optional<std::vector<DrawSignature::Box>> DrawSignature::Damage(
-    const std::vector<DrawItem>& items, const Bounds& bounds) {
-  std::vector<Box> boxes;
-  boxes.reserve(items.size());
-  for (const DrawItem& item : items) boxes.push_back(bounds(item));
-
-  const Box target{0.f, 0.f, static_cast<float>(lastWidth_), static_cast<float>(lastHeight_)};
+std::optional<std::vector<DrawSignature::Box>> DrawSignature::Damage() {
+  const Box target{0.f, 0.f, static_cast<float>(last_.width), static_cast<float>(last_.height)};
   std::vector<Box> parts;
   auto add = [&](const Box& b) {
     const Box on{std::max(b.x0, target.x0), std::max(b.y0, target.y0), std::min(b.x1, target.x1),
                  std::min(b.y1, target.y1)};
     if (!on.empty()) parts.push_back(on);
   };
-  bool whole = !drawn_.valid || drawn_.width != lastWidth_ || drawn_.height != lastHeight_ ||
-               items.size() != lastItems_.size();
+  bool whole = !drawn_.taken || drawn_.width != last_.width || drawn_.height != last_.height;
   if (!whole) {
     std::unordered_map<const engine::GameObject*, std::size_t> before;
     before.reserve(drawn_.items.size());
     for (std::size_t j = 0; j < drawn_.items.size() && !whole; ++j) {
-      if (!before.emplace(drawn_.items[j].object, j).second) whole = true;  // listed twice
+      if (!before.emplace(drawn_.items[j].frame.object, j).second) whole = true;  // listed twice
     }
     std::vector<bool> matched(drawn_.items.size(), false);
     std::size_t previous = 0;
     bool first = true;
-    for (std::size_t i = 0; i < lastItems_.size() && !whole; ++i) {
-      const ItemBytes& now = lastItems_[i];
-      const auto it = before.find(now.object);
+    for (std::size_t i = 0; i < last_.items.size() && !whole; ++i) {
+      const DrawOps::Item& now = last_.items[i];
+      const auto it = before.find(now.frame.object);
       if (it == before.end()) {
-        add(boxes[i]);
+        add(now.bounds);
         continue;
       }
       const std::size_t j = it->second;
@@ -198,15 +140,13 @@ std::optional<std::vector<DrawSignature::Box>> DrawSignature::Damage(
       matched[j] = true;
       previous = j;
       first = false;
-      const ItemBytes& then = drawn_.items[j];
-      if (now.size != then.size ||
-          std::memcmp(last_.data() + now.at, drawn_.bytes.data() + then.at, now.size) != 0) {
-        add(boxes[i]);
-        add(drawn_.boxes[j]);
+      if (!SamePaint(last_, i, drawn_, j)) {
+        add(now.bounds);
+        add(drawn_.items[j].bounds);
       }
     }
     for (std::size_t j = 0; j < matched.size() && !whole; ++j) {
-      if (!matched[j]) add(drawn_.boxes[j]);
+      if (!matched[j]) add(drawn_.items[j].bounds);
     }
   }
   std::optional<std::vector<Box>> damage;
@@ -217,12 +157,7 @@ std::optional<std::vector<DrawSignature::Box>> DrawSignature::Damage(
     for (const Box& b : *damage) area += Area(b);
     if (area > 0.5f * Area(target)) damage.reset();
   }
-  drawn_.valid = true;
-  drawn_.width = lastWidth_;
-  drawn_.height = lastHeight_;
-  drawn_.bytes = last_;
-  drawn_.items = lastItems_;
-  drawn_.boxes = std::move(boxes);
+  drawn_ = last_;
   return damage;
 }
 

@@ -25,6 +25,7 @@ struct Reach {
   float right = 0.f;
 
   bool any() const { return up > 0.f || down > 0.f || left > 0.f || right > 0.f; }
+  bool operator==(const Reach&) const = default;
 };
 
 // The backdrop, the header and any panel laid over everything reach the

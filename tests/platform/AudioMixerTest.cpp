@@ -7,7 +7,7 @@
 #include <cmath>
 #include <thread>
 
-#include "platform/AudioMixer.h"
+#include "platform/sdl/AudioMixer.h"
 #include "platform/Synth.h"
 #include "support/WorkshopFixture.h"
 

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "engine/DebugLog.h"
-#include "platform/Renderer.h"
-#include "platform/SpriteCache.h"
-#include "platform/TextCache.h"
+#include "platform/DrawOps.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextCache.h"
 #include "support/TempDir.h"
 #include "support/WorkshopFixture.h"
 
@@ -30,6 +31,17 @@ int Logged(const std::string& part) {
   for (const auto& line : engine::DebugLog::History()) n += line.find(part) != std::string::npos;
   return n;
 }
+
+// The cache's own measures, as the renderer hands them to its ops.
+struct CacheMetrics : platform::PaintMetrics {
+  explicit CacheMetrics(platform::TextCache& c) : cache(c) {}
+  int TextWidth(const std::string& font, int px, const std::string& text) override {
+    return cache.Width(font, px, text);
+  }
+  int LineSkip(const std::string& font, int px) override { return cache.LineSkip(font, px); }
+  float Aspect(const engine::Sprite&, float, float) override { return 1.f; }
+  platform::TextCache& cache;
+};
 
 struct SoftwareTarget {
   SDL_Surface* surface = nullptr;
@@ -219,13 +231,18 @@ TEST_F(ClientRobustnessTest, VeryLongTextsStayInsideTheirBoxAndAreRenderedOnce) 
   label.text = std::string(5000, 'W');  // one unbreakable word
   for (int i = 0; i < 4000; ++i) label.text += " word";
   label.text += "\n" + std::string(2000, '\n') + "end";
-  const platform::TextCache::Entry* e = cache.Get(label, 40, 300, 120);
+  CacheMetrics metrics(cache);
+  platform::DrawOps layouts;
+  const platform::TextBlock* block = layouts.Lay(label, 40, 300, 120, metrics);
+  ASSERT_NE(block, nullptr);
+  const platform::TextCache::Entry* e = cache.Get(*block);
   ASSERT_NE(e, nullptr);
   EXPECT_LE(e->width, 300);
   EXPECT_LE(e->height, 120);
   const int renders = cache.renders();
   cache.EndFrame();
-  cache.Get(label, 40, 300, 120);
+  EXPECT_EQ(layouts.Lay(label, 40, 300, 120, metrics), block);
+  cache.Get(*block);
   EXPECT_EQ(cache.renders(), renders);
 }
 
@@ -236,10 +253,16 @@ TEST_F(ClientRobustnessTest, ALabelChangingEveryFrameStaysWithinTheBudget) {
   engine::Label steady;
   steady.text = "Karma:12";
   engine::Label money;
+  CacheMetrics metrics(cache);
+  platform::DrawOps layouts;
+  auto get = [&](const engine::Label& label) {
+    const platform::TextBlock* block = layouts.Lay(label, 40, 400, 80, metrics);
+    return block ? cache.Get(*block) : nullptr;
+  };
   for (int frame = 0; frame < 300; ++frame) {
     money.text = std::to_string(frame * 7919);
-    ASSERT_NE(cache.Get(money, 40, 400, 80), nullptr);
-    ASSERT_NE(cache.Get(steady, 40, 400, 80), nullptr);
+    ASSERT_NE(get(money), nullptr);
+    ASSERT_NE(get(steady), nullptr);
     cache.EndFrame();
     EXPECT_LE(cache.bytes(), kBudget) << frame;
   }

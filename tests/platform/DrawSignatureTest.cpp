@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/DrawSignature.h"
+#include "support/MonoMetrics.h"
 #include "support/WorkshopFixture.h"
 
 namespace {
@@ -16,8 +17,25 @@ struct DrawSignatureTest : WorkshopFixture {
     Step();
   }
   bool Changed(const platform::PointerLook& look = {}, int width = 720) {
-    return signature.Changed(platform::BuildDrawList(scene()), look, width, 1280);
+    ops.Build(platform::BuildDrawList(scene()), look, {}, metrics);
+    return signature.Changed(ops, width, 1280);
   }
+  // The boxes of the items `root` or its children paint in the ops built last.
+  platform::Box BoundsUnder(const engine::GameObject& root) {
+    platform::Box all;
+    for (const auto& item : ops.items()) {
+      for (const engine::GameObject* o = item.frame.object; o; o = o->parent()) {
+        if (o != &root || item.bounds.empty()) continue;
+        const platform::Box& b = item.bounds;
+        all = all.empty() ? b
+                          : platform::Box{std::min(all.x0, b.x0), std::min(all.y0, b.y0),
+                                          std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
+      }
+    }
+    return all;
+  }
+  testing_support::MonoMetrics metrics;
+  platform::DrawOps ops;
   platform::DrawSignature signature;
 };
 
@@ -45,10 +63,54 @@ TEST_F(DrawSignatureTest, MovesWithWhatIsPaintedOnly) {
     EXPECT_TRUE(Changed()) << c.what;
     EXPECT_FALSE(Changed()) << c.what << ", the frame after";
   }
-  EXPECT_TRUE(Changed({.hovered = &score})) << "hover";
+  EXPECT_FALSE(Changed({.hovered = &score})) << "hover over a label: nothing lights up";
+  EXPECT_TRUE(Changed({.hovered = &Obj("MuteButton")})) << "hover over a button";
   EXPECT_TRUE(Changed({}, 360)) << "target size";
   signature.Forget();
   EXPECT_TRUE(Changed({}, 360)) << "after Forget";
+}
+
+// Damage is where the items whose ops changed paint, before and after: a
+// button lit by the pointer repaints that button, a label hidden or shown
+// again that label, nothing else.
+TEST_F(DrawSignatureTest, DamageLiesAroundTheItemsThatChanged) {
+  Changed();
+  EXPECT_FALSE(signature.Damage()) << "the first frame is painted whole";
+  Changed();
+  const auto idle = signature.Damage();
+  ASSERT_TRUE(idle);
+  EXPECT_TRUE(idle->empty()) << "nothing moved";
+
+  auto expectWithin = [&](const platform::Box& a, const platform::Box& b, const char* what) {
+    const auto damage = signature.Damage();
+    ASSERT_TRUE(damage) << what;
+    ASSERT_FALSE(damage->empty()) << what;
+    for (const platform::Box& d : *damage) {
+      EXPECT_GE(d.x0, std::min(a.x0, b.x0)) << what;
+      EXPECT_GE(d.y0, std::min(a.y0, b.y0)) << what;
+      EXPECT_LE(d.x1, std::max(a.x1, b.x1)) << what;
+      EXPECT_LE(d.y1, std::max(a.y1, b.y1)) << what;
+    }
+  };
+  engine::GameObject& mute = Obj("MuteButton");
+  const platform::Box button = BoundsUnder(mute);
+  ASSERT_FALSE(button.empty());
+  for (const platform::PointerLook& look :
+       {platform::PointerLook{.hovered = &mute},
+        platform::PointerLook{.hovered = &mute, .pressed = &mute}, platform::PointerLook{}}) {
+    ASSERT_TRUE(Changed(look));
+    expectWithin(button, BoundsUnder(mute), "the button lit, sunk, let go");  // sunk: it drops
+  }
+
+  engine::GameObject& score = Obj("ButtonClicker.MachineScore");
+  const platform::Box label = BoundsUnder(score);
+  ASSERT_FALSE(label.empty());
+  score.SetActive(false);
+  ASSERT_TRUE(Changed());
+  expectWithin(label, label, "the label hidden");
+  score.SetActive(true);
+  ASSERT_TRUE(Changed());
+  expectWithin(label, label, "the label shown again");
 }
 
 }  // namespace

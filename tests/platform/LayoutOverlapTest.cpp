@@ -31,10 +31,10 @@
 #include "game/ui/CardFeedback.h"
 #include "game/ui/ShopPanel.h"
 #include "game/upgrades/ShopItem.h"
-#include "platform/Renderer.h"
+#include "platform/sdl/Renderer.h"
 #include "platform/SceneLayout.h"
 #include "platform/ServiceOverlays.h"
-#include "platform/Shapes.h"
+#include "platform/sdl/Shapes.h"
 #include "support/WorkshopFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/RasterCache.h"
+#include "platform/sdl/RasterCache.h"
 #include "support/TempDir.h"
 
 namespace {

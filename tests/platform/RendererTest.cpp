@@ -11,7 +11,7 @@
 
 #include "game/scene/SceneBuilder.h"
 #include "platform/DrawSignature.h"
-#include "platform/Renderer.h"
+#include "platform/sdl/Renderer.h"
 #include "platform/SceneLayout.h"
 #include "support/TempDir.h"
 #include "support/WorkshopFixture.h"
@@ -122,13 +122,10 @@ TEST_F(RendererTest, DamageCoversEveryPixelThatChanged) {
   std::vector<Uint32> before;
   int partial = 0;
   auto frame = [&](const char* what, const platform::PointerLook& look = {}) {
-    const auto items = platform::BuildDrawList(scene());
-    signature.Changed(items, look, 720, 1280);
-    const auto damage = signature.Damage(items, [&](const platform::DrawItem& item) {
-      const SDL_FRect r = renderer->Bounds(item, look, 1.f);
-      return platform::DrawSignature::Box{r.x, r.y, r.x + r.w, r.y + r.h};
-    });
-    renderer->Paint(items, look, 1.f, {24, 16, 12, 255}, nullptr);
+    const platform::DrawOps& ops = renderer->Prepare(platform::BuildDrawList(scene()), look, 1.f);
+    signature.Changed(ops, 720, 1280);
+    const auto damage = signature.Damage();
+    renderer->Paint(ops, {24, 16, 12, 255}, nullptr);
     const auto* now = static_cast<const Uint32*>(surface->pixels);
     if (damage && !before.empty()) {
       ++partial;
@@ -149,7 +146,7 @@ TEST_F(RendererTest, DamageCoversEveryPixelThatChanged) {
     }
     before.assign(now, now + 720 * 1280);
   };
-  engine::GameObject& shop = Obj("MarketButton");
+  engine::GameObject& mute = Obj("MuteButton");  // a button on the first screen
   frame("first");
   frame("nothing moved");
   for (int i = 0; i < 12; ++i) {  // taps: money, floating texts, sparks, the strike
@@ -161,8 +158,8 @@ TEST_F(RendererTest, DamageCoversEveryPixelThatChanged) {
     Step(1.f / 60.f, 2);
     frame("after the taps");
   }
-  frame("hover", {.hovered = &shop});
-  frame("pressed", {.hovered = &shop, .pressed = &shop});
+  frame("hover", {.hovered = &mute});
+  frame("pressed", {.hovered = &mute, .pressed = &mute});
   frame("let go");
   Obj("Anvil").transform.position.x += 0.5f;
   frame("anvil moved");

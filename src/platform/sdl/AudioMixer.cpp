@@ -1,4 +1,4 @@
-#include "platform/AudioMixer.h"
+#include "platform/sdl/AudioMixer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,4 +1,4 @@
-#include "platform/RasterCache.h"
+#include "platform/sdl/RasterCache.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "platform/FileSaveTransfer.h"
+#include "platform/sdl/FileSaveTransfer.h"
 
 #include <SDL.h>
 

@@ -1,10 +1,9 @@
-#include "platform/TextCache.h"
+#include "platform/sdl/TextCache.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "engine/DebugLog.h"
-#include "platform/TextLayout.h"
 
 namespace platform {
 namespace {
@@ -14,10 +13,6 @@ constexpr const char* kFallbackFont = "DejaVuSans";
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 // The rim stays dark whatever colour the label takes.
 constexpr SDL_Color kRim{40, 28, 22, 255};
-
-int OutlinePx(int fontPx) {
-  return std::max(1, fontPx / 14);
-}
 
 std::size_t Bytes(const TextCache::Entry& e) {
   return static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4u;
@@ -76,60 +71,57 @@ TTF_Font* TextCache::Font(const std::string& name, int px, int outline) {
   return f.font;
 }
 
-const TextCache::Entry* TextCache::Get(const engine::Label& label, int fontPx, int boxW, int boxH) {
-  if (label.text.empty() || boxW <= 0 || boxH <= 0) return nullptr;
-  const Key key{label.font,   label.text, fontPx, boxW, boxH, static_cast<int>(label.align),
-                label.outline};
-  if (auto it = entries_.find(key); it != entries_.end()) {
+int TextCache::Width(const std::string& font, int px, const std::string& text) {
+  int w = 0;
+  int h = 0;
+  if (TTF_Font* f = Font(font, px, 0)) TTF_SizeUTF8(f, text.c_str(), &w, &h);
+  return w;
+}
+
+int TextCache::LineSkip(const std::string& font, int px) {
+  TTF_Font* f = Font(font, px, 0);
+  return f ? TTF_FontLineSkip(f) : px;
+}
+
+void TextCache::Keep(const TextBlock& block) {
+  if (auto it = entries_.find(block.id); it != entries_.end()) it->second.lastUsed = frame_;
+}
+
+const TextCache::Entry* TextCache::Get(const TextBlock& block) {
+  if (auto it = entries_.find(block.id); it != entries_.end()) {
     it->second.lastUsed = frame_;
     return &it->second;
   }
+  TTF_Font* font = Font(block.font, block.fontPx, 0);
+  if (!font || block.width <= 0) return nullptr;
+  const int rim = block.rim;
+  TTF_Font* rimFont = rim ? Font(block.font, block.fontPx, rim) : nullptr;
 
-  FontMetrics metrics;
-  metrics.width = [this, &label](int px, const std::string& s) {
-    int w = 0;
-    int h = 0;
-    if (TTF_Font* f = Font(label.font, px, 0)) TTF_SizeUTF8(f, s.c_str(), &w, &h);
-    return w;
-  };
-  metrics.lineHeight = [this, &label](int px) {
-    TTF_Font* f = Font(label.font, px, 0);
-    return f ? TTF_FontLineSkip(f) : px;
-  };
-  const int margin = label.outline ? OutlinePx(fontPx) : 0;
-  const TextLayout layout = FitText(label.text, boxW - 2 * margin, boxH, fontPx, metrics);
-  TTF_Font* font = Font(label.font, layout.fontPx, 0);
-  if (!font || layout.width <= 0) return nullptr;
-  const int rim = label.outline ? OutlinePx(layout.fontPx) : 0;
-  TTF_Font* rimFont = rim ? Font(label.font, layout.fontPx, rim) : nullptr;
-
-  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(
-      0, layout.width + 2 * rim, layout.height + 2 * rim, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!block) return nullptr;
-  SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
-  const int skip = TTF_FontLineSkip(font);
-  for (std::size_t i = 0; i < layout.lines.size(); ++i) {
-    const std::string& line = layout.lines[i];
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+      0, block.width + 2 * rim, block.height + 2 * rim, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return nullptr;
+  SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+  for (std::size_t i = 0; i < block.lines.size(); ++i) {
+    const std::string& line = block.lines[i];
     if (line.empty()) continue;
-    int w = 0;
-    int h = 0;
-    TTF_SizeUTF8(font, line.c_str(), &w, &h);
+    // Whole pixels on the surface.
+    const int spare = block.width - block.lineWidths[i];
     int x = 0;
-    if (label.align == engine::TextAlign::Center) x = (layout.width - w) / 2;
-    if (label.align == engine::TextAlign::Right) x = layout.width - w;
-    const int y = static_cast<int>(i) * skip;
-    if (rimFont) Blit(TTF_RenderUTF8_Blended(rimFont, line.c_str(), kRim), block, x, y);
-    Blit(TTF_RenderUTF8_Blended(font, line.c_str(), kWhite), block, x + rim, y + rim);
+    if (block.align == engine::TextAlign::Center) x = spare / 2;
+    if (block.align == engine::TextAlign::Right) x = spare;
+    const int y = static_cast<int>(i) * block.lineSkip;
+    if (rimFont) Blit(TTF_RenderUTF8_Blended(rimFont, line.c_str(), kRim), surface, x, y);
+    Blit(TTF_RenderUTF8_Blended(font, line.c_str(), kWhite), surface, x + rim, y + rim);
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, block);
-  Entry entry{texture, block->w, block->h, rim, frame_};
-  SDL_FreeSurface(block);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  Entry entry{texture, surface->w, surface->h, rim, frame_};
+  SDL_FreeSurface(surface);
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   ++renders_;
   bytes_ += Bytes(entry);
-  return &entries_.emplace(key, entry).first->second;
+  return &entries_.emplace(block.id, entry).first->second;
 }
 
 void TextCache::EndFrame() {

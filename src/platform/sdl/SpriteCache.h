@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Resources.h"
-#include "platform/RasterCache.h"
+#include "platform/sdl/RasterCache.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/SpriteCache.h"
+#include "platform/sdl/SpriteCache.h"
 
 #include <SDL_image.h>
 

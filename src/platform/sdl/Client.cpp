@@ -1,4 +1,4 @@
-#include "platform/Client.h"
+#include "platform/sdl/Client.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -24,11 +24,11 @@
 #include "game/Tuning.h"
 #include "game/host/GameHost.h"
 #include "game/persistence/SaveFile.h"
-#include "platform/AudioMixer.h"
+#include "platform/sdl/AudioMixer.h"
 #include "platform/ClientGame.h"
 #include "platform/DrawSignature.h"
-#include "platform/FileSaveTransfer.h"
-#include "platform/Renderer.h"
+#include "platform/sdl/FileSaveTransfer.h"
+#include "platform/sdl/Renderer.h"
 #include "platform/SceneLayout.h"
 #include "platform/SystemClock.h"
 #include "platform/Viewport.h"
@@ -170,7 +170,9 @@ class Client {
   void HandleEvent(const SDL_Event& e);
   void KeyDown(const SDL_KeyboardEvent& key);
   void DrawFrame();
-  // Draws items_ as they are: within `damage` only (the canvas keeps the
+  // The ops of items_ as they are, for the canvas's size.
+  const DrawOps& Prepare();
+  // Paints the ops last prepared: within `damage` only (the canvas keeps the
   // rest from the last frame), or all of it.
   void Paint(const std::optional<std::vector<DrawSignature::Box>>& damage = std::nullopt);
   PointerLook CurrentLook() const;
@@ -500,7 +502,12 @@ void Client::HandleEvent(const SDL_Event& e) {
 
 void Client::DrawFrame() {
   items_ = BuildDrawList(game_->workshop().scene());
+  Prepare();
   Paint();
+}
+
+const DrawOps& Client::Prepare() {
+  return renderer_->Prepare(items_, CurrentLook(), static_cast<float>(canvasW_) / kLogicalWidth);
 }
 
 PointerLook Client::CurrentLook() const {
@@ -514,8 +521,7 @@ void Client::Paint(const std::optional<std::vector<DrawSignature::Box>>& damage)
     for (const DrawSignature::Box& box : *damage) clips.push_back(ClipOf(box));
   }
   SDL_SetRenderTarget(sdl_, canvas_);
-  renderer_->Paint(items_, CurrentLook(), static_cast<float>(canvasW_) / kLogicalWidth,
-                   {24, 16, 12, 255}, damage ? &clips : nullptr);
+  renderer_->Paint(renderer_->ops(), {24, 16, 12, 255}, damage ? &clips : nullptr);
   SDL_SetRenderTarget(sdl_, nullptr);
 }
 
@@ -746,15 +752,10 @@ Client::BenchFigures Client::Frames(int bench) {
     ResizeCanvas(static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h)));
     // A frame that would paint the same pixels is neither drawn nor presented.
     items_ = game_->items();
-    const PointerLook look = CurrentLook();
-    const bool draw = presented_.Changed(items_, look, canvasW_, canvasH_) || input;
+    const bool draw = presented_.Changed(Prepare(), canvasW_, canvasH_) || input;
     if (draw) {
       // Only what moved is painted again; the canvas keeps the rest.
-      const float scale = static_cast<float>(canvasW_) / kLogicalWidth;
-      Paint(presented_.Damage(items_, [&](const DrawItem& item) {
-        const SDL_FRect r = renderer_->Bounds(item, look, scale);
-        return DrawSignature::Box{r.x, r.y, r.x + r.w, r.y + r.h};
-      }));
+      Paint(presented_.Damage());
       Present();
       if (!firstShown_) {
         firstShown_ = true;
@@ -779,6 +780,7 @@ Client::BenchFigures Client::Frames(int bench) {
   if (bench > 0) {
     // The canvas built up by repainting what moved, against one painted whole.
     const std::vector<Uint32> kept = CanvasPixels();
+    Prepare();
     Paint();
     const std::vector<Uint32> whole = CanvasPixels();
     figures.pixels = whole.size();

@@ -7,16 +7,16 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <tuple>
 #include <utility>
 
-#include "engine/Widgets.h"
+#include "platform/DrawOps.h"
 
 namespace platform {
 
-// Label textures, rendered white (the label colour is applied when drawing)
-// and kept while they are in use, so a label whose text, size and rectangle
-// stay the same is rendered once, and a fading text is not rendered again.
+// Textures of laid-out label texts, rendered white (the label colour is
+// applied when drawing) and kept while they are in use, so a label whose
+// layout stays the same is rendered once, and a fading text is not rendered
+// again.
 // Textures unused for a second go, and the oldest go sooner when the cache
 // outgrows its budget: a label that changes every frame, or a window being
 // resized, cannot pile up textures.
@@ -38,8 +38,13 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // The texture of `label` laid out in a box of boxW x boxH at fontPx or less.
-  const Entry* Get(const engine::Label& label, int fontPx, int boxW, int boxH);
+  // The texture of a laid-out text.
+  const Entry* Get(const TextBlock& block);
+  // Counts the block's texture as in use this frame, if there is one.
+  void Keep(const TextBlock& block);
+  // The font's measures, for laying texts out.
+  int Width(const std::string& font, int px, const std::string& text);
+  int LineSkip(const std::string& font, int px);
   // Drops textures unused for a while; call once per frame.
   void EndFrame();
 
@@ -48,7 +53,7 @@ class TextCache {
   std::size_t bytes() const { return bytes_; }
 
  private:
-  using Key = std::tuple<std::string, std::string, int, int, int, int, bool>;
+  using Key = std::uint64_t;  // the block's id
   TTF_Font* Font(const std::string& name, int px, int outline);
   std::map<Key, Entry>::iterator Drop(std::map<Key, Entry>::iterator it);
 

@@ -1,10 +1,11 @@
-#include "platform/Shapes.h"
+#include "platform/sdl/Shapes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <utility>
 #include <vector>
+
+#include "platform/DrawOps.h"
 
 namespace platform {
 namespace {
@@ -103,19 +104,8 @@ void StrokeRoundedRect(SDL_Renderer* r, const DrawItem& frame, LocalRect rect, f
 }
 
 SDL_FRect Extent(const DrawItem& frame, LocalRect rect) {
-  float x0 = 0.f, y0 = 0.f, x1 = 0.f, y1 = 0.f;
-  bool first = true;
-  for (const auto& [lx, ly] :
-       {std::pair{rect.x, rect.y}, std::pair{rect.x + rect.w, rect.y},
-        std::pair{rect.x, rect.y + rect.h}, std::pair{rect.x + rect.w, rect.y + rect.h}}) {
-    const SDL_FPoint p = ToScreen(frame, lx, ly);
-    x0 = first ? p.x : std::min(x0, p.x);
-    y0 = first ? p.y : std::min(y0, p.y);
-    x1 = first ? p.x : std::max(x1, p.x);
-    y1 = first ? p.y : std::max(y1, p.y);
-    first = false;
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
+  const Box b = ExtentOf(frame, rect);
+  return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
 }
 
 void DrawTexture(SDL_Renderer* r, SDL_Texture* texture, const SDL_Rect* source,
