@@ -3,7 +3,7 @@
 // Usage: node browser_test.mjs BUILD_WEB_DIR SCREENSHOT.png
 import { chromium } from "playwright-core";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, existsSync, statSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, existsSync, statSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { dirname, extname, join, normalize } from "node:path";
@@ -103,7 +103,9 @@ async function figures(what, during) {
   const since = await page.evaluate(() => performance.now());
   const s0 = await page.evaluate(() => Tapforge.stats());
   const m0 = await metrics();
+  const tracing = process.env.TAPFORGE_TRACE && await startTrace();
   await during();
+  if (tracing) await tracing(`${process.env.TAPFORGE_TRACE}_${what.replace(/\W+/g, "_")}.json`);
   const m1 = await metrics();
   const s1 = await page.evaluate(() => Tapforge.stats());
   const f = await page.evaluate((t) => Tapforge.frameFigures(t), since);
@@ -120,6 +122,28 @@ async function figures(what, during) {
               `${((s1.drawMs - s0.drawMs) / Math.max(1, s1.painted - s0.painted)).toFixed(2)} ms of it`);
   return f;
 }
+// TAPFORGE_TRACE=PREFIX writes a DevTools trace of each figure's frames to
+// PREFIX_<what>.json, to see where a frame's time goes.
+async function startTrace() {
+  const session = await context.newCDPSession(page);
+  const chunks = [];
+  session.on("Tracing.dataCollected", (e) => chunks.push(...e.value));
+  await session.send("Tracing.start", {
+    transferMode: "ReportEvents",
+    traceConfig: { includedCategories: ["devtools.timeline", "disabled-by-default-devtools.timeline",
+        "disabled-by-default-devtools.timeline.frame", "toplevel", "blink", "cc", "gpu", "viz",
+        "v8.execute", "disabled-by-default-v8.cpu_profiler", "benchmark", "rail"] },
+  });
+  return async (file) => {
+    const done = new Promise((ok) => session.once("Tracing.tracingComplete", ok));
+    await session.send("Tracing.end");
+    await done;
+    writeFileSync(file, JSON.stringify({ traceEvents: chunks }));
+    await session.detach();
+    console.log("trace: " + file);
+  };
+}
+
 // Taps on `name` at a steady rate, as the page's own pointer events (the
 // DevTools protocol's touches each wait for a round trip through the throttled
 // renderer, which would hold the frames back on its own).

@@ -96,6 +96,7 @@ function raster(path, img, r, g, b, w, h) {
   c.width = w; c.height = h;
   const t = c.getContext("2d");
   t.drawImage(img, 0, 0, w, h);
+  c.trim = trimOf(path, t, w, h);
   if (tinted) {
     t.globalCompositeOperation = "multiply";
     t.fillStyle = rgba(r, g, b, 1);
@@ -103,8 +104,133 @@ function raster(path, img, r, g, b, w, h) {
     t.globalCompositeOperation = "destination-in";
     t.drawImage(img, 0, 0, w, h);
   }
+  c.key = key;
   rasters.set(key, c);
   return c;
+}
+
+// The part of a picture that shows (x, y, w, h in a bitmap of it): the rest
+// is never drawn, as most of a figure's layers are empty. Found once a picture,
+// as shares of it, with a margin for the filtering.
+const trims = new Map();  // path -> [x0, y0, x1, y1] shares of the picture
+function trimOf(path, t, w, h) {
+  let share = trims.get(path);
+  if (!share) {
+    const d = t.getImageData(0, 0, w, h).data;
+    let x0 = w, y0 = h, x1 = 0, y1 = 0;
+    for (let y = 0, i = 3; y < h; ++y) {
+      for (let x = 0; x < w; ++x, i += 4) {
+        if (d[i] === 0) continue;
+        if (x < x0) x0 = x;
+        if (x >= x1) x1 = x + 1;
+        if (y < y0) y0 = y;
+        y1 = y + 1;
+      }
+    }
+    share = x1 > x0 ? [x0 / w, y0 / h, x1 / w, y1 / h] : [0, 0, 0, 0];
+    trims.set(path, share);
+  }
+  if (share[2] <= share[0]) return [0, 0, 0, 0];
+  const x0 = Math.max(0, Math.floor(share[0] * w) - 2), y0 = Math.max(0, Math.floor(share[1] * h) - 2);
+  const x1 = Math.min(w, Math.ceil(share[2] * w) + 2), y1 = Math.min(h, Math.ceil(share[3] * h) + 2);
+  return [x0, y0, x1 - x0, y1 - y0];
+}
+
+// Upright whole pictures land on whole canvas pixels, so a part painted
+// again lands exactly where the rest of it was. Pictures stacked on the same
+// pixels (a figure in layers, an anvil on its stump) are kept as one bitmap
+// of exactly those pixels, flips and alpha baked in, drawn unscaled: the
+// rasteriser copies it once instead of filtering every layer (most of a
+// frame's raster time). Kept only for a stack asked for in two frames, so a
+// squash or a fade stays on the bitmaps above.
+const stacks = new Map();  // key -> canvas, the least recently used first
+const STACK_PIXELS = 16 << 20;  // 64 MB of them at most
+let stackPixels = 0;
+const asked = new Map();   // key -> the frame it was last asked for
+function stacked(key, layers, box, frame) {
+  let c = stacks.get(key);
+  if (c) {
+    stacks.delete(key);
+    stacks.set(key, c);
+    return c;
+  }
+  const before = asked.get(key);
+  if (before === undefined || before === frame) {
+    if (asked.size >= 4000) asked.clear();
+    asked.set(key, frame);
+    return null;
+  }
+  asked.delete(key);
+  const [bx, by, bw, bh, w, h] = box;
+  for (const [k, old] of stacks) {
+    if (stackPixels + bw * bh <= STACK_PIXELS) break;
+    stackPixels -= old.width * old.height;
+    stacks.delete(k);
+  }
+  c = document.createElement("canvas");
+  c.width = bw; c.height = bh;
+  const t = c.getContext("2d");
+  for (const l of layers) layerOnto(t, l, -bx, -by, w, h);
+  stacks.set(key, c);
+  stackPixels += bw * bh;
+  return c;
+}
+// One picture's shown part over (x0, y0, w, h), or turned as it says.
+function layerOnto(t, l, x0, y0, w, h) {
+  const [tx, ty, tw, th] = l.img.trim;
+  if (tw <= 0) return;
+  t.globalAlpha = l.a;
+  if (l.turned) {
+    // Turned: its own corner and sides (canvas pixels).
+    const sw = l.img.width, sh = l.img.height;
+    t.setTransform(l.ux / sw, l.uy / sw, l.vx / sh, l.vy / sh, l.ox, l.oy);
+    t.drawImage(l.img, tx, ty, tw, th, tx, ty, tw, th);
+    return;
+  }
+  const sx = w / l.img.width, sy = h / l.img.height;
+  t.setTransform(l.flipX ? -1 : 1, 0, 0, l.flipY ? -1 : 1, l.flipX ? x0 + w : x0,
+                 l.flipY ? y0 + h : y0);
+  t.drawImage(l.img, tx, ty, tw, th, tx * sx, ty * sy, tw * sx, th * sy);
+}
+const turned = { turned: true, img: null, a: 1, ux: 0, uy: 0, vx: 0, vy: 0, ox: 0, oy: 0 };
+// The run's layers on the canvas; the kept bitmap they were drawn from, if any.
+function drawRun(run, frame) {
+  const w = run.x1 - run.x0, h = run.y1 - run.y0;
+  let key = w + "x" + h;
+  // Where the layers show, within the run's box.
+  let bx0 = w, by0 = h, bx1 = 0, by1 = 0;
+  for (let k = 0; k < run.n; ++k) {
+    const l = run.layers[k];
+    key += ";" + l.img.key + (l.flipX ? "|fx" : "") + (l.flipY ? "|fy" : "") +
+        (l.a < 1 ? "|" + l.a.toFixed(3) : "");
+    const [tx, ty, tw, th] = l.img.trim;
+    if (tw <= 0) continue;
+    const sx = w / l.img.width, sy = h / l.img.height;
+    let lx0 = tx * sx, lx1 = (tx + tw) * sx, ly0 = ty * sy, ly1 = (ty + th) * sy;
+    if (l.flipX) [lx0, lx1] = [w - lx1, w - lx0];
+    if (l.flipY) [ly0, ly1] = [h - ly1, h - ly0];
+    bx0 = Math.min(bx0, Math.max(0, Math.floor(lx0)));
+    by0 = Math.min(by0, Math.max(0, Math.floor(ly0)));
+    bx1 = Math.max(bx1, Math.min(w, Math.ceil(lx1)));
+    by1 = Math.max(by1, Math.min(h, Math.ceil(ly1)));
+  }
+  const n = run.n;
+  run.n = 0;
+  if (bx1 <= bx0 || by1 <= by0) return null;
+  const layers = run.layers.slice(0, n);
+  const bw = bx1 - bx0, bh = by1 - by0;
+  const fit = bw <= 2048 && bh <= 2048 ?
+      stacked(key, layers, [bx0, by0, bw, bh, w, h], frame) : null;
+  ctx.save();
+  if (fit) {
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.drawImage(fit, run.x0 + bx0, run.y0 + by0);
+  } else {
+    for (const l of layers) layerOnto(ctx, l, run.x0, run.y0, w, h);
+  }
+  ctx.restore();
+  return fit;
 }
 
 function rgba(r, g, b, a) {
@@ -213,7 +339,11 @@ window.Tapforge = {
   paint(ops, names, first) {
     let complete = true;
     let flipX = false, flipY = false, clipped = false;
+    const run = this.run || (this.run = { layers: [], n: 0, x0: 0, y0: 0, x1: 0, y1: 0 });
+    run.n = 0;
     for (let i = first; i < ops.length;) {
+      // Pictures on the same pixels gather into a run, drawn before anything else.
+      if (run.n && ops[i] !== 0 && ops[i] !== 3) drawRun(run, this.painted);
       switch (ops[i]) {
         case 0: {  // frame: pivot, offset of the top-left from it, rotation, flips
           const [x, y, dx, dy, rot] = ops.subarray(i + 1, i + 6);
@@ -261,6 +391,47 @@ window.Tapforge = {
           const py = side(Math.hypot(m.c, m.d) * h);
           const img = raster(path, s.img, r, g, b, px, py);
           const sw = img.width, sh = img.height;
+          const carries = up || down || left || right;
+          if (fill >= 1 && m.b === 0 && m.c === 0 && m.a > 0 && m.d > 0 &&
+              !(carries && (flipX || flipY))) {
+            const x0 = Math.round(m.a * x + m.e), x1 = Math.round(m.a * (x + w) + m.e);
+            const y0 = Math.round(m.d * y + m.f), y1 = Math.round(m.d * (y + h) + m.f);
+            if (x1 <= x0 || y1 <= y0) break;
+            if (run.n && (carries || run.x0 !== x0 || run.y0 !== y0 || run.x1 !== x1 ||
+                          run.y1 !== y1)) {
+              drawRun(run, this.painted);
+            }
+            run.x0 = x0; run.y0 = y0; run.x1 = x1; run.y1 = y1;
+            const l = run.layers[run.n] || (run.layers[run.n] = {});
+            ++run.n;
+            l.img = img; l.flipX = flipX; l.flipY = flipY; l.a = a; l.turned = false;
+            if (carries) {
+              drawRun(run, this.painted);
+              ctx.save();
+              ctx.setTransform(1, 0, 0, 1, 0, 0);
+              ctx.globalAlpha = a;
+              carryOn(img, sw, sh, x0, y0, x1 - x0, y1 - y0, Math.round(m.d * up),
+                      Math.round(m.d * down), Math.round(m.a * left), Math.round(m.a * right));
+              ctx.restore();
+            }
+            break;
+          }
+          if (run.n) drawRun(run, this.painted);
+          if (fill >= 1 && !carries) {
+            // Turned: filtered as it lies (a swing seldom passes the same angle
+            // twice), its shown part only.
+            const ux = m.a * w * (flipX ? -1 : 1), uy = m.b * w * (flipX ? -1 : 1);
+            const vx = m.c * h * (flipY ? -1 : 1), vy = m.d * h * (flipY ? -1 : 1);
+            const cx = x + (flipX ? w : 0), cy = y + (flipY ? h : 0);
+            const l = turned;
+            l.img = img; l.a = a;
+            l.ux = ux; l.uy = uy; l.vx = vx; l.vy = vy;
+            l.ox = m.a * cx + m.c * cy + m.e; l.oy = m.b * cx + m.d * cy + m.f;
+            ctx.save();
+            layerOnto(ctx, l, 0, 0, 0, 0);
+            ctx.restore();
+            break;
+          }
           ctx.globalAlpha = a;
           ctx.save();
           if (flipX || flipY) {
@@ -324,6 +495,7 @@ window.Tapforge = {
           return true;
       }
     }
+    if (run.n) drawRun(run, this.painted);
     if (clipped) ctx.restore();
     return complete;
   },
