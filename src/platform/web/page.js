@@ -238,6 +238,58 @@ function rgba(r, g, b, a) {
       Math.round(b * 255) + "," + a.toFixed(3) + ")";
 }
 
+function clipToLogical() {
+  ctx.save();
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.beginPath();
+  ctx.rect(view.x, view.y, LOGICAL_W * view.s, LOGICAL_H * view.s);
+  ctx.clip();
+}
+
+// Where to start a frame's commands: at the item of the last opaque upright
+// rectangle that covers every damage box (a panel over the workshop), as
+// nothing under it shows; and whether the commands there are clipped.
+const SIZES = [8, 14, 11, 15, 13, 13, 2];  // the numbers of each command
+function hidden(ops, first, boxes) {
+  const start = { at: first, clipped: false };
+  if (!boxes) return start;
+  let frameAt = first, ox = 0, oy = 0, upright = false, clipped = false, clippedAtFrame = false;
+  for (let i = first; i < ops.length; i += SIZES[ops[i]]) {
+    const op = ops[i];
+    if (op === 0) {
+      frameAt = i;
+      ox = ops[i + 1] + ops[i + 3];
+      oy = ops[i + 2] + ops[i + 4];
+      upright = ops[i + 5] === 0;
+      clippedAtFrame = clipped;
+    } else if (op === 6) {
+      clipped = ops[i + 1] > 0;
+    } else if (op === 1 && upright && ops[i + 9] >= 1 && ops[i + 13] >= 1) {
+      // Within its rounded corners, and within the logical canvas if clipped to it.
+      const r = ops[i + 5];
+      let x0 = view.x + view.s * (ox + ops[i + 1] + r), y0 = view.y + view.s * (oy + ops[i + 2] + r);
+      let x1 = view.x + view.s * (ox + ops[i + 1] + ops[i + 3] - r);
+      let y1 = view.y + view.s * (oy + ops[i + 2] + ops[i + 4] - r);
+      if (clipped) {
+        x0 = Math.max(x0, view.x); y0 = Math.max(y0, view.y);
+        x1 = Math.min(x1, view.x + LOGICAL_W * view.s); y1 = Math.min(y1, view.y + LOGICAL_H * view.s);
+      }
+      let covers = true;
+      for (let k = 0; k < boxes && covers; ++k) {
+        const b = 2 + 4 * k;
+        covers = x0 <= ops[b] && y0 <= ops[b + 1] && x1 >= ops[b + 2] && y1 >= ops[b + 3];
+      }
+      if (covers) {
+        start.at = frameAt;
+        start.clipped = clippedAtFrame;
+      }
+    } else if (!(op >= 0 && op < SIZES.length)) {
+      break;
+    }
+  }
+  return start;
+}
+
 function roundedPath(x, y, w, h, radius) {
   const r = Math.max(0, Math.min(radius, w / 2, h / 2));
   ctx.beginPath();
@@ -326,9 +378,9 @@ window.Tapforge = {
     // How much of the canvas the frames paint, and with how many commands.
     this.paintedShare = (this.paintedShare || 0) + area / (canvas.width * canvas.height);
     this.commands = (this.commands || 0) + ops.length;
-    const first = ops[0] === 7 ? 2 + 4 * boxes : 0;
+    const start = hidden(ops, ops[0] === 7 ? 2 + 4 * boxes : 0, boxes);
     try {
-      complete = this.paint(ops, names, first);
+      complete = this.paint(ops, names, start.at, start.clipped);
     } finally {
       ctx.restore();
     }
@@ -336,9 +388,10 @@ window.Tapforge = {
     this.drawMs = (this.drawMs || 0) + performance.now() - t0;
     return complete;
   },
-  paint(ops, names, first) {
+  paint(ops, names, first, clippedFirst = false) {
     let complete = true;
-    let flipX = false, flipY = false, clipped = false;
+    let flipX = false, flipY = false, clipped = clippedFirst;
+    if (clipped) clipToLogical();
     const run = this.run || (this.run = { layers: [], n: 0, x0: 0, y0: 0, x1: 0, y1: 0 });
     run.n = 0;
     for (let i = first; i < ops.length;) {
@@ -357,6 +410,8 @@ window.Tapforge = {
         }
         case 1: {  // rounded rectangle, top to bottom gradient
           const [x, y, w, h, radius, r1, g1, b1, a1, r2, g2, b2, a2] = ops.subarray(i + 1, i + 14);
+          i += 14;
+          if (a1 <= 0 && a2 <= 0) break;  // an invisible face
           let fill = rgba(r1, g1, b1, a1);
           if (r1 !== r2 || g1 !== g2 || b1 !== b2 || a1 !== a2) {
             fill = ctx.createLinearGradient(0, y, 0, y + h);
@@ -366,16 +421,16 @@ window.Tapforge = {
           ctx.fillStyle = fill;
           roundedPath(x, y, w, h, radius);
           ctx.fill();
-          i += 14;
           break;
         }
         case 2: {  // rim along the inside of a rounded rectangle
           const [x, y, w, h, radius, t, r, g, b, a] = ops.subarray(i + 1, i + 11);
+          i += 11;
+          if (a <= 0) break;
           ctx.strokeStyle = rgba(r, g, b, a);
           ctx.lineWidth = t;
           roundedPath(x + t / 2, y + t / 2, w - t, h - t, Math.max(0, radius - t / 2));
           ctx.stroke();
-          i += 11;
           break;
         }
         case 3: {  // sprite (the left `fill` of it), colour-multiplied, carried on past its edges
@@ -481,12 +536,7 @@ window.Tapforge = {
           if (clipped) ctx.restore();
           clipped = ops[i + 1] > 0;
           i += 2;
-          if (!clipped) break;
-          ctx.save();
-          ctx.setTransform(1, 0, 0, 1, 0, 0);
-          ctx.beginPath();
-          ctx.rect(view.x, view.y, LOGICAL_W * view.s, LOGICAL_H * view.s);
-          ctx.clip();
+          if (clipped) clipToLogical();
           break;
         }
         default:
