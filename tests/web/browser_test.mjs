@@ -110,11 +110,13 @@ async function figures(what, during) {
   const s1 = await page.evaluate(() => Tapforge.stats());
   const f = await page.evaluate((t) => Tapforge.frameFigures(t), since);
   await perf.send("Emulation.setCPUThrottlingRate", { rate: 1 });
-  const tasks = (m1.TaskDuration - m0.TaskDuration) * 1000 / Math.max(1, s1.frames - s0.frames);
+  // A frame is an animation frame: at rest the game runs on some of them only.
+  const tasks = (m1.TaskDuration - m0.TaskDuration) * 1000 / Math.max(1, f.frames);
   console.log(`${what} (CPU 4x slower): ${f.fps.toFixed(1)} fps (goal 55), frame's own work ` +
               `mean ${f.mean.toFixed(2)} ms, p95 ${f.p95.toFixed(2)} ms (goal 8; idle 0.5), ` +
               `all main-thread tasks ${tasks.toFixed(2)} ms a frame; ` +
-              `${s1.painted - s0.painted} of ${s1.frames - s0.frames} frames painted, on ` +
+              `the game run on ${s1.frames - s0.frames} of ${f.frames} frames, ` +
+              `${s1.painted - s0.painted} painted, on ` +
               `${(100 * (s1.paintedShare - s0.paintedShare) / Math.max(1, s1.painted - s0.painted))
                   .toFixed(1)} % of the canvas each, ` +
               `${((s1.commands - s0.commands) / Math.max(1, s1.painted - s0.painted)).toFixed(0)} ` +
@@ -352,13 +354,14 @@ try {
   const cdp = await context.newCDPSession(page);
   await cdp.send("Performance.enable");
   const m0 = Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
-  const f0 = await page.evaluate(() => Tapforge.stats().frames);
+  const since = await page.evaluate(() => performance.now());
   await page.waitForTimeout(2000);
   const m1 = Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
-  const f1 = await page.evaluate(() => Tapforge.stats().frames);
+  // Animation frames, on some of which the game runs.
+  const f0 = 0, f1 = (await page.evaluate((t) => Tapforge.frameFigures(t), since)).frames;
   const scriptMs = (m1.ScriptDuration - m0.ScriptDuration) * 1000;
   const taskMs = (m1.TaskDuration - m0.TaskDuration) * 1000;
-  console.log(`the first auto-clicker running: ${idle.frames} frames in ${idle.ms.toFixed(0)} ms, ` +
+  console.log(`the first auto-clicker running: the game run ${idle.frames} times in ${idle.ms.toFixed(0)} ms, ` +
               `${idle.drawn} drawn, ${idle.writes} storage writes`);
   console.log(`CPU per frame with the money moving: script ${(scriptMs / (f1 - f0)).toFixed(3)} ms, ` +
               `all main-thread tasks ${(taskMs / (f1 - f0)).toFixed(3)} ms (${f1 - f0} frames)`);

@@ -51,11 +51,17 @@ int WebAudio::StartLoop(const engine::AudioSource& source) {
 }
 
 void WebAudio::StopLoop(int loop) {
+  volumes_.erase(loop);
   tf_audio_stop(loop);
 }
 
 void WebAudio::KeepLoop(int loop, const engine::AudioSource& source) {
-  tf_audio_volume(loop, Volume(source));
+  // Every frame, for every loop: the page is called only when it changed.
+  const float volume = Volume(source);
+  auto [it, fresh] = volumes_.try_emplace(loop, volume);
+  if (!fresh && it->second == volume) return;
+  it->second = volume;
+  tf_audio_volume(loop, volume);
 }
 
 void WebAudio::PlayOnce(const engine::AudioSource& source) {

@@ -29,6 +29,7 @@ class WebAudio : private AudioBackend {
 
   AudioSources sources_;
   std::set<std::string> clips_;
+  std::map<int, float> volumes_;  // each loop's, as last given to the page
 };
 
 }  // namespace platform

@@ -56,7 +56,8 @@ function fit() {
   view.x = view.cssX * px;
   view.y = view.cssY * px;
   // The game fills the screen around the logical canvas; a resized canvas
-  // keeps nothing, so the next frame is painted whole.
+  // keeps nothing, so the next frame is painted whole (and at once).
+  rest.quiet = 0;
   if (window.Module && Module._tf_view) {
     Module._tf_view(view.s, view.x, view.y, canvas.width, canvas.height);
   }
@@ -92,20 +93,29 @@ function raster(path, img, r, g, b, w, h) {
     return c;
   }
   if (rasters.size >= 400) rasters.delete(rasters.keys().next().value);
-  c = document.createElement("canvas");
-  c.width = w; c.height = h;
-  const t = c.getContext("2d");
-  t.drawImage(img, 0, 0, w, h);
-  c.trim = trimOf(path, t, w, h);
-  if (tinted) {
-    t.globalCompositeOperation = "multiply";
-    t.fillStyle = rgba(r, g, b, 1);
-    t.fillRect(0, 0, w, h);
-    t.globalCompositeOperation = "destination-in";
+  let trim = null;
+  c = bitmap(w, h, (t) => {
     t.drawImage(img, 0, 0, w, h);
-  }
+    trim = trimOf(path, t, w, h);
+    if (tinted) {
+      t.globalCompositeOperation = "multiply";
+      t.fillStyle = rgba(r, g, b, 1);
+      t.fillRect(0, 0, w, h);
+      t.globalCompositeOperation = "destination-in";
+      t.drawImage(img, 0, 0, w, h);
+    }
+  });
+  c.trim = trim;
   c.key = key;
   rasters.set(key, c);
+  return c;
+}
+
+// A canvas of w by h that `paint` draws on.
+function bitmap(w, h, paint) {
+  const c = document.createElement("canvas");
+  c.width = w; c.height = h;
+  paint(c.getContext("2d"));
   return c;
 }
 
@@ -167,10 +177,9 @@ function stacked(key, layers, box, frame) {
     stackPixels -= old.width * old.height;
     stacks.delete(k);
   }
-  c = document.createElement("canvas");
-  c.width = bw; c.height = bh;
-  const t = c.getContext("2d");
-  for (const l of layers) layerOnto(t, l, -bx, -by, w, h);
+  c = bitmap(bw, bh, (t) => {
+    for (const l of layers) layerOnto(t, l, -bx, -by, w, h);
+  });
   stacks.set(key, c);
   stackPixels += bw * bh;
   return c;
@@ -318,6 +327,14 @@ function carryOn(img, sw, sh, x, y, w, h, up, down, left, right) {
   for (let k = 1; (k - 1) * w < right; ++k) mirrored(k);
 }
 
+// Setting the context's font parses it and may restyle the page: only when it changes.
+let fontSet = "";
+function setFont(font) {
+  if (font === fontSet) return;
+  ctx.font = font;
+  fontSet = font;
+}
+
 function fontOf(name, px) {
   return (name.endsWith("-Bold") ? "bold " : "") + px + "px DejaVuSans";
 }
@@ -347,6 +364,7 @@ function audioBuffer(name) {
 window.Tapforge = {
   startedAt: performance.now(),
   firstFrameMs: -1,
+  painted: 0,
 
   // One frame's commands (see WebRenderer.cpp), painted over what the canvas
   // keeps; false while a picture is still loading.
@@ -358,6 +376,8 @@ window.Tapforge = {
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = "source-over";
     ctx.fillStyle = "rgb(24,16,12)";
+    ctx.textBaseline = "top";
+    ctx.lineJoin = "round";
     // The boxes to paint again, or the whole canvas.
     const boxes = ops[0] === 7 ? ops[1] : 0;
     ctx.save();
@@ -366,7 +386,7 @@ window.Tapforge = {
       area = 0;
       ctx.beginPath();
       for (let k = 0; k < boxes; ++k) {
-        const [x0, y0, x1, y1] = ops.subarray(2 + 4 * k, 6 + 4 * k);
+        const x0 = ops[2 + 4 * k], y0 = ops[3 + 4 * k], x1 = ops[4 + 4 * k], y1 = ops[5 + 4 * k];
         ctx.rect(x0, y0, x1 - x0, y1 - y0);
         ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
         area += (x1 - x0) * (y1 - y0);
@@ -383,6 +403,7 @@ window.Tapforge = {
       complete = this.paint(ops, names, start.at, start.clipped);
     } finally {
       ctx.restore();
+      fontSet = "";  // the font set within is undone
     }
     this.painted = (this.painted || 0) + 1;
     this.drawMs = (this.drawMs || 0) + performance.now() - t0;
@@ -391,6 +412,8 @@ window.Tapforge = {
   paint(ops, names, first, clippedFirst = false) {
     let complete = true;
     let flipX = false, flipY = false, clipped = clippedFirst;
+    // The frame's transform, kept here rather than asked of the context.
+    const m = this.matrix || (this.matrix = { a: 1, b: 0, c: 0, d: 1, e: 0, f: 0 });
     if (clipped) clipToLogical();
     const run = this.run || (this.run = { layers: [], n: 0, x0: 0, y0: 0, x1: 0, y1: 0 });
     run.n = 0;
@@ -399,17 +422,23 @@ window.Tapforge = {
       if (run.n && ops[i] !== 0 && ops[i] !== 3) drawRun(run, this.painted);
       switch (ops[i]) {
         case 0: {  // frame: pivot, offset of the top-left from it, rotation, flips
-          const [x, y, dx, dy, rot] = ops.subarray(i + 1, i + 6);
-          ctx.setTransform(view.s, 0, 0, view.s, view.x, view.y);
-          ctx.translate(x, y);
-          if (rot) ctx.rotate(rot * Math.PI / 180);
-          ctx.translate(dx, dy);
+          const x = ops[i + 1], y = ops[i + 2], dx = ops[i + 3], dy = ops[i + 4],
+              rot = ops[i + 5];
+          // The view's scale, then to the pivot, turned, then to the top-left.
+          const c = rot ? Math.cos(rot * Math.PI / 180) : 1, sn = rot ? Math.sin(rot * Math.PI / 180) : 0;
+          m.a = view.s * c; m.b = view.s * sn; m.c = -view.s * sn; m.d = view.s * c;
+          m.e = view.x + view.s * x + m.a * dx + m.c * dy;
+          m.f = view.y + view.s * y + m.b * dx + m.d * dy;
+          ctx.setTransform(m.a, m.b, m.c, m.d, m.e, m.f);
           flipX = ops[i + 6] > 0; flipY = ops[i + 7] > 0;
           i += 8;
           break;
         }
         case 1: {  // rounded rectangle, top to bottom gradient
-          const [x, y, w, h, radius, r1, g1, b1, a1, r2, g2, b2, a2] = ops.subarray(i + 1, i + 14);
+          const x = ops[i + 1], y = ops[i + 2], w = ops[i + 3], h = ops[i + 4],
+              radius = ops[i + 5], r1 = ops[i + 6], g1 = ops[i + 7], b1 = ops[i + 8],
+              a1 = ops[i + 9], r2 = ops[i + 10], g2 = ops[i + 11], b2 = ops[i + 12],
+              a2 = ops[i + 13];
           i += 14;
           if (a1 <= 0 && a2 <= 0) break;  // an invisible face
           let fill = rgba(r1, g1, b1, a1);
@@ -424,7 +453,9 @@ window.Tapforge = {
           break;
         }
         case 2: {  // rim along the inside of a rounded rectangle
-          const [x, y, w, h, radius, t, r, g, b, a] = ops.subarray(i + 1, i + 11);
+          const x = ops[i + 1], y = ops[i + 2], w = ops[i + 3], h = ops[i + 4],
+              radius = ops[i + 5], t = ops[i + 6], r = ops[i + 7], g = ops[i + 8],
+              b = ops[i + 9], a = ops[i + 10];
           i += 11;
           if (a <= 0) break;
           ctx.strokeStyle = rgba(r, g, b, a);
@@ -435,12 +466,14 @@ window.Tapforge = {
         }
         case 3: {  // sprite (the left `fill` of it), colour-multiplied, carried on past its edges
           const path = names[ops[i + 1]];
-          const [fill, x, y, w, h, up, down, left, right, r, g, b, a] = ops.subarray(i + 2, i + 15);
+          const fill = ops[i + 2], x = ops[i + 3], y = ops[i + 4], w = ops[i + 5],
+              h = ops[i + 6], up = ops[i + 7], down = ops[i + 8], left = ops[i + 9],
+              right = ops[i + 10], r = ops[i + 11], g = ops[i + 12], b = ops[i + 13],
+              a = ops[i + 14];
           i += 15;
           const s = sprite(path);
           if (!s.ready) { if (!s.failed) complete = false; break; }
           // At the size it lands on the canvas, the whole picture (of which `fill` shows).
-          const m = ctx.getTransform();
           const side = (v) => Math.max(16, Math.min(2048, Math.ceil(v / 16) * 16));
           const px = side(Math.hypot(m.a, m.b) * w / fill);
           const py = side(Math.hypot(m.c, m.d) * h);
@@ -502,26 +535,27 @@ window.Tapforge = {
         }
         case 4: {  // one line of a label, its top-left at (x, y), outlined when rim > 0
           const font = names[ops[i + 1]], text = names[ops[i + 2]];
-          const [px, rim, x, y, sx, sy, r, g, b, a] = ops.subarray(i + 3, i + 13);
+          const px = ops[i + 3], rim = ops[i + 4], x = ops[i + 5], y = ops[i + 6],
+              sx = ops[i + 7], sy = ops[i + 8], r = ops[i + 9], g = ops[i + 10],
+              b = ops[i + 11], a = ops[i + 12];
           i += 13;
-          ctx.save();
-          ctx.translate(x, y);
-          ctx.scale(sx, sy);
-          ctx.font = fontOf(font, px);
-          ctx.textBaseline = "top";
+          ctx.setTransform(m.a * sx, m.b * sx, m.c * sy, m.d * sy, m.e + m.a * x + m.c * y,
+                           m.f + m.b * x + m.d * y);
+          setFont(fontOf(font, px));
           if (rim > 0) {
             ctx.strokeStyle = rgba(0.08, 0.05, 0.03, a * 0.9);
             ctx.lineWidth = rim * 2;
-            ctx.lineJoin = "round";
             ctx.strokeText(text, 0, px * 0.06);
           }
           ctx.fillStyle = rgba(r, g, b, a);
           ctx.fillText(text, 0, px * 0.06);
-          ctx.restore();
+          ctx.setTransform(m.a, m.b, m.c, m.d, m.e, m.f);
           break;
         }
         case 5: {  // a spark's streak, added to what is under it
-          const [x1, y1, x2, y2, x3, y3, x4, y4, r, g, b, a] = ops.subarray(i + 1, i + 13);
+          const x1 = ops[i + 1], y1 = ops[i + 2], x2 = ops[i + 3], y2 = ops[i + 4],
+              x3 = ops[i + 5], y3 = ops[i + 6], x4 = ops[i + 7], y4 = ops[i + 8],
+              r = ops[i + 9], g = ops[i + 10], b = ops[i + 11], a = ops[i + 12];
           i += 13;
           ctx.globalCompositeOperation = "lighter";
           ctx.fillStyle = rgba(r, g, b, a);
@@ -533,24 +567,24 @@ window.Tapforge = {
           break;
         }
         case 6: {  // what follows stays within the logical canvas (1) or not (0)
-          if (clipped) ctx.restore();
+          if (clipped) { ctx.restore(); fontSet = ""; }
           clipped = ops[i + 1] > 0;
           i += 2;
           if (clipped) clipToLogical();
           break;
         }
         default:
-          if (clipped) ctx.restore();
+          if (clipped) { ctx.restore(); fontSet = ""; }
           console.error("unknown drawing command " + ops[i]);
           return true;
       }
     }
     if (run.n) drawRun(run, this.painted);
-    if (clipped) ctx.restore();
+    if (clipped) { ctx.restore(); fontSet = ""; }
     return complete;
   },
   textWidth(font, px, text) {
-    ctx.font = fontOf(font, px);
+    setFont(fontOf(font, px));
     return Math.round(ctx.measureText(text).width);
   },
   spriteAspect(path) {
@@ -701,15 +735,34 @@ window.Tapforge = {
 };
 
 // The frame loop: the game's frame (its drawing included) on every animation
-// frame, timed, the last few hundred kept for the figures.
+// frame, timed, the last few hundred kept for the figures. At rest (half a
+// second with nothing painted, no finger down, no input) the game runs every
+// eighth frame only, its clock unchanged: whatever starts to move then is
+// drawn within 133 ms, and from there on every frame again (a touch, a key
+// or a resize wakes it at once).
 const timing = { at: new Float64Array(1024), work: new Float64Array(1024), n: 0 };
+const rest = { after: 30, every: 8, quiet: 0, skipped: 0, held: new Set() };
 function frame(now) {
   const t0 = performance.now();
-  Module._tf_frame(now);
+  const resting = rest.quiet >= rest.after && rest.held.size === 0;
+  if (!resting || ++rest.skipped >= rest.every) {
+    rest.skipped = 0;
+    const painted = Tapforge.painted;
+    Module._tf_frame(now);
+    rest.quiet = Tapforge.painted !== painted ? 0 : rest.quiet + 1;
+  }
   const k = timing.n++ % timing.at.length;
   timing.at[k] = t0;
   timing.work[k] = performance.now() - t0;
   requestAnimationFrame(frame);
+}
+function wake(e) {
+  rest.quiet = 0;
+  if (e.type === "pointerdown") rest.held.add(e.pointerId);
+  if (e.type === "pointerup" || e.type === "pointercancel") rest.held.delete(e.pointerId);
+}
+for (const kind of ["pointerdown", "pointerup", "pointercancel", "pointermove", "keydown", "input"]) {
+  window.addEventListener(kind, wake, { capture: true, passive: true });
 }
 
 function stringToUTF8OnStack(s) {
