@@ -34,7 +34,8 @@ float Volume(const engine::AudioSource& s) {
 
 }  // namespace
 
-WebAudio::WebAudio() {
+void WebAudio::LoadClips() {
+  if (!clips_.empty()) return;
   for (const std::string& name : SynthClipNames()) {
     const std::vector<float> samples = SynthesizeClip(name);
     tf_audio_clip(name.c_str(), samples.data(), static_cast<int>(samples.size()), kSynthRate);

@@ -594,6 +594,10 @@ window.Tapforge = {
   firstFrame() {
     this.firstFrameMs = performance.now();
     performance.mark("tapforge-first-frame");
+    // The sound's clips are synthesised when the page is next idle (or at the
+    // first touch): no sound plays before a touch anyway.
+    if (window.requestIdleCallback) requestIdleCallback(loadSound, { timeout: 1000 });
+    else setTimeout(loadSound, 200);
   },
 
   // Records "kind\x1fkey\x1fvalue" joined by \x1e, kinds i (integer) and s (text).
@@ -756,8 +760,15 @@ function frame(now) {
   timing.work[k] = performance.now() - t0;
   requestAnimationFrame(frame);
 }
+let soundLoaded = false;
+function loadSound() {
+  if (soundLoaded || !window.Module || !Module._tf_audio_load || Tapforge.firstFrameMs < 0) return;
+  soundLoaded = true;
+  Module._tf_audio_load();
+}
 function wake(e) {
   rest.quiet = 0;
+  if (e.type === "pointerdown" || e.type === "keydown") loadSound();
   if (e.type === "pointerdown") rest.held.add(e.pointerId);
   if (e.type === "pointerup" || e.type === "pointercancel") rest.held.delete(e.pointerId);
 }
