@@ -237,8 +237,11 @@ try {
   // Phone manners: sound from the first touch, resting while hidden; a buzz
   // on a strike unless the effects are muted; the save on a freeze; nothing
   // of a document's touch habits on the game.
-  check(await page.evaluate(() => Tapforge.audioState()) === "running",
-        "sound has started with the first touch");
+  // The clips are made after the first frame: they are there, and the music plays.
+  const sound = await page.evaluate(() => ({ state: Tapforge.audioState(),
+                                             clips: audio.clips.size, loops: audio.loops.size }));
+  check(sound.state === "running" && sound.clips > 0 && sound.loops > 0,
+        `sound has started with the first touch (${sound.clips} clips, ${sound.loops} playing)`);
   await page.evaluate(() => {
     window.buzzes = 0;
     navigator.vibrate = () => { ++window.buzzes; return true; };
@@ -346,11 +349,19 @@ try {
   const idle = await page.evaluate(async () => {
     const s0 = Tapforge.stats();
     const t0 = performance.now();
+    const money0 = Number(Tapforge.label("ButtonClicker.MachineScore"));
     await new Promise((r) => setTimeout(r, 2000));
     const s1 = Tapforge.stats();
     return { frames: s1.frames - s0.frames, drawn: s1.drawn - s0.drawn,
-             writes: s1.writes - s0.writes, ms: performance.now() - t0 };
+             writes: s1.writes - s0.writes, ms: performance.now() - t0,
+             shown: Tapforge.frameFigures(t0).frames, money0,
+             money1: Number(Tapforge.label("ButtonClicker.MachineScore")) };
   });
+  // Between the clicker's coins the game rests, running on some frames only,
+  // and its clock goes on: the coins still come.
+  check(idle.frames < idle.shown * 0.75 && idle.money1 > idle.money0,
+        `with only the money moving the game rests (run ${idle.frames} times in ` +
+        `${idle.shown} frames) and the clicker still pays (${idle.money0} -> ${idle.money1} in 2 s)`);
   const cdp = await context.newCDPSession(page);
   await cdp.send("Performance.enable");
   const m0 = Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
