@@ -3,7 +3,7 @@
 // Usage: node browser_test.mjs BUILD_WEB_DIR SCREENSHOT.png
 import { chromium } from "playwright-core";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, existsSync, statSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, existsSync, statSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { dirname, extname, join, normalize } from "node:path";
@@ -103,16 +103,20 @@ async function figures(what, during) {
   const since = await page.evaluate(() => performance.now());
   const s0 = await page.evaluate(() => Tapforge.stats());
   const m0 = await metrics();
+  const tracing = process.env.TAPFORGE_TRACE && await startTrace();
   await during();
+  if (tracing) await tracing(`${process.env.TAPFORGE_TRACE}_${what.replace(/\W+/g, "_")}.json`);
   const m1 = await metrics();
   const s1 = await page.evaluate(() => Tapforge.stats());
   const f = await page.evaluate((t) => Tapforge.frameFigures(t), since);
   await perf.send("Emulation.setCPUThrottlingRate", { rate: 1 });
-  const tasks = (m1.TaskDuration - m0.TaskDuration) * 1000 / Math.max(1, s1.frames - s0.frames);
+  // A frame is an animation frame: at rest the game runs on some of them only.
+  const tasks = (m1.TaskDuration - m0.TaskDuration) * 1000 / Math.max(1, f.frames);
   console.log(`${what} (CPU 4x slower): ${f.fps.toFixed(1)} fps (goal 55), frame's own work ` +
               `mean ${f.mean.toFixed(2)} ms, p95 ${f.p95.toFixed(2)} ms (goal 8; idle 0.5), ` +
               `all main-thread tasks ${tasks.toFixed(2)} ms a frame; ` +
-              `${s1.painted - s0.painted} of ${s1.frames - s0.frames} frames painted, on ` +
+              `the game run on ${s1.frames - s0.frames} of ${f.frames} frames, ` +
+              `${s1.painted - s0.painted} painted, on ` +
               `${(100 * (s1.paintedShare - s0.paintedShare) / Math.max(1, s1.painted - s0.painted))
                   .toFixed(1)} % of the canvas each, ` +
               `${((s1.commands - s0.commands) / Math.max(1, s1.painted - s0.painted)).toFixed(0)} ` +
@@ -120,6 +124,28 @@ async function figures(what, during) {
               `${((s1.drawMs - s0.drawMs) / Math.max(1, s1.painted - s0.painted)).toFixed(2)} ms of it`);
   return f;
 }
+// TAPFORGE_TRACE=PREFIX writes a DevTools trace of each figure's frames to
+// PREFIX_<what>.json, to see where a frame's time goes.
+async function startTrace() {
+  const session = await context.newCDPSession(page);
+  const chunks = [];
+  session.on("Tracing.dataCollected", (e) => chunks.push(...e.value));
+  await session.send("Tracing.start", {
+    transferMode: "ReportEvents",
+    traceConfig: { includedCategories: ["devtools.timeline", "disabled-by-default-devtools.timeline",
+        "disabled-by-default-devtools.timeline.frame", "toplevel", "blink", "cc", "gpu", "viz",
+        "v8.execute", "disabled-by-default-v8.cpu_profiler", "benchmark", "rail"] },
+  });
+  return async (file) => {
+    const done = new Promise((ok) => session.once("Tracing.tracingComplete", ok));
+    await session.send("Tracing.end");
+    await done;
+    writeFileSync(file, JSON.stringify({ traceEvents: chunks }));
+    await session.detach();
+    console.log("trace: " + file);
+  };
+}
+
 // Taps on `name` at a steady rate, as the page's own pointer events (the
 // DevTools protocol's touches each wait for a round trip through the throttled
 // renderer, which would hold the frames back on its own).
@@ -220,8 +246,11 @@ try {
   // Phone manners: sound from the first touch, resting while hidden; a buzz
   // on a strike unless the effects are muted; the save on a freeze; nothing
   // of a document's touch habits on the game.
-  check(await page.evaluate(() => Tapforge.audioState()) === "running",
-        "sound has started with the first touch");
+  // The clips are made after the first frame: they are there, and the music plays.
+  const sound = await page.evaluate(() => ({ state: Tapforge.audioState(),
+                                             clips: audio.clips.size, loops: audio.loops.size }));
+  check(sound.state === "running" && sound.clips > 0 && sound.loops > 0,
+        `sound has started with the first touch (${sound.clips} clips, ${sound.loops} playing)`);
   await page.evaluate(() => {
     window.buzzes = 0;
     navigator.vibrate = () => { ++window.buzzes; return true; };
@@ -329,21 +358,30 @@ try {
   const idle = await page.evaluate(async () => {
     const s0 = Tapforge.stats();
     const t0 = performance.now();
+    const money0 = Number(Tapforge.label("ButtonClicker.MachineScore"));
     await new Promise((r) => setTimeout(r, 2000));
     const s1 = Tapforge.stats();
     return { frames: s1.frames - s0.frames, drawn: s1.drawn - s0.drawn,
-             writes: s1.writes - s0.writes, ms: performance.now() - t0 };
+             writes: s1.writes - s0.writes, ms: performance.now() - t0,
+             shown: Tapforge.frameFigures(t0).frames, money0,
+             money1: Number(Tapforge.label("ButtonClicker.MachineScore")) };
   });
+  // Between the clicker's coins the game rests, running on some frames only,
+  // and its clock goes on: the coins still come.
+  check(idle.frames < idle.shown * 0.75 && idle.money1 > idle.money0,
+        `with only the money moving the game rests (run ${idle.frames} times in ` +
+        `${idle.shown} frames) and the clicker still pays (${idle.money0} -> ${idle.money1} in 2 s)`);
   const cdp = await context.newCDPSession(page);
   await cdp.send("Performance.enable");
   const m0 = Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
-  const f0 = await page.evaluate(() => Tapforge.stats().frames);
+  const since = await page.evaluate(() => performance.now());
   await page.waitForTimeout(2000);
   const m1 = Object.fromEntries((await cdp.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
-  const f1 = await page.evaluate(() => Tapforge.stats().frames);
+  // Animation frames, on some of which the game runs.
+  const f0 = 0, f1 = (await page.evaluate((t) => Tapforge.frameFigures(t), since)).frames;
   const scriptMs = (m1.ScriptDuration - m0.ScriptDuration) * 1000;
   const taskMs = (m1.TaskDuration - m0.TaskDuration) * 1000;
-  console.log(`the first auto-clicker running: ${idle.frames} frames in ${idle.ms.toFixed(0)} ms, ` +
+  console.log(`the first auto-clicker running: the game run ${idle.frames} times in ${idle.ms.toFixed(0)} ms, ` +
               `${idle.drawn} drawn, ${idle.writes} storage writes`);
   console.log(`CPU per frame with the money moving: script ${(scriptMs / (f1 - f0)).toFixed(3)} ms, ` +
               `all main-thread tasks ${(taskMs / (f1 - f0)).toFixed(3)} ms (${f1 - f0} frames)`);

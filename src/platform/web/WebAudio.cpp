@@ -34,7 +34,8 @@ float Volume(const engine::AudioSource& s) {
 
 }  // namespace
 
-WebAudio::WebAudio() {
+void WebAudio::LoadClips() {
+  if (!clips_.empty()) return;
   for (const std::string& name : SynthClipNames()) {
     const std::vector<float> samples = SynthesizeClip(name);
     tf_audio_clip(name.c_str(), samples.data(), static_cast<int>(samples.size()), kSynthRate);
@@ -51,11 +52,17 @@ int WebAudio::StartLoop(const engine::AudioSource& source) {
 }
 
 void WebAudio::StopLoop(int loop) {
+  volumes_.erase(loop);
   tf_audio_stop(loop);
 }
 
 void WebAudio::KeepLoop(int loop, const engine::AudioSource& source) {
-  tf_audio_volume(loop, Volume(source));
+  // Every frame, for every loop: the page is called only when it changed.
+  const float volume = Volume(source);
+  auto [it, fresh] = volumes_.try_emplace(loop, volume);
+  if (!fresh && it->second == volume) return;
+  it->second = volume;
+  tf_audio_volume(loop, volume);
 }
 
 void WebAudio::PlayOnce(const engine::AudioSource& source) {

@@ -16,9 +16,11 @@ namespace platform {
 // request. The page resumes the context on the first touch, as browsers ask.
 class WebAudio : private AudioBackend {
  public:
-  WebAudio();
   // Once per frame, after the scene's frame.
   void Sync(const engine::Scene& scene);
+  // Synthesises the clips and hands them to the page (a tenth of a second or
+  // more, so not before the first frame); sources play once they are there.
+  void LoadClips();
 
  private:
   // Loops are known by the page's handle.
@@ -29,6 +31,7 @@ class WebAudio : private AudioBackend {
 
   AudioSources sources_;
   std::set<std::string> clips_;
+  std::map<int, float> volumes_;  // each loop's, as last given to the page
 };
 
 }  // namespace platform

@@ -97,6 +97,8 @@ class WebGame {
   // The last frame painted whole over the canvas (which kept it frame by frame).
   void PaintWhole() { renderer_.DrawWhole(game_.items(), game_.Look()); }
 
+  void LoadAudio() { audio_.LoadClips(); }
+
   int frames() const { return frames_; }
   int drawn() const { return drawn_; }
 
@@ -148,6 +150,10 @@ EMSCRIPTEN_KEEPALIVE void tf_frame(double nowMs) {
 }
 EMSCRIPTEN_KEEPALIVE void tf_paint_whole() {
   theGame->PaintWhole();
+}
+// The page asks for the sound once the first frame is up.
+EMSCRIPTEN_KEEPALIVE void tf_audio_load() {
+  theGame->LoadAudio();
 }
 EMSCRIPTEN_KEEPALIVE void tf_view(float scale, float x, float y, int width, int height) {
   platform::theView = {scale, x, y, width, height};

@@ -56,7 +56,8 @@ function fit() {
   view.x = view.cssX * px;
   view.y = view.cssY * px;
   // The game fills the screen around the logical canvas; a resized canvas
-  // keeps nothing, so the next frame is painted whole.
+  // keeps nothing, so the next frame is painted whole (and at once).
+  rest.quiet = 0;
   if (window.Module && Module._tf_view) {
     Module._tf_view(view.s, view.x, view.y, canvas.width, canvas.height);
   }
@@ -92,24 +93,210 @@ function raster(path, img, r, g, b, w, h) {
     return c;
   }
   if (rasters.size >= 400) rasters.delete(rasters.keys().next().value);
-  c = document.createElement("canvas");
-  c.width = w; c.height = h;
-  const t = c.getContext("2d");
-  t.drawImage(img, 0, 0, w, h);
-  if (tinted) {
-    t.globalCompositeOperation = "multiply";
-    t.fillStyle = rgba(r, g, b, 1);
-    t.fillRect(0, 0, w, h);
-    t.globalCompositeOperation = "destination-in";
+  let trim = null;
+  c = bitmap(w, h, (t) => {
     t.drawImage(img, 0, 0, w, h);
-  }
+    trim = trimOf(path, t, w, h);
+    if (tinted) {
+      t.globalCompositeOperation = "multiply";
+      t.fillStyle = rgba(r, g, b, 1);
+      t.fillRect(0, 0, w, h);
+      t.globalCompositeOperation = "destination-in";
+      t.drawImage(img, 0, 0, w, h);
+    }
+  });
+  c.trim = trim;
+  c.key = key;
   rasters.set(key, c);
   return c;
+}
+
+// A canvas of w by h that `paint` draws on.
+function bitmap(w, h, paint) {
+  const c = document.createElement("canvas");
+  c.width = w; c.height = h;
+  paint(c.getContext("2d"));
+  return c;
+}
+
+// The part of a picture that shows (x, y, w, h in a bitmap of it): the rest
+// is never drawn, as most of a figure's layers are empty. Found once a picture,
+// as shares of it, with a margin for the filtering.
+const trims = new Map();  // path -> [x0, y0, x1, y1] shares of the picture
+function trimOf(path, t, w, h) {
+  let share = trims.get(path);
+  if (!share) {
+    const d = t.getImageData(0, 0, w, h).data;
+    let x0 = w, y0 = h, x1 = 0, y1 = 0;
+    for (let y = 0, i = 3; y < h; ++y) {
+      for (let x = 0; x < w; ++x, i += 4) {
+        if (d[i] === 0) continue;
+        if (x < x0) x0 = x;
+        if (x >= x1) x1 = x + 1;
+        if (y < y0) y0 = y;
+        y1 = y + 1;
+      }
+    }
+    share = x1 > x0 ? [x0 / w, y0 / h, x1 / w, y1 / h] : [0, 0, 0, 0];
+    trims.set(path, share);
+  }
+  if (share[2] <= share[0]) return [0, 0, 0, 0];
+  const x0 = Math.max(0, Math.floor(share[0] * w) - 2), y0 = Math.max(0, Math.floor(share[1] * h) - 2);
+  const x1 = Math.min(w, Math.ceil(share[2] * w) + 2), y1 = Math.min(h, Math.ceil(share[3] * h) + 2);
+  return [x0, y0, x1 - x0, y1 - y0];
+}
+
+// Upright whole pictures land on whole canvas pixels, so a part painted
+// again lands exactly where the rest of it was. Pictures stacked on the same
+// pixels (a figure in layers, an anvil on its stump) are kept as one bitmap
+// of exactly those pixels, flips and alpha baked in, drawn unscaled: the
+// rasteriser copies it once instead of filtering every layer (most of a
+// frame's raster time). Kept only for a stack asked for in two frames, so a
+// squash or a fade stays on the bitmaps above.
+const stacks = new Map();  // key -> canvas, the least recently used first
+const STACK_PIXELS = 16 << 20;  // 64 MB of them at most
+let stackPixels = 0;
+const asked = new Map();   // key -> the frame it was last asked for
+function stacked(key, layers, box, frame) {
+  let c = stacks.get(key);
+  if (c) {
+    stacks.delete(key);
+    stacks.set(key, c);
+    return c;
+  }
+  const before = asked.get(key);
+  if (before === undefined || before === frame) {
+    if (asked.size >= 4000) asked.clear();
+    asked.set(key, frame);
+    return null;
+  }
+  asked.delete(key);
+  const [bx, by, bw, bh, w, h] = box;
+  for (const [k, old] of stacks) {
+    if (stackPixels + bw * bh <= STACK_PIXELS) break;
+    stackPixels -= old.width * old.height;
+    stacks.delete(k);
+  }
+  c = bitmap(bw, bh, (t) => {
+    for (const l of layers) layerOnto(t, l, -bx, -by, w, h);
+  });
+  stacks.set(key, c);
+  stackPixels += bw * bh;
+  return c;
+}
+// One picture's shown part over (x0, y0, w, h), or turned as it says.
+function layerOnto(t, l, x0, y0, w, h) {
+  const [tx, ty, tw, th] = l.img.trim;
+  if (tw <= 0) return;
+  t.globalAlpha = l.a;
+  if (l.turned) {
+    // Turned: its own corner and sides (canvas pixels).
+    const sw = l.img.width, sh = l.img.height;
+    t.setTransform(l.ux / sw, l.uy / sw, l.vx / sh, l.vy / sh, l.ox, l.oy);
+    t.drawImage(l.img, tx, ty, tw, th, tx, ty, tw, th);
+    return;
+  }
+  const sx = w / l.img.width, sy = h / l.img.height;
+  t.setTransform(l.flipX ? -1 : 1, 0, 0, l.flipY ? -1 : 1, l.flipX ? x0 + w : x0,
+                 l.flipY ? y0 + h : y0);
+  t.drawImage(l.img, tx, ty, tw, th, tx * sx, ty * sy, tw * sx, th * sy);
+}
+const turned = { turned: true, img: null, a: 1, ux: 0, uy: 0, vx: 0, vy: 0, ox: 0, oy: 0 };
+// The run's layers on the canvas; the kept bitmap they were drawn from, if any.
+function drawRun(run, frame) {
+  const w = run.x1 - run.x0, h = run.y1 - run.y0;
+  let key = w + "x" + h;
+  // Where the layers show, within the run's box.
+  let bx0 = w, by0 = h, bx1 = 0, by1 = 0;
+  for (let k = 0; k < run.n; ++k) {
+    const l = run.layers[k];
+    key += ";" + l.img.key + (l.flipX ? "|fx" : "") + (l.flipY ? "|fy" : "") +
+        (l.a < 1 ? "|" + l.a.toFixed(3) : "");
+    const [tx, ty, tw, th] = l.img.trim;
+    if (tw <= 0) continue;
+    const sx = w / l.img.width, sy = h / l.img.height;
+    let lx0 = tx * sx, lx1 = (tx + tw) * sx, ly0 = ty * sy, ly1 = (ty + th) * sy;
+    if (l.flipX) [lx0, lx1] = [w - lx1, w - lx0];
+    if (l.flipY) [ly0, ly1] = [h - ly1, h - ly0];
+    bx0 = Math.min(bx0, Math.max(0, Math.floor(lx0)));
+    by0 = Math.min(by0, Math.max(0, Math.floor(ly0)));
+    bx1 = Math.max(bx1, Math.min(w, Math.ceil(lx1)));
+    by1 = Math.max(by1, Math.min(h, Math.ceil(ly1)));
+  }
+  const n = run.n;
+  run.n = 0;
+  if (bx1 <= bx0 || by1 <= by0) return null;
+  const layers = run.layers.slice(0, n);
+  const bw = bx1 - bx0, bh = by1 - by0;
+  const fit = bw <= 2048 && bh <= 2048 ?
+      stacked(key, layers, [bx0, by0, bw, bh, w, h], frame) : null;
+  ctx.save();
+  if (fit) {
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.drawImage(fit, run.x0 + bx0, run.y0 + by0);
+  } else {
+    for (const l of layers) layerOnto(ctx, l, run.x0, run.y0, w, h);
+  }
+  ctx.restore();
+  return fit;
 }
 
 function rgba(r, g, b, a) {
   return "rgba(" + Math.round(r * 255) + "," + Math.round(g * 255) + "," +
       Math.round(b * 255) + "," + a.toFixed(3) + ")";
+}
+
+function clipToLogical() {
+  ctx.save();
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.beginPath();
+  ctx.rect(view.x, view.y, LOGICAL_W * view.s, LOGICAL_H * view.s);
+  ctx.clip();
+}
+
+// Where to start a frame's commands: at the item of the last opaque upright
+// rectangle that covers every damage box (a panel over the workshop), as
+// nothing under it shows; and whether the commands there are clipped.
+const SIZES = [8, 14, 11, 15, 13, 13, 2];  // the numbers of each command
+function hidden(ops, first, boxes) {
+  const start = { at: first, clipped: false };
+  if (!boxes) return start;
+  let frameAt = first, ox = 0, oy = 0, upright = false, clipped = false, clippedAtFrame = false;
+  for (let i = first; i < ops.length; i += SIZES[ops[i]]) {
+    const op = ops[i];
+    if (op === 0) {
+      frameAt = i;
+      ox = ops[i + 1] + ops[i + 3];
+      oy = ops[i + 2] + ops[i + 4];
+      upright = ops[i + 5] === 0;
+      clippedAtFrame = clipped;
+    } else if (op === 6) {
+      clipped = ops[i + 1] > 0;
+    } else if (op === 1 && upright && ops[i + 9] >= 1 && ops[i + 13] >= 1) {
+      // Within its rounded corners, and within the logical canvas if clipped to it.
+      const r = ops[i + 5];
+      let x0 = view.x + view.s * (ox + ops[i + 1] + r), y0 = view.y + view.s * (oy + ops[i + 2] + r);
+      let x1 = view.x + view.s * (ox + ops[i + 1] + ops[i + 3] - r);
+      let y1 = view.y + view.s * (oy + ops[i + 2] + ops[i + 4] - r);
+      if (clipped) {
+        x0 = Math.max(x0, view.x); y0 = Math.max(y0, view.y);
+        x1 = Math.min(x1, view.x + LOGICAL_W * view.s); y1 = Math.min(y1, view.y + LOGICAL_H * view.s);
+      }
+      let covers = true;
+      for (let k = 0; k < boxes && covers; ++k) {
+        const b = 2 + 4 * k;
+        covers = x0 <= ops[b] && y0 <= ops[b + 1] && x1 >= ops[b + 2] && y1 >= ops[b + 3];
+      }
+      if (covers) {
+        start.at = frameAt;
+        start.clipped = clippedAtFrame;
+      }
+    } else if (!(op >= 0 && op < SIZES.length)) {
+      break;
+    }
+  }
+  return start;
 }
 
 function roundedPath(x, y, w, h, radius) {
@@ -138,6 +325,14 @@ function carryOn(img, sw, sh, x, y, w, h, up, down, left, right) {
   };
   for (let k = 1; (k - 1) * w < left; ++k) mirrored(-k);
   for (let k = 1; (k - 1) * w < right; ++k) mirrored(k);
+}
+
+// Setting the context's font parses it and may restyle the page: only when it changes.
+let fontSet = "";
+function setFont(font) {
+  if (font === fontSet) return;
+  ctx.font = font;
+  fontSet = font;
 }
 
 function fontOf(name, px) {
@@ -169,6 +364,7 @@ function audioBuffer(name) {
 window.Tapforge = {
   startedAt: performance.now(),
   firstFrameMs: -1,
+  painted: 0,
 
   // One frame's commands (see WebRenderer.cpp), painted over what the canvas
   // keeps; false while a picture is still loading.
@@ -180,6 +376,8 @@ window.Tapforge = {
     ctx.globalAlpha = 1;
     ctx.globalCompositeOperation = "source-over";
     ctx.fillStyle = "rgb(24,16,12)";
+    ctx.textBaseline = "top";
+    ctx.lineJoin = "round";
     // The boxes to paint again, or the whole canvas.
     const boxes = ops[0] === 7 ? ops[1] : 0;
     ctx.save();
@@ -188,7 +386,7 @@ window.Tapforge = {
       area = 0;
       ctx.beginPath();
       for (let k = 0; k < boxes; ++k) {
-        const [x0, y0, x1, y1] = ops.subarray(2 + 4 * k, 6 + 4 * k);
+        const x0 = ops[2 + 4 * k], y0 = ops[3 + 4 * k], x1 = ops[4 + 4 * k], y1 = ops[5 + 4 * k];
         ctx.rect(x0, y0, x1 - x0, y1 - y0);
         ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
         area += (x1 - x0) * (y1 - y0);
@@ -200,33 +398,49 @@ window.Tapforge = {
     // How much of the canvas the frames paint, and with how many commands.
     this.paintedShare = (this.paintedShare || 0) + area / (canvas.width * canvas.height);
     this.commands = (this.commands || 0) + ops.length;
-    const first = ops[0] === 7 ? 2 + 4 * boxes : 0;
+    const start = hidden(ops, ops[0] === 7 ? 2 + 4 * boxes : 0, boxes);
     try {
-      complete = this.paint(ops, names, first);
+      complete = this.paint(ops, names, start.at, start.clipped);
     } finally {
       ctx.restore();
+      fontSet = "";  // the font set within is undone
     }
     this.painted = (this.painted || 0) + 1;
     this.drawMs = (this.drawMs || 0) + performance.now() - t0;
     return complete;
   },
-  paint(ops, names, first) {
+  paint(ops, names, first, clippedFirst = false) {
     let complete = true;
-    let flipX = false, flipY = false, clipped = false;
+    let flipX = false, flipY = false, clipped = clippedFirst;
+    // The frame's transform, kept here rather than asked of the context.
+    const m = this.matrix || (this.matrix = { a: 1, b: 0, c: 0, d: 1, e: 0, f: 0 });
+    if (clipped) clipToLogical();
+    const run = this.run || (this.run = { layers: [], n: 0, x0: 0, y0: 0, x1: 0, y1: 0 });
+    run.n = 0;
     for (let i = first; i < ops.length;) {
+      // Pictures on the same pixels gather into a run, drawn before anything else.
+      if (run.n && ops[i] !== 0 && ops[i] !== 3) drawRun(run, this.painted);
       switch (ops[i]) {
         case 0: {  // frame: pivot, offset of the top-left from it, rotation, flips
-          const [x, y, dx, dy, rot] = ops.subarray(i + 1, i + 6);
-          ctx.setTransform(view.s, 0, 0, view.s, view.x, view.y);
-          ctx.translate(x, y);
-          if (rot) ctx.rotate(rot * Math.PI / 180);
-          ctx.translate(dx, dy);
+          const x = ops[i + 1], y = ops[i + 2], dx = ops[i + 3], dy = ops[i + 4],
+              rot = ops[i + 5];
+          // The view's scale, then to the pivot, turned, then to the top-left.
+          const c = rot ? Math.cos(rot * Math.PI / 180) : 1, sn = rot ? Math.sin(rot * Math.PI / 180) : 0;
+          m.a = view.s * c; m.b = view.s * sn; m.c = -view.s * sn; m.d = view.s * c;
+          m.e = view.x + view.s * x + m.a * dx + m.c * dy;
+          m.f = view.y + view.s * y + m.b * dx + m.d * dy;
+          ctx.setTransform(m.a, m.b, m.c, m.d, m.e, m.f);
           flipX = ops[i + 6] > 0; flipY = ops[i + 7] > 0;
           i += 8;
           break;
         }
         case 1: {  // rounded rectangle, top to bottom gradient
-          const [x, y, w, h, radius, r1, g1, b1, a1, r2, g2, b2, a2] = ops.subarray(i + 1, i + 14);
+          const x = ops[i + 1], y = ops[i + 2], w = ops[i + 3], h = ops[i + 4],
+              radius = ops[i + 5], r1 = ops[i + 6], g1 = ops[i + 7], b1 = ops[i + 8],
+              a1 = ops[i + 9], r2 = ops[i + 10], g2 = ops[i + 11], b2 = ops[i + 12],
+              a2 = ops[i + 13];
+          i += 14;
+          if (a1 <= 0 && a2 <= 0) break;  // an invisible face
           let fill = rgba(r1, g1, b1, a1);
           if (r1 !== r2 || g1 !== g2 || b1 !== b2 || a1 !== a2) {
             fill = ctx.createLinearGradient(0, y, 0, y + h);
@@ -236,31 +450,76 @@ window.Tapforge = {
           ctx.fillStyle = fill;
           roundedPath(x, y, w, h, radius);
           ctx.fill();
-          i += 14;
           break;
         }
         case 2: {  // rim along the inside of a rounded rectangle
-          const [x, y, w, h, radius, t, r, g, b, a] = ops.subarray(i + 1, i + 11);
+          const x = ops[i + 1], y = ops[i + 2], w = ops[i + 3], h = ops[i + 4],
+              radius = ops[i + 5], t = ops[i + 6], r = ops[i + 7], g = ops[i + 8],
+              b = ops[i + 9], a = ops[i + 10];
+          i += 11;
+          if (a <= 0) break;
           ctx.strokeStyle = rgba(r, g, b, a);
           ctx.lineWidth = t;
           roundedPath(x + t / 2, y + t / 2, w - t, h - t, Math.max(0, radius - t / 2));
           ctx.stroke();
-          i += 11;
           break;
         }
         case 3: {  // sprite (the left `fill` of it), colour-multiplied, carried on past its edges
           const path = names[ops[i + 1]];
-          const [fill, x, y, w, h, up, down, left, right, r, g, b, a] = ops.subarray(i + 2, i + 15);
+          const fill = ops[i + 2], x = ops[i + 3], y = ops[i + 4], w = ops[i + 5],
+              h = ops[i + 6], up = ops[i + 7], down = ops[i + 8], left = ops[i + 9],
+              right = ops[i + 10], r = ops[i + 11], g = ops[i + 12], b = ops[i + 13],
+              a = ops[i + 14];
           i += 15;
           const s = sprite(path);
           if (!s.ready) { if (!s.failed) complete = false; break; }
           // At the size it lands on the canvas, the whole picture (of which `fill` shows).
-          const m = ctx.getTransform();
           const side = (v) => Math.max(16, Math.min(2048, Math.ceil(v / 16) * 16));
           const px = side(Math.hypot(m.a, m.b) * w / fill);
           const py = side(Math.hypot(m.c, m.d) * h);
           const img = raster(path, s.img, r, g, b, px, py);
           const sw = img.width, sh = img.height;
+          const carries = up || down || left || right;
+          if (fill >= 1 && m.b === 0 && m.c === 0 && m.a > 0 && m.d > 0 &&
+              !(carries && (flipX || flipY))) {
+            const x0 = Math.round(m.a * x + m.e), x1 = Math.round(m.a * (x + w) + m.e);
+            const y0 = Math.round(m.d * y + m.f), y1 = Math.round(m.d * (y + h) + m.f);
+            if (x1 <= x0 || y1 <= y0) break;
+            if (run.n && (carries || run.x0 !== x0 || run.y0 !== y0 || run.x1 !== x1 ||
+                          run.y1 !== y1)) {
+              drawRun(run, this.painted);
+            }
+            run.x0 = x0; run.y0 = y0; run.x1 = x1; run.y1 = y1;
+            const l = run.layers[run.n] || (run.layers[run.n] = {});
+            ++run.n;
+            l.img = img; l.flipX = flipX; l.flipY = flipY; l.a = a; l.turned = false;
+            if (carries) {
+              drawRun(run, this.painted);
+              ctx.save();
+              ctx.setTransform(1, 0, 0, 1, 0, 0);
+              ctx.globalAlpha = a;
+              carryOn(img, sw, sh, x0, y0, x1 - x0, y1 - y0, Math.round(m.d * up),
+                      Math.round(m.d * down), Math.round(m.a * left), Math.round(m.a * right));
+              ctx.restore();
+            }
+            break;
+          }
+          if (run.n) drawRun(run, this.painted);
+          if (fill >= 1 && !carries) {
+            // Turned: filtered as it lies (a swing seldom passes the same angle
+            // twice), its shown part only.
+            const ux = m.a * w * (flipX ? -1 : 1), uy = m.b * w * (flipX ? -1 : 1);
+            const vx = m.c * h * (flipY ? -1 : 1), vy = m.d * h * (flipY ? -1 : 1);
+            const cx = x + (flipX ? w : 0), cy = y + (flipY ? h : 0);
+            const l = turned;
+            l.img = img; l.a = a;
+            l.ux = ux; l.uy = uy; l.vx = vx; l.vy = vy;
+            l.ox = m.a * cx + m.c * cy + m.e; l.oy = m.b * cx + m.d * cy + m.f;
+            ctx.save();
+            layerOnto(ctx, l, 0, 0, 0, 0);
+            ctx.restore();
+            break;
+          }
           ctx.globalAlpha = a;
           ctx.save();
           if (flipX || flipY) {
@@ -276,26 +535,27 @@ window.Tapforge = {
         }
         case 4: {  // one line of a label, its top-left at (x, y), outlined when rim > 0
           const font = names[ops[i + 1]], text = names[ops[i + 2]];
-          const [px, rim, x, y, sx, sy, r, g, b, a] = ops.subarray(i + 3, i + 13);
+          const px = ops[i + 3], rim = ops[i + 4], x = ops[i + 5], y = ops[i + 6],
+              sx = ops[i + 7], sy = ops[i + 8], r = ops[i + 9], g = ops[i + 10],
+              b = ops[i + 11], a = ops[i + 12];
           i += 13;
-          ctx.save();
-          ctx.translate(x, y);
-          ctx.scale(sx, sy);
-          ctx.font = fontOf(font, px);
-          ctx.textBaseline = "top";
+          ctx.setTransform(m.a * sx, m.b * sx, m.c * sy, m.d * sy, m.e + m.a * x + m.c * y,
+                           m.f + m.b * x + m.d * y);
+          setFont(fontOf(font, px));
           if (rim > 0) {
             ctx.strokeStyle = rgba(0.08, 0.05, 0.03, a * 0.9);
             ctx.lineWidth = rim * 2;
-            ctx.lineJoin = "round";
             ctx.strokeText(text, 0, px * 0.06);
           }
           ctx.fillStyle = rgba(r, g, b, a);
           ctx.fillText(text, 0, px * 0.06);
-          ctx.restore();
+          ctx.setTransform(m.a, m.b, m.c, m.d, m.e, m.f);
           break;
         }
         case 5: {  // a spark's streak, added to what is under it
-          const [x1, y1, x2, y2, x3, y3, x4, y4, r, g, b, a] = ops.subarray(i + 1, i + 13);
+          const x1 = ops[i + 1], y1 = ops[i + 2], x2 = ops[i + 3], y2 = ops[i + 4],
+              x3 = ops[i + 5], y3 = ops[i + 6], x4 = ops[i + 7], y4 = ops[i + 8],
+              r = ops[i + 9], g = ops[i + 10], b = ops[i + 11], a = ops[i + 12];
           i += 13;
           ctx.globalCompositeOperation = "lighter";
           ctx.fillStyle = rgba(r, g, b, a);
@@ -307,28 +567,24 @@ window.Tapforge = {
           break;
         }
         case 6: {  // what follows stays within the logical canvas (1) or not (0)
-          if (clipped) ctx.restore();
+          if (clipped) { ctx.restore(); fontSet = ""; }
           clipped = ops[i + 1] > 0;
           i += 2;
-          if (!clipped) break;
-          ctx.save();
-          ctx.setTransform(1, 0, 0, 1, 0, 0);
-          ctx.beginPath();
-          ctx.rect(view.x, view.y, LOGICAL_W * view.s, LOGICAL_H * view.s);
-          ctx.clip();
+          if (clipped) clipToLogical();
           break;
         }
         default:
-          if (clipped) ctx.restore();
+          if (clipped) { ctx.restore(); fontSet = ""; }
           console.error("unknown drawing command " + ops[i]);
           return true;
       }
     }
-    if (clipped) ctx.restore();
+    if (run.n) drawRun(run, this.painted);
+    if (clipped) { ctx.restore(); fontSet = ""; }
     return complete;
   },
   textWidth(font, px, text) {
-    ctx.font = fontOf(font, px);
+    setFont(fontOf(font, px));
     return Math.round(ctx.measureText(text).width);
   },
   spriteAspect(path) {
@@ -338,6 +594,10 @@ window.Tapforge = {
   firstFrame() {
     this.firstFrameMs = performance.now();
     performance.mark("tapforge-first-frame");
+    // The sound's clips are synthesised when the page is next idle (or at the
+    // first touch): no sound plays before a touch anyway.
+    if (window.requestIdleCallback) requestIdleCallback(loadSound, { timeout: 1000 });
+    else setTimeout(loadSound, 200);
   },
 
   // Records "kind\x1fkey\x1fvalue" joined by \x1e, kinds i (integer) and s (text).
@@ -479,15 +739,41 @@ window.Tapforge = {
 };
 
 // The frame loop: the game's frame (its drawing included) on every animation
-// frame, timed, the last few hundred kept for the figures.
+// frame, timed, the last few hundred kept for the figures. At rest (half a
+// second with nothing painted, no finger down, no input) the game runs every
+// eighth frame only, its clock unchanged: whatever starts to move then is
+// drawn within 133 ms, and from there on every frame again (a touch, a key
+// or a resize wakes it at once).
 const timing = { at: new Float64Array(1024), work: new Float64Array(1024), n: 0 };
+const rest = { after: 30, every: 8, quiet: 0, skipped: 0, held: new Set() };
 function frame(now) {
   const t0 = performance.now();
-  Module._tf_frame(now);
+  const resting = rest.quiet >= rest.after && rest.held.size === 0;
+  if (!resting || ++rest.skipped >= rest.every) {
+    rest.skipped = 0;
+    const painted = Tapforge.painted;
+    Module._tf_frame(now);
+    rest.quiet = Tapforge.painted !== painted ? 0 : rest.quiet + 1;
+  }
   const k = timing.n++ % timing.at.length;
   timing.at[k] = t0;
   timing.work[k] = performance.now() - t0;
   requestAnimationFrame(frame);
+}
+let soundLoaded = false;
+function loadSound() {
+  if (soundLoaded || !window.Module || !Module._tf_audio_load || Tapforge.firstFrameMs < 0) return;
+  soundLoaded = true;
+  Module._tf_audio_load();
+}
+function wake(e) {
+  rest.quiet = 0;
+  if (e.type === "pointerdown" || e.type === "keydown") loadSound();
+  if (e.type === "pointerdown") rest.held.add(e.pointerId);
+  if (e.type === "pointerup" || e.type === "pointercancel") rest.held.delete(e.pointerId);
+}
+for (const kind of ["pointerdown", "pointerup", "pointercancel", "pointermove", "keydown", "input"]) {
+  window.addEventListener(kind, wake, { capture: true, passive: true });
 }
 
 function stringToUTF8OnStack(s) {
