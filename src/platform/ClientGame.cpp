@@ -88,6 +88,10 @@ void ClientGame::Save() {
   prefs_.Commit();
 }
 
+void ClientGame::ComeBack() {
+  workshop().components().OfflineScript->ComeBack();
+}
+
 void ClientGame::PointerDown(std::int64_t id, float x, float y) {
   const Hit hit = pointers_.Down(scene(), items_, id, x, y);
   Focus(hit.kind == Hit::Kind::Focus ? hit.object : nullptr);

@@ -48,6 +48,10 @@ class ClientGame {
   // A clean quit or a trip to the background keeps everything, the reward
   // of a video watched to its end whose card is still open too.
   void Save();
+  // Back from the background after a Save() with no frame since (a hidden
+  // page gets none): the time between is paid as time away, as a start
+  // would. The front end's next frame must not count that time again.
+  void ComeBack();
 
   // Pointers on the drawn scene; `id` tells the mouse and the fingers apart.
   // A press reaches the collider under it, a click lands when it is let go

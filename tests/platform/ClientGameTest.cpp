@@ -391,4 +391,32 @@ TEST_F(ClientGameTest, AFieldGoneFromTheScreenLetsTheKeyboardGo) {
   EXPECT_EQ(told.back(), nullptr) << "the keyboard stayed up over the new scene";
 }
 
+// A hidden page runs no frames: what the workshop made meanwhile is paid on
+// the way back, as a start pays time away, and an earlier box's amounts are
+// not shown again.
+TEST_F(ClientGameTest, ComingBackPaysTheHiddenTimeAsTimeAway) {
+  struct Case {
+    double away;
+    bool box;
+    const char* shown;
+  };
+  for (const Case& k : {Case{600, true, "00:00:10:00"}, Case{20, false, nullptr},
+                        Case{3725, true, "00:01:02:05"}}) {
+    SCOPED_TRACE(k.away);
+    auto& c = game->workshop().components();
+    c.ButtonClicker->UpgradedCPS = 10;
+    c.OfflineScript->TempAnvilPoints = 7;  // as if an earlier box had shown an exchange
+    game->Save();
+    const double before = c.ButtonClicker->TotalClicks;
+    clock.Advance(k.away);
+    game->ComeBack();
+    EXPECT_DOUBLE_EQ(c.ButtonClicker->TotalClicks - before, 10 * k.away);
+    EXPECT_EQ(c.OfflineScript->TempAnvilPoints, 0);
+    Step(12);
+    EXPECT_EQ(Obj("OfflineScript.BoxObj").activeSelf(), k.box);
+    if (k.shown) EXPECT_EQ(Obj("OfflineScript.OfflineTimeText").label()->text, k.shown);
+    c.OfflineScript->StopOfflineBox();
+  }
+}
+
 }  // namespace

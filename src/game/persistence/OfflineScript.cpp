@@ -114,6 +114,15 @@ void OfflineScript::LoadOfflineProduction() {
   }
 }
 
+void OfflineScript::ComeBack() {
+  // A start begins with nothing reported; an earlier box's amounts must not
+  // be shown or doubled again.
+  TempaCPS = 0;
+  TempaKarma = 0;
+  TempAnvilPoints = 0;
+  LoadOfflineProduction();
+}
+
 void OfflineScript::SetBoxShown(bool shown) {
   if (BoxObj) BoxObj->SetActive(shown);
   if (ClickerObj) ClickerObj->SetActive(!shown);

@@ -60,6 +60,9 @@ class OfflineScript : public engine::Component, public engine::AdListener {
   void LoadNull();
   void PlayerStats();
   void LoadOfflineProduction();
+  // Back from a stop in which no frame ran (a hidden page): the time since
+  // the last save is paid as time away, box and all, as a start pays it.
+  void ComeBack();
   void StartOfflineBox();
   void StopOfflineBox();
   void StopOfflineBox_X2();

@@ -70,6 +70,11 @@ class WebGame {
 
   // Leaving the page or hiding it keeps everything, as the desktop's close does.
   void Save() { game_.Save(); }
+  // Shown again: the hidden time is paid as time away, not as one long frame.
+  void ComeBack() {
+    game_.ComeBack();
+    last_ = -1.0;
+  }
 
   // The text of the label on `name`, or of its child's (a button's caption).
   const char* LabelText(const std::string& name) {
@@ -185,6 +190,9 @@ EMSCRIPTEN_KEEPALIVE void tf_field_text(const char* text) {
 }
 EMSCRIPTEN_KEEPALIVE void tf_import_text(const char* text) {
   theGame->ImportText(text);
+}
+EMSCRIPTEN_KEEPALIVE void tf_come_back() {
+  if (theGame) theGame->ComeBack();
 }
 EMSCRIPTEN_KEEPALIVE void tf_save() {
   theGame->Save();

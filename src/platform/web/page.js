@@ -851,16 +851,19 @@ function hookInput() {
     if (Module._tf_key(stringToUTF8OnStack(e.key), e.repeat ? 1 : 0)) e.preventDefault();
   });
   // A phone may end the page without unload: save when it is hidden, left or
-  // frozen. Sound rests while the page is hidden and comes back with it.
+  // frozen. A hidden page runs no frames, so coming back pays that time as
+  // time away. Sound rests while the page is hidden and comes back with it.
   let heard = false;
   document.addEventListener("visibilitychange", () => {
     if (document.visibilityState === "hidden") {
       Module._tf_save();
       heard = audio.ctx !== null && audio.ctx.state === "running";
       if (heard) audio.ctx.suspend();
-    } else if (heard) {
-      audio.ctx.resume();
+      return;
     }
+    Module._tf_come_back();
+    rest.quiet = 0;
+    if (heard) audio.ctx.resume();
   });
   window.addEventListener("pagehide", () => Module._tf_save());
   document.addEventListener("freeze", () => Module._tf_save());
