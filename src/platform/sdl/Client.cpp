@@ -402,6 +402,9 @@ bool Client::ToLogical(float windowX, float windowY, float& x, float& y) const {
 // The keys the game tells apart; the others by the ASCII character they
 // type (their keycodes are those characters), the keypad's + and - too.
 void Client::KeyDown(const SDL_KeyboardEvent& e) {
+  // Chords with Ctrl, Alt or the system key are not the game's, as in the
+  // browser; a focused field still takes its Enter, Escape and Backspace.
+  if ((e.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0 && !game_->FocusedField()) return;
   const SDL_Keycode sym = e.keysym.sym;
   Key key = Key::Character;
   char typed = 0;
