@@ -260,6 +260,24 @@ TEST_F(ClientGameTest, AHeldCardRepeatsAndAPlainButtonWaitsForTheRelease) {
   EXPECT_EQ(clicks["BulkBuy.One"], 1);
 }
 
+// A pointer that goes down again without its release (lost to the system)
+// starts a new hold: the old one's repeats do not carry over.
+TEST_F(ClientGameTest, APointerDownAgainWithoutItsReleaseStartsAfresh) {
+  Tap("MarketButton");
+  const std::string card = "UpgradeClick.CurrObj1";
+  Count(card);
+  Down(card);
+  Step(120);
+  const int held = clicks[card];
+  ASSERT_GT(held, 0);
+  Down(card);
+  Step(10);
+  EXPECT_EQ(clicks[card], held) << "the lost hold's repeats went on";
+  Up(card);
+  Step();
+  EXPECT_EQ(clicks[card], held + 1) << "the new press was no tap";
+}
+
 // Space strikes the anvil as a tap does, once per key press.
 TEST_F(ClientGameTest, SpaceStrikesTheAnvilOncePerPress) {
   const struct {
