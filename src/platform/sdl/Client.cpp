@@ -24,14 +24,14 @@
 #include "game/Tuning.h"
 #include "game/host/GameHost.h"
 #include "game/persistence/SaveFile.h"
-#include "platform/sdl/AudioMixer.h"
 #include "platform/ClientGame.h"
 #include "platform/DrawSignature.h"
-#include "platform/sdl/FileSaveTransfer.h"
-#include "platform/sdl/Renderer.h"
 #include "platform/SceneLayout.h"
 #include "platform/SystemClock.h"
 #include "platform/Viewport.h"
+#include "platform/sdl/AudioMixer.h"
+#include "platform/sdl/FileSaveTransfer.h"
+#include "platform/sdl/Renderer.h"
 #include "platform/services/StoreLedger.h"
 #include "platform/sqlite/PrefsStoreFactory.h"
 
@@ -206,7 +206,7 @@ class Client {
   std::unique_ptr<ClientGame> game_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<AudioMixer> audio_;
-  DrawSignature presented_;      // of the last frame drawn
+  DrawSignature presented_;  // of the last frame drawn
   int canvasW_ = 0;
   int canvasH_ = 0;
   bool quit_ = false;
