@@ -102,6 +102,13 @@ struct ClientGameTest : ::testing::Test {
   engine::InputField& PassField() { return *Obj("Passwords.PassField").inputField(); }
 };
 
+// Without a ledger the store would fail at the first purchase: refused at once.
+TEST(ClientGameStartTest, ANullLedgerIsRefused) {
+  engine::MemoryPrefsStore prefs;
+  engine::ManualClock clock;
+  EXPECT_THROW(platform::ClientGame(prefs, clock, nullptr, 1), std::invalid_argument);
+}
+
 // A click lands when the pointer that went down on a button is let go over
 // it; each finger is followed on its own.
 TEST_F(ClientGameTest, AClickIsAPressAndAReleaseOnTheSameButton) {
