@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/DebugLog.h"
-#include "platform/sdl/Client.h"
 #include "platform/ClientOptions.h"
+#include "platform/sdl/Client.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -174,6 +174,9 @@ Hit HitTest(const std::vector<DrawItem>& items, float x, float y) {
 
 Hit PointerInput::Down(Scene& scene, const std::vector<DrawItem>& items, std::int64_t id, float x,
                        float y) {
+  // Down again without a release (the release was lost): the old hold ends
+  // first, or its press and repeats would carry over to the new one.
+  Cancel(scene, id);
   const Hit hit = HitTest(items, x, y);
   Held& held = held_[id];
   if (hit.kind == Hit::Kind::Click) held.button = scene.Handle(*hit.object);

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <thread>
 
-#include "platform/sdl/AudioMixer.h"
 #include "platform/Synth.h"
+#include "platform/sdl/AudioMixer.h"
 #include "support/WorkshopFixture.h"
 
 namespace {

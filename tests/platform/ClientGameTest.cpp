@@ -102,6 +102,13 @@ struct ClientGameTest : ::testing::Test {
   engine::InputField& PassField() { return *Obj("Passwords.PassField").inputField(); }
 };
 
+// Without a ledger the store would fail at the first purchase: refused at once.
+TEST(ClientGameStartTest, ANullLedgerIsRefused) {
+  engine::MemoryPrefsStore prefs;
+  engine::ManualClock clock;
+  EXPECT_THROW(platform::ClientGame(prefs, clock, nullptr, 1), std::invalid_argument);
+}
+
 // A click lands when the pointer that went down on a button is let go over
 // it; each finger is followed on its own.
 TEST_F(ClientGameTest, AClickIsAPressAndAReleaseOnTheSameButton) {
@@ -258,6 +265,24 @@ TEST_F(ClientGameTest, AHeldCardRepeatsAndAPlainButtonWaitsForTheRelease) {
   Up("BulkBuy.One");
   Step();
   EXPECT_EQ(clicks["BulkBuy.One"], 1);
+}
+
+// A pointer that goes down again without its release (lost to the system)
+// starts a new hold: the old one's repeats do not carry over.
+TEST_F(ClientGameTest, APointerDownAgainWithoutItsReleaseStartsAfresh) {
+  Tap("MarketButton");
+  const std::string card = "UpgradeClick.CurrObj1";
+  Count(card);
+  Down(card);
+  Step(120);
+  const int held = clicks[card];
+  ASSERT_GT(held, 0);
+  Down(card);
+  Step(10);
+  EXPECT_EQ(clicks[card], held) << "the lost hold's repeats went on";
+  Up(card);
+  Step();
+  EXPECT_EQ(clicks[card], held + 1) << "the new press was no tap";
 }
 
 // Space strikes the anvil as a tap does, once per key press.

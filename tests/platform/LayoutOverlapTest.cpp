@@ -31,9 +31,9 @@
 #include "game/ui/CardFeedback.h"
 #include "game/ui/ShopPanel.h"
 #include "game/upgrades/ShopItem.h"
-#include "platform/sdl/Renderer.h"
 #include "platform/SceneLayout.h"
 #include "platform/ServiceOverlays.h"
+#include "platform/sdl/Renderer.h"
 #include "platform/sdl/Shapes.h"
 #include "support/WorkshopFixture.h"
 

@@ -11,8 +11,8 @@
 
 #include "game/scene/SceneBuilder.h"
 #include "platform/DrawSignature.h"
-#include "platform/sdl/Renderer.h"
 #include "platform/SceneLayout.h"
+#include "platform/sdl/Renderer.h"
 #include "support/TempDir.h"
 #include "support/WorkshopFixture.h"
 

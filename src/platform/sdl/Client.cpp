@@ -24,14 +24,14 @@
 #include "game/Tuning.h"
 #include "game/host/GameHost.h"
 #include "game/persistence/SaveFile.h"
-#include "platform/sdl/AudioMixer.h"
 #include "platform/ClientGame.h"
 #include "platform/DrawSignature.h"
-#include "platform/sdl/FileSaveTransfer.h"
-#include "platform/sdl/Renderer.h"
 #include "platform/SceneLayout.h"
 #include "platform/SystemClock.h"
 #include "platform/Viewport.h"
+#include "platform/sdl/AudioMixer.h"
+#include "platform/sdl/FileSaveTransfer.h"
+#include "platform/sdl/Renderer.h"
 #include "platform/services/StoreLedger.h"
 #include "platform/sqlite/PrefsStoreFactory.h"
 
@@ -170,12 +170,11 @@ class Client {
   void HandleEvent(const SDL_Event& e);
   void KeyDown(const SDL_KeyboardEvent& key);
   void DrawFrame();
-  // The ops of items_ as they are, for the canvas's size.
+  // The ops of the shell's draw list as it is, for the canvas's size.
   const DrawOps& Prepare();
   // Paints the ops last prepared: within `damage` only (the canvas keeps the
   // rest from the last frame), or all of it.
   void Paint(const std::optional<std::vector<DrawSignature::Box>>& damage = std::nullopt);
-  PointerLook CurrentLook() const;
   void Present();
   // --bench-frames: one renderer's run.
   struct BenchFigures {
@@ -207,8 +206,7 @@ class Client {
   std::unique_ptr<ClientGame> game_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<AudioMixer> audio_;
-  std::vector<DrawItem> items_;  // of the frame being drawn
-  DrawSignature presented_;      // of the last frame drawn
+  DrawSignature presented_;  // of the last frame drawn
   int canvasW_ = 0;
   int canvasH_ = 0;
   bool quit_ = false;
@@ -404,6 +402,9 @@ bool Client::ToLogical(float windowX, float windowY, float& x, float& y) const {
 // The keys the game tells apart; the others by the ASCII character they
 // type (their keycodes are those characters), the keypad's + and - too.
 void Client::KeyDown(const SDL_KeyboardEvent& e) {
+  // Chords with Ctrl, Alt or the system key are not the game's, as in the
+  // browser; a focused field still takes its Enter, Escape and Backspace.
+  if ((e.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0 && !game_->FocusedField()) return;
   const SDL_Keycode sym = e.keysym.sym;
   Key key = Key::Character;
   char typed = 0;
@@ -501,17 +502,13 @@ void Client::HandleEvent(const SDL_Event& e) {
 }
 
 void Client::DrawFrame() {
-  items_ = BuildDrawList(game_->workshop().scene());
   Prepare();
   Paint();
 }
 
 const DrawOps& Client::Prepare() {
-  return renderer_->Prepare(items_, CurrentLook(), static_cast<float>(canvasW_) / kLogicalWidth);
-}
-
-PointerLook Client::CurrentLook() const {
-  return game_->Look();
+  return renderer_->Prepare(game_->items(), game_->Look(),
+                            static_cast<float>(canvasW_) / kLogicalWidth);
 }
 
 void Client::Paint(const std::optional<std::vector<DrawSignature::Box>>& damage) {
@@ -640,7 +637,6 @@ int Client::Run() {
         return 1;
       }
       engine::Scene& scene = game_->workshop().scene();  // new after an import
-      items_ = game_->items();
       if (static_cast<std::size_t>(i) < actions.size()) {
         const Action& action = actions[static_cast<std::size_t>(i)];
         if (action.typed) {
@@ -648,7 +644,7 @@ int Client::Run() {
             engine::DebugLog::Warning("--type: no input field has the focus");
           game_->TypeText(action.text);
           game_->KeyDown(Key::Enter, false);
-        } else if (const DrawItem* item = FindItem(items_, scene.Find(action.text))) {
+        } else if (const DrawItem* item = FindItem(game_->items(), scene.Find(action.text))) {
           game_->PointerDown(0, item->x, item->y);
           game_->PointerUp(0, item->x, item->y);
         } else {
@@ -658,7 +654,7 @@ int Client::Run() {
       }
       const long long due = (i + 1) * k / n - i * k / n;
       for (long long p = 0; p < due; ++p) {
-        if (const DrawItem* anvil = FindItem(items_, scene.Find(kAnvil))) {
+        if (const DrawItem* anvil = FindItem(game_->items(), scene.Find(kAnvil))) {
           game_->PointerDown(0, anvil->x, anvil->y);
           game_->PointerUp(0, anvil->x, anvil->y);
         }
@@ -691,7 +687,7 @@ int Client::Loop(int bench) {
     }
   }
   PrintBench(runs);
-  if (!FindItem(items_, game_->workshop().scene().Find("ButtonClicker.MachineScore"))) {
+  if (!FindItem(game_->items(), game_->workshop().scene().Find("ButtonClicker.MachineScore"))) {
     std::cout << "(the money label is not on this screen: start from a returning player's "
                  "save to see it drawn)\n";
   }
@@ -751,7 +747,6 @@ Client::BenchFigures Client::Frames(int bench) {
     }
     ResizeCanvas(static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h)));
     // A frame that would paint the same pixels is neither drawn nor presented.
-    items_ = game_->items();
     const bool draw = presented_.Changed(Prepare(), canvasW_, canvasH_) || input;
     if (draw) {
       // Only what moved is painted again; the canvas keeps the rest.

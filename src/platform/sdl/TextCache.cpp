@@ -104,11 +104,7 @@ const TextCache::Entry* TextCache::Get(const TextBlock& block) {
   for (std::size_t i = 0; i < block.lines.size(); ++i) {
     const std::string& line = block.lines[i];
     if (line.empty()) continue;
-    // Whole pixels on the surface.
-    const int spare = block.width - block.lineWidths[i];
-    int x = 0;
-    if (block.align == engine::TextAlign::Center) x = spare / 2;
-    if (block.align == engine::TextAlign::Right) x = spare;
+    const int x = static_cast<int>(block.LineX(i));  // whole pixels on the surface
     const int y = static_cast<int>(i) * block.lineSkip;
     if (rimFont) Blit(TTF_RenderUTF8_Blended(rimFont, line.c_str(), kRim), surface, x, y);
     Blit(TTF_RenderUTF8_Blended(font, line.c_str(), kWhite), surface, x + rim, y + rim);
