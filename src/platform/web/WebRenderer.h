@@ -67,7 +67,7 @@ class WebRenderer : private PaintMetrics {
   std::map<std::string, float> aspects_;  // of the pictures the page has
   using ShownKey = std::tuple<const engine::Sprite*, int, int>;
   std::map<ShownKey, Shown> shown_;  // by the bitmap's size
-  bool pending_ = true;                   // the page still lacked a picture at the last draw
+  bool pending_ = true;              // the page still lacked a picture at the last draw
 };
 
 }  // namespace platform
