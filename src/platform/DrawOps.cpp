@@ -14,6 +14,9 @@ namespace {
 
 // Smoothed edges reach a pixel or two past the shape.
 constexpr float kPad = 3.f;
+// Around a picture's shown part, in target pixels: a raster of another size
+// or filtered on the way shows a pixel or two more.
+constexpr float kShownMargin = 4.f;
 // Laid-out texts not shown for this many frames are dropped.
 constexpr std::uint64_t kKeepBuilds = 60;
 
@@ -74,6 +77,26 @@ Box ExtentOf(const DrawItem& f, LocalRect rect) {
     first = false;
   }
   return box;
+}
+
+Shown ShownOf(const std::uint32_t* pixels, int pitch, int w, int h, std::uint32_t alphaMask) {
+  int x0 = w, y0 = h, x1 = 0, y1 = 0;
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    int first = 0;
+    while (first < w && !(row[first] & alphaMask)) ++first;
+    if (first == w) continue;
+    int last = w - 1;
+    while (!(row[last] & alphaMask)) --last;
+    x0 = std::min(x0, first);
+    x1 = std::max(x1, last + 1);
+    y0 = std::min(y0, y);
+    y1 = y + 1;
+  }
+  if (x1 <= x0) return {0.f, 0.f, 0.f, 0.f};
+  const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+  return {static_cast<float>(x0) / fw, static_cast<float>(y0) / fh, static_cast<float>(x1) / fw,
+          static_cast<float>(y1) / fh};
 }
 
 float TextBlock::LineX(std::size_t i) const {
@@ -145,11 +168,11 @@ void DrawOps::Build(const std::vector<DrawItem>& items, const PointerLook& point
   }
 }
 
-void DrawOps::Add(DrawOp op, const DrawItem& frame) {
+void DrawOps::Add(DrawOp op, const DrawItem& frame, const Box* extent) {
   op.item = static_cast<std::uint32_t>(items_.size() - 1);
   Box b;
-  if (op.kind == DrawOp::Kind::Sparks) {
-    b = op.bounds;  // worked out from the streaks, on the target already
+  if (extent) {
+    b = *extent;  // worked out by the caller, on the target already
   } else {
     b = ExtentOf(frame, op.kind == DrawOp::Kind::Picture ? Grow(op.rect, op.carry) : op.rect);
   }
@@ -196,6 +219,7 @@ void DrawOps::Picture(const DrawItem& item, const engine::Sprite& sprite, engine
   }
   fill = std::clamp(fill, 0.f, 1.f);
   if (fill <= 0.f) return;
+  const float wholeW = rect.w;
   if (fill < 1.f) rect.w *= fill;
   if (rect.w <= 0.f || rect.h <= 0.f) return;
   // Past its edges a whole picture carries on to the screen's.
@@ -205,7 +229,28 @@ void DrawOps::Picture(const DrawItem& item, const engine::Sprite& sprite, engine
   op.sprite = &sprite;
   op.fill = fill;
   if (carries) op.carry = reach;
-  Add(op, item);
+  if (op.carry.any()) {
+    Add(op, item);  // its edges carry on: all of it counts
+    return;
+  }
+  // Bounds around the part that shows only: most of a figure's layers are
+  // empty, and a swinging arm would otherwise repaint the whole figure.
+  const Shown shown = metrics.ShownPart(sprite, wholeW, rect.h);
+  const float margin = kShownMargin / view_.scale;
+  const float right = rect.x + rect.w, bottom = rect.y + rect.h;
+  float x0 = std::max(rect.x, rect.x + shown.x0 * wholeW - margin);
+  float x1 = std::min(right, rect.x + std::min(shown.x1, fill) * wholeW + margin);
+  float y0 = std::max(rect.y, rect.y + shown.y0 * rect.h - margin);
+  float y1 = std::min(bottom, rect.y + shown.y1 * rect.h + margin);
+  if (shown.empty() || x1 < x0 || y1 < y0) {
+    x1 = x0;
+    y1 = y0;
+  }
+  // A flip mirrors the picture within its rectangle.
+  if (item.flipX) std::tie(x0, x1) = std::pair{rect.x + right - x1, rect.x + right - x0};
+  if (item.flipY) std::tie(y0, y1) = std::pair{rect.y + bottom - y1, rect.y + bottom - y0};
+  const Box extent = ExtentOf(item, {x0, y0, x1 - x0, y1 - y0});
+  Add(op, item, &extent);
 }
 
 void DrawOps::Panel(const DrawItem& item, const engine::Image& image, const ButtonLook& look,
@@ -254,8 +299,7 @@ void DrawOps::Sparks(const DrawItem& item, const engine::ParticleSystem& system,
     const float reach = s.size * (2.4f + 0.35f) * itemScale;
     box = Union(box, {hx - reach, hy - reach, hx + reach, hy + reach});
   }
-  op.bounds = box;
-  Add(op, item);
+  Add(op, item, &box);
 }
 
 std::optional<DrawOp> DrawOps::TextOf(const DrawItem& item, const ButtonLook& look,

@@ -125,7 +125,8 @@ class DrawOps {
   std::size_t textBlocks() const { return blocks_.size(); }
 
  private:
-  void Add(DrawOp op, const DrawItem& frame);
+  // `extent`: the op's box on the target when not its rectangle's.
+  void Add(DrawOp op, const DrawItem& frame, const Box* extent = nullptr);
   void Picture(const DrawItem& item, const engine::Sprite& sprite, engine::Color color,
                bool preserveAspect, float fill, const ButtonLook& look, const Reach& reach,
                PaintMetrics& metrics);

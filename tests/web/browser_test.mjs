@@ -87,11 +87,13 @@ const frames = (n) => page.evaluate((n) => new Promise((done) => {
   wait();
 }), n);
 
-// A phone-class CPU (Chromium's CPU throttled 4x), the figures of the frames
+// A phone-class CPU (Chromium's CPU throttled 4x; TAPFORGE_CPU_RATE=1 for the
+// machine's own speed, steadier on a shared machine), the figures of the frames
 // `during` runs: frames a second, the frame's own work (the game's frame and
 // its drawing commands) at the mean and the 95th percentile, and all of the
 // main thread's tasks a frame (style, raster, the rest). Printed, never asserted.
 let perf = null;
+const cpuRate = Number(process.env.TAPFORGE_CPU_RATE) || 4;
 async function figures(what, during) {
   if (!perf) {
     perf = await context.newCDPSession(page);
@@ -99,7 +101,7 @@ async function figures(what, during) {
   }
   const metrics = async () => Object.fromEntries(
       (await perf.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
-  await perf.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+  await perf.send("Emulation.setCPUThrottlingRate", { rate: cpuRate });
   const since = await page.evaluate(() => performance.now());
   const s0 = await page.evaluate(() => Tapforge.stats());
   const m0 = await metrics();
@@ -112,7 +114,7 @@ async function figures(what, during) {
   await perf.send("Emulation.setCPUThrottlingRate", { rate: 1 });
   // A frame is an animation frame: at rest the game runs on some of them only.
   const tasks = (m1.TaskDuration - m0.TaskDuration) * 1000 / Math.max(1, f.frames);
-  console.log(`${what} (CPU 4x slower): ${f.fps.toFixed(1)} fps (goal 55), frame's own work ` +
+  console.log(`${what} (CPU ${cpuRate}x slower): ${f.fps.toFixed(1)} fps (goal 55), frame's own work ` +
               `mean ${f.mean.toFixed(2)} ms, p95 ${f.p95.toFixed(2)} ms (goal 8; idle 0.5), ` +
               `all main-thread tasks ${tasks.toFixed(2)} ms a frame; ` +
               `the game run on ${s1.frames - s0.frames} of ${f.frames} frames, ` +

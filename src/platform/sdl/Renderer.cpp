@@ -156,6 +156,12 @@ float Renderer::Aspect(const engine::Sprite& sprite, float w, float h) {
   return e ? e->aspect : 0.f;
 }
 
+Shown Renderer::ShownPart(const engine::Sprite& sprite, float, float) {
+  // Of the texture the picture is painted from (the frame's were made before the ops).
+  const SpriteCache::Entry* e = sprites_.Find(sprite);
+  return e ? e->shown : Shown{};
+}
+
 SDL_Rect ClipOf(const Box& box) {
   const int x0 = static_cast<int>(std::floor(box.x0));
   const int y0 = static_cast<int>(std::floor(box.y0));

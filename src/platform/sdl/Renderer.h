@@ -66,6 +66,7 @@ class Renderer : private PaintMetrics {
   int TextWidth(const std::string& font, int px, const std::string& text) override;
   int LineSkip(const std::string& font, int px) override;
   float Aspect(const engine::Sprite& sprite, float w, float h) override;
+  Shown ShownPart(const engine::Sprite& sprite, float w, float h) override;
 
   SDL_Renderer* renderer_;
   SpriteCache sprites_;

@@ -29,16 +29,12 @@ int RasterSide(float drawn) {
   return std::clamp((static_cast<int>(std::ceil(side)) + 15) / 16 * 16, 16, kMaxRaster);
 }
 
-bool AllTransparent(const SDL_Surface& surface) {
-  if (!surface.format->Amask || surface.format->BytesPerPixel != 4) return false;
-  for (int y = 0; y < surface.h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
-                                                      y * surface.pitch);
-    for (int x = 0; x < surface.w; ++x) {
-      if (row[x] & surface.format->Amask) return false;
-    }
-  }
-  return true;
+// Where the surface's pixels show; all of it when it has no alpha to tell.
+Shown ShownOfSurface(const SDL_Surface& surface) {
+  if (!surface.format->Amask || surface.format->BytesPerPixel != 4 || surface.pitch % 4) return {};
+  if (SDL_MUSTLOCK(&surface)) return {};
+  return ShownOf(static_cast<const std::uint32_t*>(surface.pixels), surface.pitch / 4, surface.w,
+                 surface.h, surface.format->Amask);
 }
 
 // The index-th number of attribute `name` in a start tag (viewBox holds
@@ -176,10 +172,11 @@ const SpriteCache::Entry* SpriteCache::Install(const std::string& path, Source& 
     src.failed = true;
     return nullptr;
   }
+  const Shown shown = ShownOfSurface(*surface);
   if (src.svg) {
     src.made.w = w;
     src.made.h = h;
-    if (!src.entry.texture && AllTransparent(*surface)) {
+    if (!src.entry.texture && shown.empty()) {
       engine::DebugLog::Warning("sprite " + path + " draws nothing");
     }
   }
@@ -189,7 +186,8 @@ const SpriteCache::Entry* SpriteCache::Install(const std::string& path, Source& 
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     if (src.entry.texture) SDL_DestroyTexture(src.entry.texture);
     src.entry = {texture, surface->w, surface->h,
-                 static_cast<float>(surface->w) / static_cast<float>(std::max(1, surface->h))};
+                 static_cast<float>(surface->w) / static_cast<float>(std::max(1, surface->h)),
+                 shown};
     src.made.texture = true;
   }
   SDL_FreeSurface(surface);
@@ -205,6 +203,11 @@ const SpriteCache::Entry* SpriteCache::Get(const engine::Sprite& sprite, float d
   int h = 0;
   if (!Wanted(src.made, src.svg, drawWidth, drawHeight, w, h)) return &src.entry;
   return Install(sprite.path, src, Rasterise(src, w, h), w, h);
+}
+
+const SpriteCache::Entry* SpriteCache::Find(const engine::Sprite& sprite) const {
+  const auto it = sources_.find(sprite.path);
+  return it != sources_.end() && it->second.entry.texture ? &it->second.entry : nullptr;
 }
 
 std::vector<SpriteCache::Job> SpriteCache::Gather(const std::vector<Request>& requests) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Resources.h"
+#include "platform/PaintMetrics.h"
 #include "platform/sdl/RasterCache.h"
 
 namespace platform {
@@ -23,6 +24,7 @@ class SpriteCache {
     int width = 0;
     int height = 0;
     float aspect = 1.f;  // width / height of the picture
+    Shown shown;         // of the texture's pixels
   };
 
   SpriteCache(SDL_Renderer* renderer, const engine::Resources& resources);
@@ -32,6 +34,8 @@ class SpriteCache {
 
   // Null when the file cannot be read (logged once).
   const Entry* Get(const engine::Sprite& sprite, float drawWidth, float drawHeight);
+  // The texture made last, if any, without making one.
+  const Entry* Find(const engine::Sprite& sprite) const;
   struct Request {
     const engine::Sprite* sprite;
     float width;

@@ -34,6 +34,12 @@ EM_JS(int, tf_text_width, (const char* font, int px, const char* text), {
 EM_JS(float, tf_sprite_aspect, (const char* path), {
   return Tapforge.spriteAspect(UTF8ToString(path));
 });
+EM_JS(int, tf_sprite_shown, (const char* path, int w, int h, float* out), {
+  const share = Tapforge.spriteShown(UTF8ToString(path), w, h);
+  if (!share) return 0;
+  HEAPF32.set(share, out >> 2);
+  return 1;
+});
 // clang-format on
 
 bool Overlaps(const DrawSignature::Box& a, const DrawSignature::Box& b) {
@@ -82,6 +88,23 @@ float WebRenderer::Aspect(const engine::Sprite& sprite, float, float) {
   const float aspect = tf_sprite_aspect(sprite.path.c_str());
   if (aspect > 0.f) aspects_.emplace(sprite.path, aspect);  // asked again until it has arrived
   return aspect;
+}
+
+Shown WebRenderer::ShownPart(const engine::Sprite& sprite, float w, float h) {
+  // On the bitmap the page draws the picture from: its size on the canvas, up to 16 pixels.
+  auto side = [](float v) {
+    return std::clamp(static_cast<int>(std::ceil(v / 16.f)) * 16, 16, 2048);
+  };
+  const ShownKey key{&sprite, side(w * scale_), side(h * scale_)};
+  if (auto it = shown_.find(key); it != shown_.end()) return it->second;
+  float share[4];
+  if (!tf_sprite_shown(sprite.path.c_str(), std::get<1>(key), std::get<2>(key), share)) {
+    return {};  // asked again once the picture has arrived
+  }
+  if (shown_.size() > 4000) shown_.clear();
+  const Shown shown{share[0], share[1], share[2], share[3]};
+  shown_.emplace(key, shown);
+  return shown;
 }
 
 void WebRenderer::Color(engine::Color c) {

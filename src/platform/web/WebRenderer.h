@@ -50,6 +50,7 @@ class WebRenderer : private PaintMetrics {
   int TextWidth(const std::string& font, int px, const std::string& text) override;
   int LineSkip(const std::string& font, int px) override;
   float Aspect(const engine::Sprite& sprite, float w, float h) override;
+  Shown ShownPart(const engine::Sprite& sprite, float w, float h) override;
 
   float scale_ = 1.f;
   float originX_ = 0.f;
@@ -64,7 +65,9 @@ class WebRenderer : private PaintMetrics {
   std::map<std::string, int> stringIds_;
   std::map<std::tuple<std::string, int, std::string>, int> widths_;
   std::map<std::string, float> aspects_;  // of the pictures the page has
-  bool pending_ = true;                   // the page still lacked a picture at the last draw
+  using ShownKey = std::tuple<const engine::Sprite*, int, int>;
+  std::map<ShownKey, Shown> shown_;  // by the bitmap's size
+  bool pending_ = true;              // the page still lacked a picture at the last draw
 };
 
 }  // namespace platform

@@ -120,11 +120,13 @@ function bitmap(w, h, paint) {
 }
 
 // The part of a picture that shows (x, y, w, h in a bitmap of it): the rest
-// is never drawn, as most of a figure's layers are empty. Found once a picture,
-// as shares of it, with a margin for the filtering.
-const trims = new Map();  // path -> [x0, y0, x1, y1] shares of the picture
+// is never drawn, as most of a figure's layers are empty. Found once for each
+// size of bitmap, as shares of it (the game's damage boxes are worked out
+// from them too), with a margin for the filtering.
+const trims = new Map();  // path|w x h -> [x0, y0, x1, y1] shares of the picture
 function trimOf(path, t, w, h) {
-  let share = trims.get(path);
+  const at = path + "|" + w + "x" + h;
+  let share = trims.get(at);
   if (!share) {
     const d = t.getImageData(0, 0, w, h).data;
     let x0 = w, y0 = h, x1 = 0, y1 = 0;
@@ -138,7 +140,8 @@ function trimOf(path, t, w, h) {
       }
     }
     share = x1 > x0 ? [x0 / w, y0 / h, x1 / w, y1 / h] : [0, 0, 0, 0];
-    trims.set(path, share);
+    if (trims.size >= 4000) trims.clear();
+    trims.set(at, share);
   }
   if (share[2] <= share[0]) return [0, 0, 0, 0];
   const x0 = Math.max(0, Math.floor(share[0] * w) - 2), y0 = Math.max(0, Math.floor(share[1] * h) - 2);
@@ -586,6 +589,17 @@ window.Tapforge = {
   textWidth(font, px, text) {
     setFont(fontOf(font, px));
     return Math.round(ctx.measureText(text).width);
+  },
+  // The shown part of a picture on its bitmap of w by h, as shares; null until it has arrived.
+  spriteShown(path, w, h) {
+    const s = sprite(path);
+    if (!s.ready) return null;
+    const at = path + "|" + w + "x" + h;
+    if (!trims.has(at)) {
+      const c = raster(path, s.img, 1, 1, 1, w, h);  // the bitmap a draw at that size takes
+      if (!trims.has(at)) trimOf(path, c.getContext("2d"), w, h);
+    }
+    return trims.get(at);
   },
   spriteAspect(path) {
     const s = sprite(path);
