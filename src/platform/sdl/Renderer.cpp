@@ -28,11 +28,6 @@ void Renderer::Draw(const std::vector<DrawItem>& items, const PointerLook& point
   text_.EndFrame();
 }
 
-void Renderer::Paint(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale,
-                     SDL_Color background, const std::vector<SDL_Rect>* clips) {
-  Paint(Prepare(items, pointer, scale), background, clips);
-}
-
 void Renderer::Paint(const DrawOps& ops, SDL_Color background, const std::vector<SDL_Rect>* clips) {
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
   if (!clips) {

@@ -35,9 +35,6 @@ class Renderer : private PaintMetrics {
   // painted again and the rest of the target stays as it was.
   void Paint(const DrawOps& ops, SDL_Color background,
              const std::vector<SDL_Rect>* clips = nullptr);
-  // Prepare and Paint in one.
-  void Paint(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale,
-             SDL_Color background, const std::vector<SDL_Rect>* clips = nullptr);
   // Prepared and painted onto the current render target as it is.
   void Draw(const std::vector<DrawItem>& items, const PointerLook& pointer, float scale = 1.f);
 

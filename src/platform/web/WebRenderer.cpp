@@ -117,12 +117,12 @@ void WebRenderer::Frame(const DrawItem& item) {
                            item.rotation, item.flipX ? 1.f : 0.f, item.flipY ? 1.f : 0.f});
 }
 
-void WebRenderer::Build(const std::vector<DrawItem>& items, const Pointer& pointer) {
+void WebRenderer::Build(const std::vector<DrawItem>& items, const PointerLook& pointer) {
   const OpView view{1.f, scale_, originX_, originY_, screen_};
   drawOps_.Build(items, pointer, view, *this);
 }
 
-bool WebRenderer::Draw(const std::vector<DrawItem>& items, const Pointer& pointer) {
+bool WebRenderer::Draw(const std::vector<DrawItem>& items, const PointerLook& pointer) {
   Build(items, pointer);
   // Nothing that paints moved: no commands are built at all.
   if (!signature_.Changed(drawOps_, width_, height_) && !pending_) return false;
@@ -133,7 +133,7 @@ bool WebRenderer::Draw(const std::vector<DrawItem>& items, const Pointer& pointe
   return true;
 }
 
-void WebRenderer::DrawWhole(const std::vector<DrawItem>& items, const Pointer& pointer) {
+void WebRenderer::DrawWhole(const std::vector<DrawItem>& items, const PointerLook& pointer) {
   Build(items, pointer);
   Paint(std::nullopt);
 }

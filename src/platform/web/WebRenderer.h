@@ -25,20 +25,18 @@ namespace platform {
 // one call, which paints them within those boxes.
 class WebRenderer : private PaintMetrics {
  public:
-  using Pointer = PointerLook;
-
   // Where the logical canvas sits on the page's canvas: `scale` canvas pixels
   // a logical pixel, its top-left at (x, y), the canvas `width` by `height`.
   void SetView(float scale, float x, float y, int width, int height);
   // Returns whether the page painted (false: nothing had changed).
-  bool Draw(const std::vector<DrawItem>& items, const Pointer& pointer);
+  bool Draw(const std::vector<DrawItem>& items, const PointerLook& pointer);
   // The last frame drawn again, whole (the test's reference for the kept canvas).
-  void DrawWhole(const std::vector<DrawItem>& items, const Pointer& pointer);
+  void DrawWhole(const std::vector<DrawItem>& items, const PointerLook& pointer);
 
  private:
   using Box = DrawSignature::Box;
 
-  void Build(const std::vector<DrawItem>& items, const Pointer& pointer);
+  void Build(const std::vector<DrawItem>& items, const PointerLook& pointer);
   // Paints the ops built within `damage` (all of the canvas: nullopt).
   void Paint(const std::optional<std::vector<Box>>& damage);
   // The commands of one item's ops.
