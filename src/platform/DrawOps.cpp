@@ -42,12 +42,6 @@ LocalRect Grow(const LocalRect& r, const Reach& reach) {
           r.h + reach.up + reach.down};
 }
 
-Box Union(const Box& a, const Box& b) {
-  if (a.empty()) return b;
-  if (b.empty()) return a;
-  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
-
 // The object's own scale, which labels are drawn at after being laid out
 // without it (a zero scale counts as none).
 std::pair<float, float> OwnScaleOf(const DrawItem& item) {
@@ -57,6 +51,12 @@ std::pair<float, float> OwnScaleOf(const DrawItem& item) {
 }
 
 }  // namespace
+
+Box Union(const Box& a, const Box& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
 
 Box ExtentOf(const DrawItem& f, LocalRect rect) {
   const float a = f.rotation * std::numbers::pi_v<float> / 180.f;

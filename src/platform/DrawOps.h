@@ -24,6 +24,9 @@ struct Box {
   bool operator==(const Box&) const = default;
 };
 
+// The box around both; an empty one adds nothing.
+Box Union(const Box& a, const Box& b);
+
 // The upright box around a local rectangle turned with its item.
 Box ExtentOf(const DrawItem& frame, LocalRect rect);
 

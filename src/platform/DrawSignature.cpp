@@ -59,9 +59,6 @@ namespace {
 
 using Box = DrawSignature::Box;
 
-Box Union(const Box& a, const Box& b) {
-  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
-}
 float Area(const Box& b) {
   return b.empty() ? 0.f : (b.x1 - b.x0) * (b.y1 - b.y0);
 }

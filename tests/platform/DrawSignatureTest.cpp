@@ -25,11 +25,7 @@ struct DrawSignatureTest : WorkshopFixture {
     platform::Box all;
     for (const auto& item : ops.items()) {
       for (const engine::GameObject* o = item.frame.object; o; o = o->parent()) {
-        if (o != &root || item.bounds.empty()) continue;
-        const platform::Box& b = item.bounds;
-        all = all.empty() ? b
-                          : platform::Box{std::min(all.x0, b.x0), std::min(all.y0, b.y0),
-                                          std::max(all.x1, b.x1), std::max(all.y1, b.y1)};
+        if (o == &root) all = platform::Union(all, item.bounds);
       }
     }
     return all;
