@@ -5,6 +5,12 @@
 
 namespace engine {
 
+// True for a byte that starts a character (ASCII or a sequence's lead), false
+// for a continuation byte.
+inline bool StartsUtf8Character(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+}
+
 // Length of the well-formed UTF-8 sequence of 2 to 4 bytes starting at
 // text[i], or 0 (an ASCII byte, or no such sequence: overlong forms,
 // surrogates and values past U+10FFFF are not well-formed).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Utf8.h"
 #include "game/AllComponents.h"
 #include "game/Tuning.h"
 #include "game/core/ArrayToText.h"
@@ -15,10 +16,6 @@ constexpr float kMaxFrameSeconds = 1.f / 3.f;
 constexpr int kTapPopSlot = 316;
 constexpr const char* kAnvil = "Anvil";
 constexpr const char* kBackOperation = "UI.Back";
-
-bool LeadByte(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-}
 
 }  // namespace
 
@@ -128,7 +125,7 @@ bool ClientGame::KeyDown(Key key, bool repeat, char character) {
     switch (key) {
       case Key::Backspace:
         // One UTF-8 character: its continuation bytes, then its lead byte.
-        while (!field->text.empty() && !LeadByte(field->text.back())) field->text.pop_back();
+        while (!field->text.empty() && !engine::StartsUtf8Character(field->text.back())) field->text.pop_back();
         if (!field->text.empty()) field->text.pop_back();
         break;
       case Key::Enter:
@@ -179,9 +176,9 @@ bool ClientGame::PressHotkey(char key) {
 void ClientGame::TypeText(std::string_view utf8) {
   engine::InputField* field = Field();
   if (!field) return;
-  auto count = std::count_if(field->text.begin(), field->text.end(), LeadByte);
+  auto count = std::count_if(field->text.begin(), field->text.end(), engine::StartsUtf8Character);
   for (char c : utf8) {
-    if (LeadByte(c) && field->characterLimit > 0 && count++ >= field->characterLimit) return;
+    if (engine::StartsUtf8Character(c) && field->characterLimit > 0 && count++ >= field->characterLimit) return;
     field->text.push_back(c);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Utf8.h"
+
 namespace platform {
 namespace {
 
@@ -61,7 +63,7 @@ constexpr const char* kEllipsis = "\u2026";
 std::string Shortened(const std::string& line, int maxWidth, int fontPx, const FontMetrics& m) {
   std::vector<std::size_t> cuts;  // byte offsets where a character starts
   for (std::size_t i = 0; i < line.size(); ++i) {
-    if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) cuts.push_back(i);
+    if (engine::StartsUtf8Character(line[i])) cuts.push_back(i);
   }
   std::size_t lo = 0;  // cuts[0..lo) are known to fit; the empty start always does
   std::size_t hi = cuts.size();
