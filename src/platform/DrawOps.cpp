@@ -29,6 +29,10 @@ engine::Color WithAlpha(engine::Color c, float alpha) {
   return c;
 }
 
+float Area(const Box& b) {
+  return b.empty() ? 0.f : (b.x1 - b.x0) * (b.y1 - b.y0);
+}
+
 DrawOp OpOf(DrawOp::Kind kind, LocalRect rect, engine::Color top) {
   DrawOp op;
   op.kind = kind;
@@ -178,7 +182,25 @@ void DrawOps::Add(DrawOp op, const DrawItem& frame, const Box* extent) {
   }
   op.bounds = {view_.x + b.x0 * view_.scale - kPad, view_.y + b.y0 * view_.scale - kPad,
                view_.x + b.x1 * view_.scale + kPad, view_.y + b.y1 * view_.scale + kPad};
-  items_.back().bounds = Union(items_.back().bounds, op.bounds);
+  Item& item = items_.back();
+  item.bounds = Union(item.bounds, op.bounds);
+  if (op.kind == DrawOp::Kind::Fill && !extent && frame.rotation == 0.f && op.top.a >= 1.f &&
+      op.bottom.a >= 1.f) {
+    // Inside the rounded corners, a pixel in from the smoothed edge.
+    const float r = std::max(0.f, op.radius);
+    const Box in = ExtentOf(frame, {op.rect.x + r, op.rect.y + r, op.rect.w - 2.f * r,
+                                    op.rect.h - 2.f * r});
+    Box cover{view_.x + in.x0 * view_.scale + 1.f, view_.y + in.y0 * view_.scale + 1.f,
+              view_.x + in.x1 * view_.scale - 1.f, view_.y + in.y1 * view_.scale - 1.f};
+    if (!item.carries) {
+      // Clipped to the logical canvas.
+      const float right = view_.x + kLogicalWidth * view_.itemScale * view_.scale;
+      const float bottom = view_.y + kLogicalHeight * view_.itemScale * view_.scale;
+      cover = {std::max(cover.x0, view_.x), std::max(cover.y0, view_.y),
+               std::min(cover.x1, right), std::min(cover.y1, bottom)};
+    }
+    if (!cover.empty() && Area(cover) > Area(item.cover)) item.cover = cover;
+  }
   ops_.push_back(op);
 }
 

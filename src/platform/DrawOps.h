@@ -105,6 +105,9 @@ class DrawOps {
     std::uint32_t first = 0;
     std::uint32_t count = 0;
     Box bounds;  // of its ops; empty when it paints nothing
+    // Where it surely paints opaque (within an upright solid fill's rounded
+    // corners): what lies under it there does not show. Empty when nowhere.
+    Box cover;
   };
 
   void Build(const std::vector<DrawItem>& items, const PointerLook& pointer, const OpView& view,

@@ -1,6 +1,7 @@
 #include "platform/DrawSignature.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
@@ -106,11 +107,26 @@ std::vector<Box> Merged(std::vector<Box> boxes, std::size_t most) {
 
 std::optional<std::vector<DrawSignature::Box>> DrawSignature::Damage() {
   const Box target{0.f, 0.f, static_cast<float>(last_.width), static_cast<float>(last_.height)};
+  // The opaque covers of this frame's items, by their place in it: a change
+  // under one (drawn before it) and wholly within it does not show.
+  std::vector<std::pair<std::size_t, Box>> covers;
+  for (std::size_t i = 0; i < last_.items.size(); ++i) {
+    if (!last_.items[i].cover.empty()) covers.emplace_back(i, last_.items[i].cover);
+  }
   std::vector<Box> parts;
-  auto add = [&](const Box& b) {
+  // `under`: the place in this frame of the item the box is painted by or
+  // was (none for an item gone, whose place is not known).
+  auto add = [&](const Box& b, std::size_t under = SIZE_MAX) {
     const Box on{std::max(b.x0, target.x0), std::max(b.y0, target.y0), std::min(b.x1, target.x1),
                  std::min(b.y1, target.y1)};
-    if (!on.empty()) parts.push_back(on);
+    if (on.empty()) return;
+    for (const auto& [at, cover] : covers) {
+      if (under != SIZE_MAX && at > under && cover.x0 <= on.x0 && cover.y0 <= on.y0 &&
+          cover.x1 >= on.x1 && cover.y1 >= on.y1) {
+        return;
+      }
+    }
+    parts.push_back(on);
   };
   bool whole = !drawn_.taken || drawn_.width != last_.width || drawn_.height != last_.height;
   if (!whole) {
@@ -126,7 +142,7 @@ std::optional<std::vector<DrawSignature::Box>> DrawSignature::Damage() {
       const DrawOps::Item& now = last_.items[i];
       const auto it = before.find(now.frame.object);
       if (it == before.end()) {
-        add(now.bounds);
+        add(now.bounds, i);
         continue;
       }
       const std::size_t j = it->second;
@@ -138,8 +154,10 @@ std::optional<std::vector<DrawSignature::Box>> DrawSignature::Damage() {
       previous = j;
       first = false;
       if (!SamePaint(last_, i, drawn_, j)) {
-        add(now.bounds);
-        add(drawn_.items[j].bounds);
+        // The items before and after keep their order: its old place is under
+        // the same covers.
+        add(now.bounds, i);
+        add(drawn_.items[j].bounds, i);
       }
     }
     for (std::size_t j = 0; j < matched.size() && !whole; ++j) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "game/scene/SceneBuilder.h"
 #include "platform/DrawSignature.h"
 #include "support/MonoMetrics.h"
 #include "support/WorkshopFixture.h"
@@ -107,6 +108,41 @@ TEST_F(DrawSignatureTest, DamageLiesAroundTheItemsThatChanged) {
   score.SetActive(true);
   ASSERT_TRUE(Changed());
   expectWithin(label, label, "the label shown again");
+}
+
+// A change wholly under an opaque panel drawn after it does not show, so it
+// is not painted; under a panel that lets it through, or reaching past one,
+// it is.
+TEST_F(DrawSignatureTest, ChangesHiddenUnderAnOpaquePanelAreNotPainted) {
+  engine::GameObject& score = Obj("ButtonClicker.MachineScore");
+  // A panel of a canvas above everything, as the shop opens.
+  engine::GameObject& canvas = scene().CreateObject("Cover");
+  canvas.AddCanvas().sortOrder = 100;
+  canvas.canvas()->worldScale = 0.1f;
+  canvas.transform.position.x = game::build::kWorkshopX;
+  engine::GameObject& panel = scene().CreateObject("Cover.Panel", &canvas);
+  engine::Image& image = panel.AddImage();
+  const struct {
+    const char* what;
+    engine::Vec2 size;
+    float alpha;
+    bool painted;
+  } cases[] = {
+      {"an opaque panel over the screen", {720.f, 1280.f}, 1.f, false},
+      {"a panel a little see-through", {720.f, 1280.f}, 0.9f, true},
+      {"an opaque panel away from the label", {40.f, 40.f}, 1.f, true},
+  };
+  for (const auto& c : cases) {
+    panel.transform.size = c.size;
+    image.color = {0.3f, 0.2f, 0.1f, c.alpha};
+    Changed();
+    signature.Damage();
+    score.label()->text += "1";
+    ASSERT_TRUE(Changed()) << c.what;
+    const auto damage = signature.Damage();
+    ASSERT_TRUE(damage) << c.what;
+    EXPECT_EQ(!damage->empty(), c.painted) << c.what;
+  }
 }
 
 }  // namespace

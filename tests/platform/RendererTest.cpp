@@ -167,7 +167,14 @@ TEST_F(RendererTest, DamageCoversEveryPixelThatChanged) {
   frame("money hidden");
   Obj("ButtonClicker.MachineScore").SetActive(true);
   frame("money shown");
-  EXPECT_GT(partial, 40);  // most frames took the partial path
+  // The shop slides in over the smith, who goes on moving under it, and its
+  // cards pulse: what moves under the panel is left unpainted.
+  Press("MarketButton");
+  for (int i = 0; i < 50; ++i) {
+    Step(1.f / 60.f, 2);
+    frame("the shop open");
+  }
+  EXPECT_GT(partial, 80);  // most frames took the partial path
 }
 
 TEST_F(RendererTest, HorizontalFillDrawsTheLeftPartOnly) {
