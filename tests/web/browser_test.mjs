@@ -57,10 +57,18 @@ const context = await chromium.launchPersistentContext(profile, {
 });
 const page = context.pages()[0] || await context.newPage();
 const errors = [];
-page.on("console", (m) => { if (m.type() === "error") errors.push(m.text()); });
+page.on("console", (m) => {
+  if (m.type() === "error") errors.push(m.text());
+  if (m.type() === "info") console.log("page: " + m.text());
+});
 page.on("pageerror", (e) => errors.push(String(e)));
 
+// TAPFORGE_RATIO=N holds the canvas at N pixels a CSS pixel, where the page
+// would step down from 2 on a device too slow for it.
 async function load(query = "") {
+  if (process.env.TAPFORGE_RATIO) {
+    query += (query ? "&" : "?") + "ratio=" + process.env.TAPFORGE_RATIO;
+  }
   await page.goto(url + query);
   await page.waitForFunction(() => window.Tapforge && Tapforge.firstFrameMs > 0, null,
                              { timeout: 30000 });
@@ -101,6 +109,17 @@ async function figures(what, during) {
   }
   const metrics = async () => Object.fromEntries(
       (await perf.send("Performance.getMetrics")).metrics.map((m) => [m.name, m.value]));
+  // How fast the machine is just then (a shared one is not steady): a fixed
+  // piece of script, unthrottled, its best of five.
+  const steady = await page.evaluate(() => {
+    let best = Infinity, x = 0;
+    for (let k = 0; k < 5; ++k) {
+      const t0 = performance.now();
+      for (let i = 0; i < 1e6; ++i) x = (x * 1103515245 + 12345) % 2147483648;
+      best = Math.min(best, performance.now() - t0);
+    }
+    return x >= 0 ? best : 0;
+  });
   await perf.send("Emulation.setCPUThrottlingRate", { rate: cpuRate });
   const since = await page.evaluate(() => performance.now());
   const s0 = await page.evaluate(() => Tapforge.stats());
@@ -111,10 +130,12 @@ async function figures(what, during) {
   const m1 = await metrics();
   const s1 = await page.evaluate(() => Tapforge.stats());
   const f = await page.evaluate((t) => Tapforge.frameFigures(t), since);
+  const ratio = await page.evaluate(() => Tapforge.view().ratio);
   await perf.send("Emulation.setCPUThrottlingRate", { rate: 1 });
   // A frame is an animation frame: at rest the game runs on some of them only.
   const tasks = (m1.TaskDuration - m0.TaskDuration) * 1000 / Math.max(1, f.frames);
-  console.log(`${what} (CPU ${cpuRate}x slower): ${f.fps.toFixed(1)} fps (goal 55), frame's own work ` +
+  console.log(`${what} (CPU ${cpuRate}x slower, ${ratio.toFixed(2)} canvas pixels a CSS pixel ` +
+              `at the end): ${f.fps.toFixed(1)} fps (goal 55), frame's own work ` +
               `mean ${f.mean.toFixed(2)} ms, p95 ${f.p95.toFixed(2)} ms (goal 8; idle 0.5), ` +
               `all main-thread tasks ${tasks.toFixed(2)} ms a frame; ` +
               `the game run on ${s1.frames - s0.frames} of ${f.frames} frames, ` +
@@ -123,7 +144,8 @@ async function figures(what, during) {
                   .toFixed(1)} % of the canvas each, ` +
               `${((s1.commands - s0.commands) / Math.max(1, s1.painted - s0.painted)).toFixed(0)} ` +
               `numbers of commands, the page's painting ` +
-              `${((s1.drawMs - s0.drawMs) / Math.max(1, s1.painted - s0.painted)).toFixed(2)} ms of it`);
+              `${((s1.drawMs - s0.drawMs) / Math.max(1, s1.painted - s0.painted)).toFixed(2)} ms of it; ` +
+              `a fixed million steps of script took ${steady.toFixed(2)} ms unthrottled just before`);
   return f;
 }
 // TAPFORGE_TRACE=PREFIX writes a DevTools trace of each figure's frames to

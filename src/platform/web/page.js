@@ -45,8 +45,7 @@ function fit() {
   view.cssS = cssS;
   view.cssX = inset.left + (sw - LOGICAL_W * cssS) / 2;
   view.cssY = inset.top + (sh - LOGICAL_H * cssS) / 2;
-  // At most twice the CSS size: sharp on phones, and a third of the pixels of 3x.
-  const ratio = Math.min(window.devicePixelRatio || 1, 2);
+  const ratio = Math.min(window.devicePixelRatio || 1, pace.ratio());
   canvas.style.width = w + "px";
   canvas.style.height = h + "px";
   canvas.width = Math.round(w * ratio);
@@ -62,6 +61,66 @@ function fit() {
     Module._tf_view(view.s, view.x, view.y, canvas.width, canvas.height);
   }
 }
+
+// Canvas pixels for each CSS pixel: at most twice (sharp on phones, and a
+// third of the pixels of 3x), and one and a half where the device cannot
+// paint that many in time. The kept canvas costs by its pixels on every
+// painted frame (its copy to the screen, the parts painted again), so a
+// phone that misses frames while things move steps down, for the rest of the
+// visit; below that the text goes soft. `?ratio=N` holds one ratio (to compare).
+const pace = {
+  steps: [2, 1.5],
+  step: 0,
+  held: Math.min(3, Math.max(0, Number(new URLSearchParams(location.search).get("ratio")) || 0)),
+  gaps: new Float64Array(30),  // between painted frames, one after the other
+  n: 0,
+  lastAt: -1,
+  lastPainted: false,
+  period: Infinity,  // the display's: the shortest gap between animation frames seen
+  made: 0,       // bitmaps rasterised so far
+  madeAt: 0,     // ... by the frame before
+  making: false,
+  slowBefore: false,  // the last window counted was slow
+  ratio() { return this.held || this.steps[this.step]; },
+  // An animation frame at `now`, painted or not.
+  frame(now, painted) {
+    const gap = this.lastAt >= 0 ? now - this.lastAt : Infinity;
+    const after = this.lastPainted;
+    this.lastAt = now;
+    this.lastPainted = painted;
+    // No display runs faster than 166 a second: a shorter gap is a hiccup.
+    if (gap >= 6) this.period = Math.min(this.period, gap);
+    // Frames that rasterised pictures (the first of each, the pictures
+    // arriving) are slow anyway, and a pause (a hidden page, a dialog) says
+    // nothing of the painting.
+    const making = this.made !== this.madeAt;
+    const warming = making || this.making;  // this frame or the one the gap follows
+    this.madeAt = this.made;
+    this.making = making;
+    if (!painted || !after || warming || gap > 250 || this.held ||
+        this.step + 1 >= this.steps.length) {
+      return;
+    }
+    this.gaps[this.n++] = gap;
+    if (this.n < this.gaps.length) return;
+    this.n = 0;
+    // Late: a display frame or more missed. More than one in ten, twice
+    // running (a second at 60 a second), is not a passing hitch.
+    let late = 0;
+    for (const g of this.gaps) if (g > 1.5 * this.period) ++late;
+    const slow = late * 10 > this.gaps.length;
+    const again = slow && this.slowBefore;
+    this.slowBefore = slow && !again;
+    if (!again) return;
+    const before = Math.min(window.devicePixelRatio || 1, this.ratio());
+    ++this.step;
+    if (Math.min(window.devicePixelRatio || 1, this.ratio()) < before) {
+      console.info(`painting at ${this.ratio()} canvas pixels a CSS pixel (${late} of ` +
+                   `${this.gaps.length} frames late)`);
+      fit();
+    }
+  },
+};
 
 const sprites = new Map();  // path -> {img, ready, failed}
 function sprite(path) {
@@ -94,6 +153,7 @@ function raster(path, img, r, g, b, w, h) {
   }
   if (rasters.size >= 400) rasters.delete(rasters.keys().next().value);
   let trim = null;
+  ++pace.made;
   c = bitmap(w, h, (t) => {
     t.drawImage(img, 0, 0, w, h);
     trim = trimOf(path, t, w, h);
@@ -180,6 +240,7 @@ function stacked(key, layers, box, frame) {
     stackPixels -= old.width * old.height;
     stacks.delete(k);
   }
+  ++pace.made;
   c = bitmap(bw, bh, (t) => {
     for (const l of layers) layerOnto(t, l, -bx, -by, w, h);
   });
@@ -258,12 +319,13 @@ function clipToLogical() {
   ctx.clip();
 }
 
-// Where to start a frame's commands: at the item of the last opaque upright
-// rectangle that covers every damage box (a panel over the workshop), as
-// nothing under it shows; and whether the commands there are clipped.
+// Where to start a frame's commands: at the last opaque upright rectangle
+// that covers every damage box (a panel over the workshop), as nothing under
+// it shows (its item's frame at `at`, the rectangle itself at `from`); and
+// whether the commands there are clipped.
 const SIZES = [8, 14, 11, 15, 13, 13, 2];  // the numbers of each command
 function hidden(ops, first, boxes) {
-  const start = { at: first, clipped: false };
+  const start = { at: first, from: first, clipped: false };
   if (!boxes) return start;
   let frameAt = first, ox = 0, oy = 0, upright = false, clipped = false, clippedAtFrame = false;
   for (let i = first; i < ops.length; i += SIZES[ops[i]]) {
@@ -293,6 +355,7 @@ function hidden(ops, first, boxes) {
       }
       if (covers) {
         start.at = frameAt;
+        start.from = i;
         start.clipped = clippedAtFrame;
       }
     } else if (!(op >= 0 && op < SIZES.length)) {
@@ -403,7 +466,7 @@ window.Tapforge = {
     this.commands = (this.commands || 0) + ops.length;
     const start = hidden(ops, ops[0] === 7 ? 2 + 4 * boxes : 0, boxes);
     try {
-      complete = this.paint(ops, names, start.at, start.clipped);
+      complete = this.paint(ops, names, start.at, start.clipped, start.from);
     } finally {
       ctx.restore();
       fontSet = "";  // the font set within is undone
@@ -412,7 +475,7 @@ window.Tapforge = {
     this.drawMs = (this.drawMs || 0) + performance.now() - t0;
     return complete;
   },
-  paint(ops, names, first, clippedFirst = false) {
+  paint(ops, names, first, clippedFirst = false, from = first) {
     let complete = true;
     let flipX = false, flipY = false, clipped = clippedFirst;
     // The frame's transform, kept here rather than asked of the context.
@@ -435,6 +498,8 @@ window.Tapforge = {
           ctx.setTransform(m.a, m.b, m.c, m.d, m.e, m.f);
           flipX = ops[i + 6] > 0; flipY = ops[i + 7] > 0;
           i += 8;
+          // The first frame's own shapes under the covering one (its shadow) do not show.
+          if (i < from) i = from;
           break;
         }
         case 1: {  // rounded rectangle, top to bottom gradient
@@ -706,7 +771,7 @@ window.Tapforge = {
   // The logical canvas on the page, and the safe area's insets (CSS pixels).
   view() {
     return { x: view.cssX, y: view.cssY, w: LOGICAL_W * view.cssS, h: LOGICAL_H * view.cssS,
-             insets: safeInsets() };
+             insets: safeInsets(), ratio: canvas.width / window.innerWidth };
   },
   stats() {
     return { frames: Module._tf_frames(), drawn: Module._tf_frames_drawn(),
@@ -763,12 +828,15 @@ const rest = { after: 30, every: 8, quiet: 0, skipped: 0, held: new Set() };
 function frame(now) {
   const t0 = performance.now();
   const resting = rest.quiet >= rest.after && rest.held.size === 0;
+  let painted = false;
   if (!resting || ++rest.skipped >= rest.every) {
     rest.skipped = 0;
-    const painted = Tapforge.painted;
+    const before = Tapforge.painted;
     Module._tf_frame(now);
-    rest.quiet = Tapforge.painted !== painted ? 0 : rest.quiet + 1;
+    painted = Tapforge.painted !== before;
+    rest.quiet = painted ? 0 : rest.quiet + 1;
   }
+  pace.frame(now, painted);
   const k = timing.n++ % timing.at.length;
   timing.at[k] = t0;
   timing.work[k] = performance.now() - t0;
