@@ -421,6 +421,29 @@ try {
         "no setup screen after the reload");
   console.log("screenshot: " + shot);
 
+  // A phone too slow for twice the CSS pixels steps down to one and a half
+  // (frames made late on purpose while the anvil moves), and stays there,
+  // still covering the screen and drawing what a whole repaint would.
+  if (!process.env.TAPFORGE_RATIO) {
+    const before = await page.evaluate(() => Tapforge.view().ratio);
+    await page.evaluate(() => {
+      const frame = Module._tf_frame;
+      window.lateFrame = frame;
+      Module._tf_frame = (now) => {
+        const t = performance.now();
+        while (performance.now() - t < 40) { /* a slow phone */ }
+        frame(now);
+      };
+    });
+    await tapFor("Anvil", 4, 8);
+    await page.evaluate(() => { Module._tf_frame = window.lateFrame; });
+    await frames(3);
+    const after = await page.evaluate(() => Tapforge.view().ratio);
+    check(before === 2 && after === 1.5 && (await bareEdges()).bare === 0,
+          `late frames step the canvas down from ${before} to ${after} canvas pixels a CSS pixel`);
+    await compareWhole("after the step down");
+  }
+
   // Offline: the worker serves every file, the game starts from its save.
   const network = await context.newCDPSession(page);
   await network.send("Network.enable");
