@@ -36,15 +36,38 @@ float GroupAlpha(const GameObject& object) {
   return a;
 }
 
+// GameObject::LossyScale and WorldPosition with each own scale as drawn.
+Vec2 DrawnLossyScale(const GameObject& o) {
+  Vec2 s{DrawnScale(o.transform.scale.x), DrawnScale(o.transform.scale.y)};
+  if (o.canvas()) {
+    s.x *= o.canvas()->worldScale;
+    s.y *= o.canvas()->worldScale;
+  }
+  if (o.parent()) {
+    const Vec2 p = DrawnLossyScale(*o.parent());
+    s.x *= p.x;
+    s.y *= p.y;
+  }
+  return s;
+}
+
+Vec3 DrawnPosition(const GameObject& o) {
+  if (!o.parent()) return o.transform.position;
+  const Vec3 base = DrawnPosition(*o.parent());
+  const Vec2 s = DrawnLossyScale(*o.parent());
+  return {base.x + o.transform.position.x * s.x, base.y + o.transform.position.y * s.y,
+          base.z + o.transform.position.z};
+}
+
 DrawItem Place(GameObject& object, const View& view, bool onCanvas) {
   DrawItem item;
   item.object = &object;
   item.onCanvas = onCanvas;
-  const Vec3 world = object.WorldPosition();
+  const Vec3 world = DrawnPosition(object);
   // Sizes are in the parent's units (a canvas's in its own pixels), which is
   // what LossyScale turns into world units.
-  const Vec2 own = object.LossyScale();
-  const Vec2 parentScale = object.parent() ? object.parent()->LossyScale() : Vec2{1.f, 1.f};
+  const Vec2 own = DrawnLossyScale(object);
+  const Vec2 parentScale = object.parent() ? DrawnLossyScale(*object.parent()) : Vec2{1.f, 1.f};
   item.x = view.halfWidth + (world.x - view.camX) * view.ppu;
   item.y = view.halfHeight - (world.y - view.camY) * view.ppu;
   item.w = std::fabs(object.transform.size.x * own.x * view.ppu);
@@ -76,6 +99,10 @@ void WalkCanvas(GameObject& object, const View& view, std::vector<DrawItem>& out
 }
 
 }  // namespace
+
+float DrawnScale(float scale) {
+  return std::round(scale * 512.f) / 512.f;
+}
 
 namespace {
 

@@ -43,6 +43,12 @@ struct DrawItem {
   bool Contains(float px, float py) const;
 };
 
+// An object's own scale as drawn: in steps of 1/512, so a slow pulse (a card
+// growing by 2 % over 0.6 s) changes what is painted on a few of its frames
+// rather than on every one, each step well under two pixels of a card the
+// canvas wide. Whole scales (1, -1, 0) are drawn as they are.
+float DrawnScale(float scale);
+
 // The scene as the main camera sees it, bottom first: world objects by their
 // sprite order (sparks over sprites), then every enabled root canvas by
 // sortOrder, each as a depth-first walk (later children over earlier ones).

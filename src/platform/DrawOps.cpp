@@ -49,9 +49,9 @@ LocalRect Grow(const LocalRect& r, const Reach& reach) {
 // The object's own scale, which labels are drawn at after being laid out
 // without it (a zero scale counts as none).
 std::pair<float, float> OwnScaleOf(const DrawItem& item) {
-  const auto& scale = item.object->transform.scale;
-  return {std::fabs(scale.x) > 1e-4f ? std::fabs(scale.x) : 1.f,
-          std::fabs(scale.y) > 1e-4f ? std::fabs(scale.y) : 1.f};
+  const float x = std::fabs(engine::DrawnScale(item.object->transform.scale.x));
+  const float y = std::fabs(engine::DrawnScale(item.object->transform.scale.y));
+  return {x > 1e-4f ? x : 1.f, y > 1e-4f ? y : 1.f};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 #include "game/scene/SceneBuilder.h"
 #include "platform/DrawSignature.h"
@@ -143,6 +144,28 @@ TEST_F(DrawSignatureTest, ChangesHiddenUnderAnOpaquePanelAreNotPainted) {
     ASSERT_TRUE(damage) << c.what;
     EXPECT_EQ(!damage->empty(), c.painted) << c.what;
   }
+}
+
+// The upgrade card's slow pulse is drawn in scale steps: over a whole beat it
+// grows and shrinks through several sizes, but most frames paint nothing new.
+TEST_F(DrawSignatureTest, ASlowPulseIsPaintedOnAFewOfItsFrames) {
+  Press("MarketButton");
+  Step(1.f / 60.f, 90);  // the panel slides in, the pulse starts
+  Changed();
+  signature.Damage();
+  const engine::GameObject& card = Obj("UpgradeClick.CurrObj1");
+  std::set<float> widths;
+  int painted = 0;
+  constexpr int kBeat = 72;  // 1.2 s
+  for (int i = 0; i < kBeat; ++i) {
+    Step();
+    Changed();
+    const auto damage = signature.Damage();
+    painted += !damage || !damage->empty();
+    widths.insert(BoundsUnder(card).x1 - BoundsUnder(card).x0);
+  }
+  EXPECT_GE(widths.size(), 8u) << "the card pulses";
+  EXPECT_LE(painted, kBeat / 2);
 }
 
 }  // namespace
