@@ -378,6 +378,9 @@ try {
         "BACK and CLOSE leave the workshop");
 
   // Figures: frames with only the money moving, from the performance timeline.
+  // A step down the slow figures above made due happens at the first rest: first.
+  await page.waitForFunction(() => !Tapforge.view().stepDue, null, { timeout: 10000 });
+  await page.waitForTimeout(700);
   await page.evaluate(() => Module._tf_save());
   const idle = await page.evaluate(async () => {
     const s0 = Tapforge.stats();
@@ -422,7 +425,8 @@ try {
   console.log("screenshot: " + shot);
 
   // A phone too slow for twice the CSS pixels steps down to one and a half
-  // (frames made late on purpose while the anvil moves), and stays there,
+  // (frames made late on purpose while the anvil moves) when the game next
+  // rests, and stays there,
   // still covering the screen and drawing what a whole repaint would.
   const ratioBefore = await page.evaluate(() => Tapforge.view().ratio);
   if (ratioBefore !== 2) {
@@ -439,6 +443,9 @@ try {
     });
     await tapFor("Anvil", 4, 8);
     await page.evaluate(() => { Module._tf_frame = window.lateFrame; });
+    // It steps once the game rests again.
+    await page.waitForFunction(() => Tapforge.view().ratio !== 2, null, { timeout: 5000 })
+        .catch(() => {});
     await frames(3);
     const after = await page.evaluate(() => Tapforge.view().ratio);
     check(ratioBefore === 2 && after === 1.5 && (await bareEdges()).bare === 0,

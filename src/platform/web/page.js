@@ -67,7 +67,9 @@ function fit() {
 // paint that many in time. The kept canvas costs by its pixels on every
 // painted frame (its copy to the screen, the parts painted again), so a
 // phone that misses frames while things move steps down, for the rest of the
-// visit; below that the text goes soft. `?ratio=N` holds one ratio (to compare).
+// visit; below that the text goes soft. It steps when the game next rests:
+// every picture is rasterised again at the new size, a burst of work better
+// spent while nothing moves. `?ratio=N` holds one ratio (to compare).
 const pace = {
   steps: [2, 1.5],
   step: 0,
@@ -81,9 +83,19 @@ const pace = {
   madeAt: 0,     // ... by the frame before
   making: false,
   slowBefore: false,  // the last window counted was slow
+  due: "",            // why the next rest steps down, if it does
   ratio() { return this.held || this.steps[this.step]; },
-  // An animation frame at `now`, painted or not.
-  frame(now, painted) {
+  // An animation frame at `now`, painted or not; `resting`: the game rests.
+  frame(now, painted, resting) {
+    if (this.due && resting) {
+      const before = Math.min(window.devicePixelRatio || 1, this.ratio());
+      ++this.step;
+      if (Math.min(window.devicePixelRatio || 1, this.ratio()) < before) {
+        console.info(`painting at ${this.ratio()} canvas pixels a CSS pixel (${this.due})`);
+        fit();
+      }
+      this.due = "";
+    }
     const gap = this.lastAt >= 0 ? now - this.lastAt : Infinity;
     const after = this.lastPainted;
     this.lastAt = now;
@@ -97,7 +109,7 @@ const pace = {
     const warming = making || this.making;  // this frame or the one the gap follows
     this.madeAt = this.made;
     this.making = making;
-    if (!painted || !after || warming || gap > 250 || this.held ||
+    if (!painted || !after || warming || gap > 250 || this.held || this.due ||
         this.step + 1 >= this.steps.length) {
       return;
     }
@@ -111,14 +123,7 @@ const pace = {
     const slow = late * 10 > this.gaps.length;
     const again = slow && this.slowBefore;
     this.slowBefore = slow && !again;
-    if (!again) return;
-    const before = Math.min(window.devicePixelRatio || 1, this.ratio());
-    ++this.step;
-    if (Math.min(window.devicePixelRatio || 1, this.ratio()) < before) {
-      console.info(`painting at ${this.ratio()} canvas pixels a CSS pixel (${late} of ` +
-                   `${this.gaps.length} frames late)`);
-      fit();
-    }
+    if (again) this.due = `${late} of ${this.gaps.length} frames late`;
   },
 };
 
@@ -768,10 +773,12 @@ window.Tapforge = {
     const box = canvas.getBoundingClientRect();
     return { x: box.left + view.cssX + x * view.cssS, y: box.top + view.cssY + y * view.cssS };
   },
-  // The logical canvas on the page, and the safe area's insets (CSS pixels).
+  // The logical canvas on the page, the safe area's insets (CSS pixels), the
+  // canvas pixels a CSS pixel and whether a step down waits for a rest.
   view() {
     return { x: view.cssX, y: view.cssY, w: LOGICAL_W * view.cssS, h: LOGICAL_H * view.cssS,
-             insets: safeInsets(), ratio: canvas.width / window.innerWidth };
+             insets: safeInsets(), ratio: canvas.width / window.innerWidth,
+             stepDue: pace.due !== "" };
   },
   stats() {
     return { frames: Module._tf_frames(), drawn: Module._tf_frames_drawn(),
@@ -836,7 +843,7 @@ function frame(now) {
     painted = Tapforge.painted !== before;
     rest.quiet = painted ? 0 : rest.quiet + 1;
   }
-  pace.frame(now, painted);
+  pace.frame(now, painted, resting);
   const k = timing.n++ % timing.at.length;
   timing.at[k] = t0;
   timing.work[k] = performance.now() - t0;
