@@ -29,10 +29,6 @@ engine::Color WithAlpha(engine::Color c, float alpha) {
   return c;
 }
 
-float Area(const Box& b) {
-  return b.empty() ? 0.f : (b.x1 - b.x0) * (b.y1 - b.y0);
-}
-
 DrawOp OpOf(DrawOp::Kind kind, LocalRect rect, engine::Color top) {
   DrawOp op;
   op.kind = kind;

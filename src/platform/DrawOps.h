@@ -27,6 +27,10 @@ struct Box {
 // The box around both; an empty one adds nothing.
 Box Union(const Box& a, const Box& b);
 
+inline float Area(const Box& b) {
+  return b.empty() ? 0.f : (b.x1 - b.x0) * (b.y1 - b.y0);
+}
+
 // The upright box around a local rectangle turned with its item.
 Box ExtentOf(const DrawItem& frame, LocalRect rect);
 

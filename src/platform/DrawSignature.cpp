@@ -60,9 +60,6 @@ namespace {
 
 using Box = DrawSignature::Box;
 
-float Area(const Box& b) {
-  return b.empty() ? 0.f : (b.x1 - b.x0) * (b.y1 - b.y0);
-}
 // Near enough that one box costs less than two passes.
 bool Near(const Box& a, const Box& b) {
   constexpr float kGap = 24.f;
