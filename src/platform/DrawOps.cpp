@@ -168,6 +168,20 @@ void DrawOps::Build(const std::vector<DrawItem>& items, const PointerLook& point
   }
 }
 
+std::size_t DrawOps::FirstShown(const std::vector<Box>& boxes) const {
+  if (boxes.empty()) return 0;
+  for (std::size_t i = items_.size(); i-- > 0;) {
+    const Box& c = items_[i].cover;
+    if (c.empty()) continue;
+    if (std::all_of(boxes.begin(), boxes.end(), [&](const Box& b) {
+          return c.x0 <= b.x0 && c.y0 <= b.y0 && c.x1 >= b.x1 && c.y1 >= b.y1;
+        })) {
+      return i;
+    }
+  }
+  return 0;
+}
+
 void DrawOps::Add(DrawOp op, const DrawItem& frame, const Box* extent) {
   op.item = static_cast<std::uint32_t>(items_.size() - 1);
   Box b;

@@ -122,6 +122,9 @@ class DrawOps {
   const std::vector<SparkQuad>& sparks() const { return sparks_; }
   // A picture whose shape is not known yet was left out.
   bool waiting() const { return waiting_; }
+  // The first item that shows within every one of `boxes`: the last whose
+  // cover holds them all (nothing under it shows there), else the first.
+  std::size_t FirstShown(const std::vector<Box>& boxes) const;
 
   // The text op of an item already on the target, as Build makes it.
   std::optional<DrawOp> TextOf(const DrawItem& item, const ButtonLook& look, PaintMetrics& metrics);

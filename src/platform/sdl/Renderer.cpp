@@ -50,9 +50,17 @@ void Renderer::Paint(const DrawOps& ops, SDL_Color background, const std::vector
 }
 
 void Renderer::PaintOps(const DrawOps& ops, const SDL_Rect* clip) {
-  for (const DrawOp& op : ops.ops()) {
-    if (clip && (op.bounds.x1 <= clip->x || op.bounds.x0 >= clip->x + clip->w ||
-                 op.bounds.y1 <= clip->y || op.bounds.y0 >= clip->y + clip->h)) {
+  // Under a panel covering the whole clip nothing shows.
+  std::size_t first = 0;
+  if (clip) {
+    const Box box{static_cast<float>(clip->x), static_cast<float>(clip->y),
+                  static_cast<float>(clip->x + clip->w), static_cast<float>(clip->y + clip->h)};
+    first = ops.items().empty() ? 0 : ops.items()[ops.FirstShown({box})].first;
+  }
+  for (std::size_t k = 0; k < ops.ops().size(); ++k) {
+    const DrawOp& op = ops.ops()[k];
+    if (k < first || (clip && (op.bounds.x1 <= clip->x || op.bounds.x0 >= clip->x + clip->w ||
+                               op.bounds.y1 <= clip->y || op.bounds.y0 >= clip->y + clip->h))) {
       // Paints nothing within the clip; its text stays kept all the same.
       if (op.kind == DrawOp::Kind::Text) text_.Keep(*op.text);
       continue;

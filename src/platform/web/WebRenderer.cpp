@@ -145,14 +145,19 @@ void WebRenderer::Paint(const std::optional<std::vector<Box>>& damage) {
   pending_ = drawOps_.waiting();
   // The boxes to paint again (none listed: the whole canvas).
   ops_.insert(ops_.end(), {float(kDamage), damage ? static_cast<float>(damage->size()) : 0.f});
+  std::vector<Box> painted;  // the boxes as the page paints them, whole pixels
   if (damage) {
     for (const Box& b : *damage) {
-      ops_.insert(ops_.end(),
-                  {std::floor(b.x0), std::floor(b.y0), std::ceil(b.x1), std::ceil(b.y1)});
+      painted.push_back({std::floor(b.x0), std::floor(b.y0), std::ceil(b.x1), std::ceil(b.y1)});
+      ops_.insert(ops_.end(), {painted.back().x0, painted.back().y0, painted.back().x1,
+                               painted.back().y1});
     }
   }
+  // What lies under a panel covering every box does not show: not sent.
+  const auto& items = drawOps_.items();
   bool clipped = false;
-  for (const DrawOps::Item& item : drawOps_.items()) {
+  for (std::size_t i = drawOps_.FirstShown(painted); i < items.size(); ++i) {
+    const DrawOps::Item& item = items[i];
     if (item.bounds.empty()) continue;
     if (damage && std::none_of(damage->begin(), damage->end(),
                                [&](const Box& b) { return Overlaps(b, item.bounds); })) {
