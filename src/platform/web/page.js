@@ -70,10 +70,15 @@ function fit() {
 // visit; below that the text goes soft. It steps when the game next rests:
 // every picture is rasterised again at the new size, a burst of work better
 // spent while nothing moves. `?ratio=N` holds one ratio (to compare).
+// `?ratio=N`, within 1 to 3; 0 when not given.
+function heldRatio(given) {
+  const n = Number(given);
+  return given && n > 0 ? Math.min(3, Math.max(1, n)) : 0;
+}
 const pace = {
   steps: [2, 1.5],
   step: 0,
-  held: Math.min(3, Math.max(0, Number(new URLSearchParams(location.search).get("ratio")) || 0)),
+  held: heldRatio(new URLSearchParams(location.search).get("ratio")),
   gaps: new Float64Array(30),  // between painted frames, one after the other
   n: 0,
   lastAt: -1,
