@@ -176,7 +176,7 @@ std::size_t DrawOps::FirstShown(const std::vector<Box>& boxes) const {
     if (std::all_of(boxes.begin(), boxes.end(), [&](const Box& b) {
           return c.x0 <= b.x0 && c.y0 <= b.y0 && c.x1 >= b.x1 && c.y1 >= b.y1;
         })) {
-      return i;
+      return items_[i].coverOp;
     }
   }
   return 0;
@@ -209,7 +209,10 @@ void DrawOps::Add(DrawOp op, const DrawItem& frame, const Box* extent) {
       cover = {std::max(cover.x0, view_.x), std::max(cover.y0, view_.y),
                std::min(cover.x1, right), std::min(cover.y1, bottom)};
     }
-    if (!cover.empty() && Area(cover) > Area(item.cover)) item.cover = cover;
+    if (!cover.empty() && Area(cover) > Area(item.cover)) {
+      item.cover = cover;
+      item.coverOp = static_cast<std::uint32_t>(ops_.size());
+    }
   }
   ops_.push_back(op);
 }

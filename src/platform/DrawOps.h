@@ -112,6 +112,7 @@ class DrawOps {
     // Where it surely paints opaque (within an upright solid fill's rounded
     // corners): what lies under it there does not show. Empty when nowhere.
     Box cover;
+    std::uint32_t coverOp = 0;  // that fill, in ops()
   };
 
   void Build(const std::vector<DrawItem>& items, const PointerLook& pointer, const OpView& view,
@@ -122,8 +123,9 @@ class DrawOps {
   const std::vector<SparkQuad>& sparks() const { return sparks_; }
   // A picture whose shape is not known yet was left out.
   bool waiting() const { return waiting_; }
-  // The first item that shows within every one of `boxes`: the last whose
-  // cover holds them all (nothing under it shows there), else the first.
+  // The first op that shows within every one of `boxes`: the covering fill
+  // of the last item whose cover holds them all (nothing before it shows
+  // there), else the first op.
   std::size_t FirstShown(const std::vector<Box>& boxes) const;
 
   // The text op of an item already on the target, as Build makes it.

@@ -55,7 +55,7 @@ void Renderer::PaintOps(const DrawOps& ops, const SDL_Rect* clip) {
   if (clip) {
     const Box box{static_cast<float>(clip->x), static_cast<float>(clip->y),
                   static_cast<float>(clip->x + clip->w), static_cast<float>(clip->y + clip->h)};
-    first = ops.items().empty() ? 0 : ops.items()[ops.FirstShown({box})].first;
+    first = ops.FirstShown({box});
   }
   for (std::size_t k = 0; k < ops.ops().size(); ++k) {
     const DrawOp& op = ops.ops()[k];

@@ -154,9 +154,11 @@ void WebRenderer::Paint(const std::optional<std::vector<Box>>& damage) {
     }
   }
   // What lies under a panel covering every box does not show: not sent.
+  const std::size_t start = drawOps_.FirstShown(painted);
   const auto& items = drawOps_.items();
   bool clipped = false;
-  for (std::size_t i = drawOps_.FirstShown(painted); i < items.size(); ++i) {
+  for (std::size_t i = start < drawOps_.ops().size() ? drawOps_.ops()[start].item : items.size();
+       i < items.size(); ++i) {
     const DrawOps::Item& item = items[i];
     if (item.bounds.empty()) continue;
     if (damage && std::none_of(damage->begin(), damage->end(),
@@ -168,7 +170,7 @@ void WebRenderer::Paint(const std::optional<std::vector<Box>>& damage) {
       clipped = !clipped;
       ops_.insert(ops_.end(), {float(kClip), clipped ? 1.f : 0.f});
     }
-    Commands(item);
+    Commands(item, std::max<std::size_t>(item.first, start));
   }
   const bool complete = tf_draw(ops_.data(), static_cast<int>(ops_.size()), strings_.data(),
                                 static_cast<int>(strings_.size())) != 0;
@@ -176,10 +178,10 @@ void WebRenderer::Paint(const std::optional<std::vector<Box>>& damage) {
   if (pending_) signature_.Forget();
 }
 
-void WebRenderer::Commands(const DrawOps::Item& item) {
+void WebRenderer::Commands(const DrawOps::Item& item, std::size_t from) {
   Frame(item.frame);
   bool canvasFrame = false;  // sparks are placed on the canvas, the rest in the item's frame
-  for (std::uint32_t k = item.first; k < item.first + item.count; ++k) {
+  for (std::size_t k = from; k < item.first + item.count; ++k) {
     const DrawOp& op = drawOps_.ops()[k];
     if ((op.kind == DrawOp::Kind::Sparks) != canvasFrame) {
       canvasFrame = !canvasFrame;

@@ -40,7 +40,8 @@ class WebRenderer : private PaintMetrics {
   // Paints the ops built within `damage` (all of the canvas: nullopt).
   void Paint(const std::optional<std::vector<Box>>& damage);
   // The commands of one item's ops.
-  void Commands(const DrawOps::Item& item);
+  // The item's ops from `from` on (an index in the op list).
+  void Commands(const DrawOps::Item& item, std::size_t from);
   void Frame(const DrawItem& item);
   void Color(engine::Color c);
   int String(const std::string& s);
