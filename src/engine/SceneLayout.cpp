@@ -36,38 +36,42 @@ float GroupAlpha(const GameObject& object) {
   return a;
 }
 
-// GameObject::LossyScale and WorldPosition with each own scale as drawn.
-Vec2 DrawnLossyScale(const GameObject& o) {
-  Vec2 s{DrawnScale(o.transform.scale.x), DrawnScale(o.transform.scale.y)};
+// Where an object lies in the world and its scale there, as
+// GameObject::WorldPosition and LossyScale give them, with each own scale
+// as drawn.
+struct Placed {
+  Vec3 position;
+  Vec2 scale{1.f, 1.f};
+};
+
+// `o` under its parent's place `up` (none: the world's origin at scale 1).
+Placed Under(const Placed& up, const GameObject& o) {
+  Vec2 own{DrawnScale(o.transform.scale.x), DrawnScale(o.transform.scale.y)};
   if (o.canvas()) {
-    s.x *= o.canvas()->worldScale;
-    s.y *= o.canvas()->worldScale;
+    own.x *= o.canvas()->worldScale;
+    own.y *= o.canvas()->worldScale;
   }
-  if (o.parent()) {
-    const Vec2 p = DrawnLossyScale(*o.parent());
-    s.x *= p.x;
-    s.y *= p.y;
-  }
-  return s;
+  const Vec3& p = o.transform.position;
+  return {{up.position.x + p.x * up.scale.x, up.position.y + p.y * up.scale.y,
+           up.position.z + p.z},
+          {own.x * up.scale.x, own.y * up.scale.y}};
 }
 
-Vec3 DrawnPosition(const GameObject& o) {
-  if (!o.parent()) return o.transform.position;
-  const Vec3 base = DrawnPosition(*o.parent());
-  const Vec2 s = DrawnLossyScale(*o.parent());
-  return {base.x + o.transform.position.x * s.x, base.y + o.transform.position.y * s.y,
-          base.z + o.transform.position.z};
+Placed DrawnPlace(const GameObject& o) {
+  return Under(o.parent() ? DrawnPlace(*o.parent()) : Placed{}, o);
 }
 
 DrawItem Place(GameObject& object, const View& view, bool onCanvas) {
   DrawItem item;
   item.object = &object;
   item.onCanvas = onCanvas;
-  const Vec3 world = DrawnPosition(object);
+  const Placed up = object.parent() ? DrawnPlace(*object.parent()) : Placed{};
+  const Placed placed = Under(up, object);
+  const Vec3 world = placed.position;
   // Sizes are in the parent's units (a canvas's in its own pixels), which is
-  // what LossyScale turns into world units.
-  const Vec2 own = DrawnLossyScale(object);
-  const Vec2 parentScale = object.parent() ? DrawnLossyScale(*object.parent()) : Vec2{1.f, 1.f};
+  // what the scale turns into world units.
+  const Vec2 own = placed.scale;
+  const Vec2 parentScale = up.scale;
   item.x = view.halfWidth + (world.x - view.camX) * view.ppu;
   item.y = view.halfHeight - (world.y - view.camY) * view.ppu;
   item.w = std::fabs(object.transform.size.x * own.x * view.ppu);
