@@ -62,6 +62,12 @@ function fit() {
   }
 }
 
+// `?ratio=N`, within 1 to 3; 0 when not given.
+function heldRatio(given) {
+  const n = Number(given);
+  return given && n > 0 ? Math.min(3, Math.max(1, n)) : 0;
+}
+
 // Canvas pixels for each CSS pixel: at most twice (sharp on phones, and a
 // third of the pixels of 3x), and one and a half where the device cannot
 // paint that many in time. The kept canvas costs by its pixels on every
@@ -70,23 +76,16 @@ function fit() {
 // visit; below that the text goes soft. It steps when the game next rests:
 // every picture is rasterised again at the new size, a burst of work better
 // spent while nothing moves. `?ratio=N` holds one ratio (to compare).
-// `?ratio=N`, within 1 to 3; 0 when not given.
-function heldRatio(given) {
-  const n = Number(given);
-  return given && n > 0 ? Math.min(3, Math.max(1, n)) : 0;
-}
 const pace = {
   steps: [2, 1.5],
   step: 0,
   held: heldRatio(new URLSearchParams(location.search).get("ratio")),
   gaps: new Float64Array(30),  // between painted frames, one after the other
   n: 0,
-  lastAt: -1,
+  lastAt: -Infinity,
   lastPainted: false,
   period: Infinity,  // the display's: the shortest gap between animation frames seen
-  made: 0,       // bitmaps rasterised so far
-  madeAt: 0,     // ... by the frame before
-  making: false,
+  warm: 0,           // frames whose gap a bitmap rasterised lately slows
   slowBefore: false,  // the last window counted was slow
   due: "",            // why the next rest steps down, if it does
   ratio() { return this.held || this.steps[this.step]; },
@@ -101,19 +100,17 @@ const pace = {
       }
       this.due = "";
     }
-    const gap = this.lastAt >= 0 ? now - this.lastAt : Infinity;
+    const gap = now - this.lastAt;
     const after = this.lastPainted;
     this.lastAt = now;
     this.lastPainted = painted;
     // No display runs faster than 166 a second: a shorter gap is a hiccup.
     if (gap >= 6) this.period = Math.min(this.period, gap);
-    // Frames that rasterised pictures (the first of each, the pictures
-    // arriving) are slow anyway, and a pause (a hidden page, a dialog) says
-    // nothing of the painting.
-    const making = this.made !== this.madeAt;
-    const warming = making || this.making;  // this frame or the one the gap follows
-    this.madeAt = this.made;
-    this.making = making;
+    // A pause (a hidden page, a dialog) says nothing of the painting, and
+    // frames that rasterised pictures (the first of each, the pictures
+    // arriving) are slow anyway: this frame's gap and the next are left out.
+    const warming = this.warm > 0;
+    if (this.warm) --this.warm;
     if (!painted || !after || warming || gap > 250 || this.held || this.due ||
         this.step + 1 >= this.steps.length) {
       return;
@@ -163,7 +160,7 @@ function raster(path, img, r, g, b, w, h) {
   }
   if (rasters.size >= 400) rasters.delete(rasters.keys().next().value);
   let trim = null;
-  ++pace.made;
+  pace.warm = 2;
   c = bitmap(w, h, (t) => {
     t.drawImage(img, 0, 0, w, h);
     trim = trimOf(path, t, w, h);
@@ -250,7 +247,7 @@ function stacked(key, layers, box, frame) {
     stackPixels -= old.width * old.height;
     stacks.delete(k);
   }
-  ++pace.made;
+  pace.warm = 2;
   c = bitmap(bw, bh, (t) => {
     for (const l of layers) layerOnto(t, l, -bx, -by, w, h);
   });
@@ -327,52 +324,6 @@ function clipToLogical() {
   ctx.beginPath();
   ctx.rect(view.x, view.y, LOGICAL_W * view.s, LOGICAL_H * view.s);
   ctx.clip();
-}
-
-// Where to start a frame's commands: at the last opaque upright rectangle
-// that covers every damage box (a panel over the workshop), as nothing under
-// it shows (its item's frame at `at`, the rectangle itself at `from`); and
-// whether the commands there are clipped.
-const SIZES = [8, 14, 11, 15, 13, 13, 2];  // the numbers of each command
-function hidden(ops, first, boxes) {
-  const start = { at: first, from: first, clipped: false };
-  if (!boxes) return start;
-  let frameAt = first, ox = 0, oy = 0, upright = false, clipped = false, clippedAtFrame = false;
-  for (let i = first; i < ops.length; i += SIZES[ops[i]]) {
-    const op = ops[i];
-    if (op === 0) {
-      frameAt = i;
-      ox = ops[i + 1] + ops[i + 3];
-      oy = ops[i + 2] + ops[i + 4];
-      upright = ops[i + 5] === 0;
-      clippedAtFrame = clipped;
-    } else if (op === 6) {
-      clipped = ops[i + 1] > 0;
-    } else if (op === 1 && upright && ops[i + 9] >= 1 && ops[i + 13] >= 1) {
-      // Within its rounded corners, and within the logical canvas if clipped to it.
-      const r = ops[i + 5];
-      let x0 = view.x + view.s * (ox + ops[i + 1] + r), y0 = view.y + view.s * (oy + ops[i + 2] + r);
-      let x1 = view.x + view.s * (ox + ops[i + 1] + ops[i + 3] - r);
-      let y1 = view.y + view.s * (oy + ops[i + 2] + ops[i + 4] - r);
-      if (clipped) {
-        x0 = Math.max(x0, view.x); y0 = Math.max(y0, view.y);
-        x1 = Math.min(x1, view.x + LOGICAL_W * view.s); y1 = Math.min(y1, view.y + LOGICAL_H * view.s);
-      }
-      let covers = true;
-      for (let k = 0; k < boxes && covers; ++k) {
-        const b = 2 + 4 * k;
-        covers = x0 <= ops[b] && y0 <= ops[b + 1] && x1 >= ops[b + 2] && y1 >= ops[b + 3];
-      }
-      if (covers) {
-        start.at = frameAt;
-        start.from = i;
-        start.clipped = clippedAtFrame;
-      }
-    } else if (!(op >= 0 && op < SIZES.length)) {
-      break;
-    }
-  }
-  return start;
 }
 
 function roundedPath(x, y, w, h, radius) {
@@ -474,9 +425,8 @@ window.Tapforge = {
     // How much of the canvas the frames paint, and with how many commands.
     this.paintedShare = (this.paintedShare || 0) + area / (canvas.width * canvas.height);
     this.commands = (this.commands || 0) + ops.length;
-    const start = hidden(ops, ops[0] === 7 ? 2 + 4 * boxes : 0, boxes);
     try {
-      complete = this.paint(ops, names, start.at, start.clipped, start.from);
+      complete = this.paint(ops, names, ops[0] === 7 ? 2 + 4 * boxes : 0);
     } finally {
       ctx.restore();
       fontSet = "";  // the font set within is undone
@@ -485,12 +435,11 @@ window.Tapforge = {
     this.drawMs = (this.drawMs || 0) + performance.now() - t0;
     return complete;
   },
-  paint(ops, names, first, clippedFirst = false, from = first) {
+  paint(ops, names, first) {
     let complete = true;
-    let flipX = false, flipY = false, clipped = clippedFirst;
+    let flipX = false, flipY = false, clipped = false;
     // The frame's transform, kept here rather than asked of the context.
     const m = this.matrix || (this.matrix = { a: 1, b: 0, c: 0, d: 1, e: 0, f: 0 });
-    if (clipped) clipToLogical();
     const run = this.run || (this.run = { layers: [], n: 0, x0: 0, y0: 0, x1: 0, y1: 0 });
     run.n = 0;
     for (let i = first; i < ops.length;) {
@@ -508,8 +457,6 @@ window.Tapforge = {
           ctx.setTransform(m.a, m.b, m.c, m.d, m.e, m.f);
           flipX = ops[i + 6] > 0; flipY = ops[i + 7] > 0;
           i += 8;
-          // The first frame's own shapes under the covering one (its shadow) do not show.
-          if (i < from) i = from;
           break;
         }
         case 1: {  // rounded rectangle, top to bottom gradient
