@@ -39,8 +39,7 @@ class WebRenderer : private PaintMetrics {
   void Build(const std::vector<DrawItem>& items, const PointerLook& pointer);
   // Paints the ops built within `damage` (all of the canvas: nullopt).
   void Paint(const std::optional<std::vector<Box>>& damage);
-  // The commands of one item's ops.
-  // The item's ops from `from` on (an index in the op list).
+  // The commands of an item's ops from `from` on (an index in the op list).
   void Commands(const DrawOps::Item& item, std::size_t from);
   void Frame(const DrawItem& item);
   void Color(engine::Color c);
