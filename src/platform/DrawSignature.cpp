@@ -60,20 +60,24 @@ namespace {
 
 using Box = DrawSignature::Box;
 
-// Near enough that one box costs less than two passes.
-bool Near(const Box& a, const Box& b) {
-  constexpr float kGap = 24.f;
-  return a.x0 - kGap <= b.x1 && b.x0 - kGap <= a.x1 && a.y0 - kGap <= b.y1 && b.y0 - kGap <= a.y1;
+// Two boxes are painted as one when their union adds little to what the
+// two cover: on the desktop each box is a pass over the ops, worth about
+// this many pixels. A pop rising far above the anvil keeps a box of its own.
+bool WorthOne(const Box& a, const Box& b) {
+  constexpr float kPassPixels = 64.f * 64.f;
+  const Box both{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1),
+                 std::min(a.y1, b.y1)};
+  return Area(Union(a, b)) <= Area(a) + Area(b) - Area(both) + kPassPixels;
 }
 
-// Touching or near boxes become one; then, while too many are left, the two
-// whose union grows least.
+// Boxes worth painting as one become one; then, while too many are left,
+// the two whose union grows least.
 std::vector<Box> Merged(std::vector<Box> boxes, std::size_t most) {
   for (bool merged = true; merged;) {
     merged = false;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
       for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-        if (!Near(boxes[i], boxes[j])) continue;
+        if (!WorthOne(boxes[i], boxes[j])) continue;
         boxes[i] = Union(boxes[i], boxes[j]);
         boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
         merged = true;

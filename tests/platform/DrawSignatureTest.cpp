@@ -146,6 +146,47 @@ TEST_F(DrawSignatureTest, ChangesHiddenUnderAnOpaquePanelAreNotPainted) {
   }
 }
 
+// Changes near each other are painted as one box only where that box adds
+// little: a small change over the corner of a large one keeps its own box,
+// rather than the union's waste above the large one.
+TEST_F(DrawSignatureTest, NearChangesShareABoxOnlyWhereItPaysOff) {
+  engine::GameObject& canvas = scene().CreateObject("Parts");
+  canvas.AddCanvas().sortOrder = 100;
+  canvas.canvas()->worldScale = 0.1f;
+  canvas.transform.position.x = game::build::kWorkshopX;
+  engine::GameObject& large = scene().CreateObject("Parts.Large", &canvas);
+  engine::GameObject& small = scene().CreateObject("Parts.Small", &canvas);
+  large.AddImage();
+  small.AddImage();
+  large.transform.size = {400.f, 200.f};
+  small.transform.size = {40.f, 40.f};
+  const struct {
+    const char* what;
+    engine::Vec2 smallAt;
+    std::size_t boxes;
+  } cases[] = {
+      {"just above the large one's corner", {-180.f, 125.f}, 2},
+      {"within it", {0.f, 30.f}, 1},
+      {"poking a little past its edge", {0.f, 90.f}, 1},
+  };
+  for (const auto& c : cases) {
+    small.transform.position.x = c.smallAt.x;
+    small.transform.position.y = c.smallAt.y;
+    Changed();
+    signature.Damage();
+    large.image()->color.r *= 0.5f;
+    small.image()->color.g *= 0.5f;
+    ASSERT_TRUE(Changed()) << c.what;
+    const auto damage = signature.Damage();
+    ASSERT_TRUE(damage) << c.what;
+    EXPECT_EQ(damage->size(), c.boxes) << c.what;
+    float area = 0.f;
+    for (const platform::Box& b : *damage) area += platform::Area(b);
+    const float parts = platform::Area(BoundsUnder(large)) + platform::Area(BoundsUnder(small));
+    EXPECT_LE(area, parts + 64.f * 64.f) << c.what;
+  }
+}
+
 // The upgrade card's slow pulse is drawn in scale steps: over a whole beat it
 // grows and shrinks through several sizes, but most frames paint nothing new.
 TEST_F(DrawSignatureTest, ASlowPulseIsPaintedOnAFewOfItsFrames) {
