@@ -65,6 +65,12 @@ void LocalStoragePrefsStore::Commit() {
   for (const Change& c : changes) {
     if (!batch.empty()) batch += kRecord;
     const std::string& key = *c.key;
+    // A value written over one of the other kind clears that first; the
+    // page then sets the key alone, one storage call a value.
+    const auto was = stored_.find(key);
+    if (c.value && was != stored_.end() && was->second.index() != c.value->index()) {
+      batch += std::string("d") + kField + key + kField + kRecord;
+    }
     if (!c.value) {
       batch += std::string("d") + kField + key + kField;
     } else if (const int* n = std::get_if<int>(c.value)) {

@@ -362,11 +362,13 @@ function setFont(font) {
   fontSet = font;
 }
 
+const measuring = { ctx: document.createElement("canvas").getContext("2d"), font: "" };
+
 function fontOf(name, px) {
   return (name.endsWith("-Bold") ? "bold " : "") + px + "px DejaVuSans";
 }
 
-const audio = { ctx: null, master: null, clips: new Map(), loops: new Map(), next: 1 };
+const audio = { ctx: null, master: null, clips: new Map(), loops: new Map(), gains: new Map(), next: 1 };
 function audioContext() {
   if (!audio.ctx) {
     const Ctx = window.AudioContext || window.webkitAudioContext;
@@ -608,9 +610,12 @@ window.Tapforge = {
     if (clipped) { ctx.restore(); fontSet = ""; }
     return complete;
   },
+  // Measured on a context of its own, whose font no frame's restore undoes.
   textWidth(font, px, text) {
-    setFont(fontOf(font, px));
-    return Math.round(ctx.measureText(text).width);
+    const m = measuring;
+    const f = fontOf(font, px);
+    if (m.font !== f) { m.ctx.font = f; m.font = f; }
+    return Math.round(m.ctx.measureText(text).width);
   },
   // The shown part of a picture on its bitmap of w by h, as shares; null until it has arrived.
   spriteShown(path, w, h) {
@@ -660,10 +665,13 @@ window.Tapforge = {
     for (const record of batch.split("\x1e")) {
       const [kind, key, ...rest] = record.split("\x1f");
       const value = rest.join("\x1f");
-      localStorage.removeItem(STORAGE_PREFIX + "int." + key);
-      localStorage.removeItem(STORAGE_PREFIX + "text." + key);
+      // A key that changes kind comes with a "d" before it.
       if (kind === "i") localStorage.setItem(STORAGE_PREFIX + "int." + key, value);
-      if (kind === "s") localStorage.setItem(STORAGE_PREFIX + "text." + key, value);
+      else if (kind === "s") localStorage.setItem(STORAGE_PREFIX + "text." + key, value);
+      else {
+        localStorage.removeItem(STORAGE_PREFIX + "int." + key);
+        localStorage.removeItem(STORAGE_PREFIX + "text." + key);
+      }
     }
   },
 
@@ -671,11 +679,19 @@ window.Tapforge = {
   audioOnce(name, volume) {
     const buffer = audioBuffer(name);
     if (!buffer || audio.ctx.state !== "running") return;
+    // One gain a volume, kept: a strike then makes a single node. Ones let
+    // go (a slider dragged) live on while something plays through them.
+    let gain = audio.gains.get(volume);
+    if (!gain) {
+      if (audio.gains.size >= 32) audio.gains.clear();
+      gain = audio.ctx.createGain();
+      gain.gain.value = volume;
+      gain.connect(audio.master);
+      audio.gains.set(volume, gain);
+    }
     const src = audio.ctx.createBufferSource();
-    const gain = audio.ctx.createGain();
-    gain.gain.value = volume;
     src.buffer = buffer;
-    src.connect(gain).connect(audio.master);
+    src.connect(gain);
     src.start();
   },
   audioLoop(name) {
