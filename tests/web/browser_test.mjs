@@ -451,6 +451,8 @@ try {
     check(after === 1.5 && (await bareEdges()).bare === 0,
           `late frames step the canvas down from ${ratioBefore} to ${after} canvas pixels a CSS pixel`);
     await compareWhole("after the step down");
+    // Where a slow phone settles: the same tapping at the ratio it stepped to.
+    await figures("tapping after the step down", () => tapFor("Anvil", 3, 8));
   }
 
   // Offline: the worker serves every file, the game starts from its save.
