@@ -84,7 +84,7 @@ DrawItem Place(GameObject& object, const View& view, bool onCanvas) {
   // head and handle) follows the parent's stroke.
   float rotation = 0.f;
   for (const GameObject* o = &object; o; o = o->parent()) rotation += o->transform.rotation;
-  item.rotation = -rotation;
+  item.rotation = -DrawnAngle(rotation);
   item.alpha = GroupAlpha(object);
   item.unitScale = std::fabs(parentScale.y * view.ppu);
   return item;
@@ -106,6 +106,10 @@ void WalkCanvas(GameObject& object, const View& view, std::vector<DrawItem>& out
 
 float DrawnScale(float scale) {
   return std::round(scale * 512.f) / 512.f;
+}
+
+float DrawnAngle(float degrees) {
+  return std::round(degrees * 2.f) / 2.f;
 }
 
 namespace {

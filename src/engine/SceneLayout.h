@@ -49,6 +49,12 @@ struct DrawItem {
 // canvas wide. Whole scales (1, -1, 0) are drawn as they are.
 float DrawnScale(float scale);
 
+// An object's turn as drawn (its own and its parents'), in steps of half a
+// degree: a hammer stroke then passes the same few angles stroke after
+// stroke, whatever the frame times, so what a backend keeps of a turned
+// picture serves the next stroke. The stroke turns well over a step a frame.
+float DrawnAngle(float degrees);
+
 // The scene as the main camera sees it, bottom first: world objects by their
 // sprite order (sparks over sprites), then every enabled root canvas by
 // sortOrder, each as a depth-first walk (later children over earlier ones).

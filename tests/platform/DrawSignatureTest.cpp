@@ -209,4 +209,23 @@ TEST_F(DrawSignatureTest, ASlowPulseIsPaintedOnAFewOfItsFrames) {
   EXPECT_LE(painted, kBeat / 2);
 }
 
+// A hammer stroke is drawn at the same few angles stroke after stroke, the
+// frame times however they fall, so a turned picture kept for one stroke
+// serves the next.
+TEST_F(DrawSignatureTest, HammerStrokesPassTheSameFewAngles) {
+  const engine::GameObject& head = Obj("Ham1.HamSprite");
+  std::set<float> angles;
+  for (int i = 0; i < 300; ++i) {
+    if (i % 8 == 0) Press();  // about 7 taps a second
+    Step(1.f / (52.f + static_cast<float>(i % 13)));  // frames of uneven length
+    const auto items = platform::BuildDrawList(scene());
+    const engine::DrawItem* item = engine::FindItem(items, &head);
+    ASSERT_NE(item, nullptr);
+    angles.insert(item->rotation);
+  }
+  EXPECT_GE(angles.size(), 20u) << "the hammer strikes";
+  // The stroke spans 52 degrees: at most one angle a half degree.
+  EXPECT_LE(angles.size(), 105u);
+}
+
 }  // namespace
