@@ -144,7 +144,8 @@ async function figures(what, during) {
                   .toFixed(1)} % of the canvas each, ` +
               `${((s1.commands - s0.commands) / Math.max(1, s1.painted - s0.painted)).toFixed(0)} ` +
               `numbers of commands, the page's painting ` +
-              `${((s1.drawMs - s0.drawMs) / Math.max(1, s1.painted - s0.painted)).toFixed(2)} ms of it; ` +
+              `${((s1.drawMs - s0.drawMs) / Math.max(1, s1.painted - s0.painted)).toFixed(2)} ms of it, ` +
+              `${s1.made - s0.made} bitmaps made; ` +
               `a fixed million steps of script took ${steady.toFixed(2)} ms unthrottled just before`);
   return f;
 }

@@ -180,6 +180,7 @@ function raster(path, img, r, g, b, w, h) {
 
 // A canvas of w by h that `paint` draws on.
 function bitmap(w, h, paint) {
+  Tapforge.made = (Tapforge.made || 0) + 1;
   const c = document.createElement("canvas");
   c.width = w; c.height = h;
   paint(c.getContext("2d"));
@@ -227,7 +228,9 @@ const stacks = new Map();  // key -> canvas, the least recently used first
 const STACK_PIXELS = 16 << 20;  // 64 MB of them at most
 let stackPixels = 0;
 const asked = new Map();   // key -> the frame it was last asked for
-function stacked(key, layers, box, frame) {
+// A kept bitmap of bw by bh that `paint` draws, made when asked for in two
+// different frames (not for a size passed once); null until then.
+function stacked(key, bw, bh, paint, frame) {
   let c = stacks.get(key);
   if (c) {
     stacks.delete(key);
@@ -241,18 +244,18 @@ function stacked(key, layers, box, frame) {
     return null;
   }
   asked.delete(key);
-  const [bx, by, bw, bh, w, h] = box;
+  pace.warm = 2;
+  return keep(key, bitmap(bw, bh, paint));
+}
+// A bitmap kept under `key`, the least recently used let go past the budget.
+function keep(key, c) {
   for (const [k, old] of stacks) {
-    if (stackPixels + bw * bh <= STACK_PIXELS) break;
+    if (stackPixels + c.width * c.height <= STACK_PIXELS) break;
     stackPixels -= old.width * old.height;
     stacks.delete(k);
   }
-  pace.warm = 2;
-  c = bitmap(bw, bh, (t) => {
-    for (const l of layers) layerOnto(t, l, -bx, -by, w, h);
-  });
   stacks.set(key, c);
-  stackPixels += bw * bh;
+  stackPixels += c.width * c.height;
   return c;
 }
 // One picture's shown part over (x0, y0, w, h), or turned as it says.
@@ -273,6 +276,60 @@ function layerOnto(t, l, x0, y0, w, h) {
   t.drawImage(l.img, tx, ty, tw, th, tx * sx, ty * sy, tw * sx, th * sy);
 }
 const turned = { turned: true, img: null, a: 1, ux: 0, uy: 0, vx: 0, vy: 0, ox: 0, oy: 0 };
+// A turned picture, from a kept bitmap of it turned where one is kept.
+// Filtering a turned picture costs the software rasteriser many times a
+// plain copy, and drawn angles come in half degrees: a hammer stroke passes
+// the same angles stroke after stroke. The bitmap is the picture at its
+// place shifted by whole pixels, so it samples exactly as a direct draw.
+// A missing one is drawn direct and made when the page is next idle: made
+// within a frame, it would cost that frame the filtering twice over.
+const toTurn = new Map();  // key -> the layer to turn, the bitmap's size
+function drawTurned(l) {
+  const [tx, ty, tw, th] = l.img.trim;
+  if (tw <= 0) return;
+  const sw = l.img.width, sh = l.img.height;
+  const a = l.ux / sw, b = l.uy / sw, c = l.vx / sh, d = l.vy / sh;
+  let x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
+  for (const [u, v] of [[tx, ty], [tx + tw, ty], [tx, ty + th], [tx + tw, ty + th]]) {
+    const x = a * u + c * v + l.ox, y = b * u + d * v + l.oy;
+    x0 = Math.min(x0, x); x1 = Math.max(x1, x); y0 = Math.min(y0, y); y1 = Math.max(y1, y);
+  }
+  const bx = Math.floor(x0) - 1, by = Math.floor(y0) - 1;
+  const bw = Math.ceil(x1) + 1 - bx, bh = Math.ceil(y1) + 1 - by;
+  const key = "t;" + l.img.key + ";" + l.ux.toFixed(3) + "," + l.uy.toFixed(3) + "," +
+      l.vx.toFixed(3) + "," + l.vy.toFixed(3) + ";" + (l.ox - Math.floor(l.ox)).toFixed(3) +
+      "," + (l.oy - Math.floor(l.oy)).toFixed(3);
+  const kept = stacks.get(key);
+  if (!kept) {
+    layerOnto(ctx, l, 0, 0, 0, 0);
+    if (bw <= 1024 && bh <= 1024 && !toTurn.has(key) && toTurn.size < 256) {
+      toTurn.set(key, { layer: { ...l, ox: l.ox - bx, oy: l.oy - by, a: 1 }, bw, bh });
+      if (toTurn.size === 1) whenIdle(turnSome);
+    }
+    return;
+  }
+  stacks.delete(key);
+  stacks.set(key, kept);
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.globalAlpha = l.a;
+  ctx.drawImage(kept, bx, by);
+}
+function whenIdle(work) {
+  if (window.requestIdleCallback) requestIdleCallback(work, { timeout: 2000 });
+  else setTimeout(() => work({ timeRemaining: () => 8, didTimeout: false }), 50);
+}
+function turnSome(deadline) {
+  for (const [key, t] of toTurn) {
+    if (deadline.timeRemaining() < 2 && !deadline.didTimeout) break;
+    toTurn.delete(key);
+    const c = bitmap(t.bw, t.bh, (g) => layerOnto(g, t.layer, 0, 0, 0, 0));
+    c.getContext("2d").getImageData(0, 0, 1, 1);  // rasterised now, not in a frame
+    keep(key, c);
+    if (deadline.didTimeout) break;
+  }
+  if (toTurn.size) whenIdle(turnSome);
+}
+
 // The run's layers on the canvas; the kept bitmap they were drawn from, if any.
 function drawRun(run, frame) {
   const w = run.x1 - run.x0, h = run.y1 - run.y0;
@@ -299,8 +356,8 @@ function drawRun(run, frame) {
   if (bx1 <= bx0 || by1 <= by0) return null;
   const layers = run.layers.slice(0, n);
   const bw = bx1 - bx0, bh = by1 - by0;
-  const fit = bw <= 2048 && bh <= 2048 ?
-      stacked(key, layers, [bx0, by0, bw, bh, w, h], frame) : null;
+  const paint = (t) => { for (const l of layers) layerOnto(t, l, -bx0, -by0, w, h); };
+  const fit = bw <= 2048 && bh <= 2048 ? stacked(key, bw, bh, paint, frame) : null;
   ctx.save();
   if (fit) {
     ctx.setTransform(1, 0, 0, 1, 0, 0);
@@ -543,7 +600,7 @@ window.Tapforge = {
             l.ux = ux; l.uy = uy; l.vx = vx; l.vy = vy;
             l.ox = m.a * cx + m.c * cy + m.e; l.oy = m.b * cx + m.d * cy + m.f;
             ctx.save();
-            layerOnto(ctx, l, 0, 0, 0, 0);
+            drawTurned(l);
             ctx.restore();
             break;
           }
@@ -752,7 +809,7 @@ window.Tapforge = {
     return { frames: Module._tf_frames(), drawn: Module._tf_frames_drawn(),
              writes: this.writes || 0, painted: this.painted || 0,
              paintedShare: this.paintedShare || 0, commands: this.commands || 0,
-             drawMs: this.drawMs || 0 };
+             drawMs: this.drawMs || 0, made: this.made || 0 };
   },
   // Frames a second and the frame's own work (mean and 95th percentile, ms)
   // over the frames begun at `since` (performance.now()) or later.
