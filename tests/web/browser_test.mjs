@@ -251,6 +251,28 @@ try {
         `the manifest is valid and its ${icons.length} icons load at their sizes` +
         (manifest.errors.length ? ": " + JSON.stringify(manifest.errors) : ""));
 
+  // The module measures a number once for each count of its digits, which
+  // holds while the game's fonts give every digit one width, unkerned.
+  const digits = await page.evaluate(() => {
+    const c = document.createElement("canvas").getContext("2d");
+    let differ = 0, n = 0;
+    for (const face of ["", "bold "]) {
+      for (let px = 10; px <= 90; px += 4) {
+        c.font = face + px + "px DejaVuSans";
+        for (const text of ["0000", "$0.00K", "Next: FORGE at 000 money — 00 / 000", "+0", "A0T0 0V"]) {
+          const shape = c.measureText(text).width;
+          for (let d = 1; d <= 9; ++d) {
+            ++n;
+            if (c.measureText(text.replace(/0/g, String(d))).width !== shape) ++differ;
+          }
+        }
+      }
+    }
+    return { differ, n };
+  });
+  check(digits.differ === 0, `every digit has one width in the game's fonts ` +
+        `(${digits.differ} of ${digits.n} numbers measure otherwise)`);
+
   // First start: the smith gets a name and a look.
   await tap("NastrokiaPers.NameField");
   await page.keyboard.type("Ad");

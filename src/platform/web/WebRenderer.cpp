@@ -71,10 +71,18 @@ int WebRenderer::String(const std::string& s) {
 }
 
 int WebRenderer::TextWidth(const std::string& font, int px, const std::string& text) {
-  auto key = std::make_tuple(font, px, text);
+  // The game's fonts have digits of one width and no kerning between them and
+  // what stands beside them (the browser test checks it), so a count that
+  // changes on every tap is measured once for each of its shapes: measuring
+  // is one of the dearest calls of a frame with a tap.
+  std::string shape = text;
+  for (char& ch : shape) {
+    if (ch >= '0' && ch <= '9') ch = '0';
+  }
+  auto key = std::make_tuple(font, px, std::move(shape));
   if (auto it = widths_.find(key); it != widths_.end()) return it->second;
   if (widths_.size() > 20000) widths_.clear();  // a label that changes every frame
-  const int w = tf_text_width(font.c_str(), px, text.c_str());
+  const int w = tf_text_width(font.c_str(), px, std::get<2>(key).c_str());
   widths_.emplace(std::move(key), w);
   return w;
 }
