@@ -425,7 +425,7 @@ function fontOf(name, px) {
   return (name.endsWith("-Bold") ? "bold " : "") + px + "px DejaVuSans";
 }
 
-const audio = { ctx: null, master: null, clips: new Map(), loops: new Map(), gains: new Map(), next: 1 };
+const audio = { ctx: null, master: null, clips: new Map(), loops: new Map(), gains: new Map(), ready: new Map(), next: 1 };
 function audioContext() {
   if (!audio.ctx) {
     const Ctx = window.AudioContext || window.webkitAudioContext;
@@ -436,6 +436,22 @@ function audioContext() {
     audio.master.connect(audio.ctx.destination);
   }
   return audio.ctx;
+}
+// A source of the clip wired through the kept gain of its volume, not started.
+// Gains let go (a slider dragged) live on while something plays through them.
+function oneShot(buffer, volume) {
+  let gain = audio.gains.get(volume);
+  if (!gain) {
+    if (audio.gains.size >= 32) audio.gains.clear();
+    gain = audio.ctx.createGain();
+    gain.gain.value = volume;
+    gain.connect(audio.master);
+    audio.gains.set(volume, gain);
+  }
+  const src = audio.ctx.createBufferSource();
+  src.buffer = buffer;
+  src.connect(gain);
+  return src;
 }
 function audioBuffer(name) {
   const clip = audio.clips.get(name);
@@ -736,20 +752,18 @@ window.Tapforge = {
   audioOnce(name, volume) {
     const buffer = audioBuffer(name);
     if (!buffer || audio.ctx.state !== "running") return;
-    // One gain a volume, kept: a strike then makes a single node. Ones let
-    // go (a slider dragged) live on while something plays through them.
-    let gain = audio.gains.get(volume);
-    if (!gain) {
-      if (audio.gains.size >= 32) audio.gains.clear();
-      gain = audio.ctx.createGain();
-      gain.gain.value = volume;
-      gain.connect(audio.master);
-      audio.gains.set(volume, gain);
-    }
-    const src = audio.ctx.createBufferSource();
-    src.buffer = buffer;
-    src.connect(gain);
+    // The clip's next source is made and wired when the page is idle, so a
+    // strike only starts one: making nodes is among a tap frame's dearest calls.
+    const key = name + "|" + volume;
+    let src = audio.ready.get(key);
+    audio.ready.delete(key);
+    if (!src || src.buffer !== buffer) src = oneShot(buffer, volume);
     src.start();
+    whenIdle(() => {
+      if (audio.ctx.state !== "running" || audio.ready.has(key)) return;
+      if (audio.ready.size >= 16) audio.ready.clear();
+      audio.ready.set(key, oneShot(buffer, volume));
+    });
   },
   audioLoop(name) {
     const buffer = audioBuffer(name);
