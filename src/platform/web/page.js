@@ -425,7 +425,8 @@ function fontOf(name, px) {
   return (name.endsWith("-Bold") ? "bold " : "") + px + "px DejaVuSans";
 }
 
-const audio = { ctx: null, master: null, clips: new Map(), loops: new Map(), gains: new Map(), ready: new Map(), next: 1 };
+const audio = { ctx: null, master: null, clips: new Map(), loops: new Map(), gains: new Map(), ready: new Map(),
+                toMake: new Map(), next: 1 };
 function audioContext() {
   if (!audio.ctx) {
     const Ctx = window.AudioContext || window.webkitAudioContext;
@@ -452,6 +453,14 @@ function oneShot(buffer, volume) {
   src.buffer = buffer;
   src.connect(gain);
   return src;
+}
+function makeOneShots() {
+  for (const [key, [buffer, volume]] of audio.toMake) {
+    if (audio.ctx.state !== "running" || audio.ready.has(key)) continue;
+    if (audio.ready.size >= 16) audio.ready.clear();
+    audio.ready.set(key, oneShot(buffer, volume));
+  }
+  audio.toMake.clear();
 }
 function audioBuffer(name) {
   const clip = audio.clips.get(name);
@@ -759,11 +768,8 @@ window.Tapforge = {
     audio.ready.delete(key);
     if (!src || src.buffer !== buffer) src = oneShot(buffer, volume);
     src.start();
-    whenIdle(() => {
-      if (audio.ctx.state !== "running" || audio.ready.has(key)) return;
-      if (audio.ready.size >= 16) audio.ready.clear();
-      audio.ready.set(key, oneShot(buffer, volume));
-    });
+    if (audio.toMake.size === 0) whenIdle(makeOneShots);
+    audio.toMake.set(key, [buffer, volume]);
   },
   audioLoop(name) {
     const buffer = audioBuffer(name);
