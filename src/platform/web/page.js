@@ -57,6 +57,7 @@ function fit() {
   // The game fills the screen around the logical canvas; a resized canvas
   // keeps nothing, so the next frame is painted whole (and at once).
   rest.quiet = 0;
+  toTurn.clear();  // turned at the old size
   if (window.Module && Module._tf_view) {
     Module._tf_view(view.s, view.x, view.y, canvas.width, canvas.height);
   }
