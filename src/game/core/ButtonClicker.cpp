@@ -1,5 +1,7 @@
 #include "game/core/ButtonClicker.h"
 
+#include <string>
+
 #include "game/core/Amounts.h"
 #include "game/core/ArrayToText.h"
 #include "game/core/ClicksPerSecond.h"
@@ -48,6 +50,7 @@ void ButtonClicker::Update(float dt) {
     if (LevelsSwordGenerator->PlayerRating < 8) {
       PlusButton->SetActive(true);
       PlusButton->AddButton().interactable = DonatScript->TotalEmeralds >= 1;
+      ShowEmeraldOffer(LevelsSwordGenerator->PlayerRating);
     } else {
       PlusButton->SetActive(false);
     }
@@ -94,6 +97,18 @@ void ButtonClicker::GiveMEMONEY() {
   if (!Spend(DonatScript->TotalEmeralds, 1)) return;
   const float r = static_cast<float>(LevelsSwordGenerator->PlayerRating + 1);
   TotalClicks += static_cast<double>(r * 1000.f * r);
+}
+
+void ButtonClicker::ShowEmeraldOffer(int rating) {
+  if (rating == offerShown_) return;
+  for (engine::GameObject* child : PlusButton->children()) {
+    if (!child->label()) continue;
+    // What GiveMEMONEY pays, (rating + 1)² thousand: 1K to 64K below rating 8.
+    const int r = rating + 1;
+    child->label()->text = "1 Emerald: +$" + std::to_string(r * r) + "K";
+    offerShown_ = rating;
+    return;
+  }
 }
 
 void ButtonClicker::MuteMusic() {

@@ -132,7 +132,12 @@ TEST_F(ButtonClickerTest, EmeraldButtonFollowsRatingAndEmeralds) {
     int rating;
     double emeralds;
     bool shown, interactable;
-  } cases[] = {{0, 1, true, true}, {7, 3, true, true}, {7, 0.5, true, false}, {8, 5, false, false}};
+    const char* caption;  // what an emerald buys there, as GiveMEMONEY pays it
+  } cases[] = {{0, 1, true, true, "1 Emerald: +$1K"},
+               {3, 1, true, true, "1 Emerald: +$16K"},
+               {7, 3, true, true, "1 Emerald: +$64K"},
+               {7, 0.5, true, false, "1 Emerald: +$64K"},
+               {8, 5, false, false, "1 Emerald: +$64K"}};
   engine::GameObject& plus = Obj("ButtonClicker.PlusButton");
   for (const auto& k : cases) {
     c().LevelsSwordGenerator->PlayerRating = k.rating;
@@ -140,6 +145,7 @@ TEST_F(ButtonClickerTest, EmeraldButtonFollowsRatingAndEmeralds) {
     Step();
     EXPECT_EQ(plus.activeSelf(), k.shown) << k.rating;
     EXPECT_EQ(Interactable("ButtonClicker.PlusButton"), k.interactable) << k.rating;
+    EXPECT_EQ(Obj("ButtonClicker.PlusButton.Caption").label()->text, k.caption) << k.rating;
   }
 }
 
