@@ -305,7 +305,7 @@ function drawTurned(l) {
     layerOnto(ctx, l, 0, 0, 0, 0);
     if (bw <= 1024 && bh <= 1024 && !toTurn.has(key) && toTurn.size < 256) {
       toTurn.set(key, { layer: { ...l, ox: l.ox - bx, oy: l.oy - by, a: 1 }, bw, bh });
-      if (toTurn.size === 1) whenIdle(turnSome);
+      if (!turning) { turning = true; whenIdle(turnSome); }
     }
     return;
   }
@@ -319,7 +319,9 @@ function whenIdle(work) {
   if (window.requestIdleCallback) requestIdleCallback(work, { timeout: 2000 });
   else setTimeout(() => work({ timeRemaining: () => 8, didTimeout: false }), 50);
 }
+let turning = false;  // a turnSome is waiting for the page to be idle
 function turnSome(deadline) {
+  turning = false;
   for (const [key, t] of toTurn) {
     if (deadline.timeRemaining() < 2 && !deadline.didTimeout) break;
     toTurn.delete(key);
@@ -328,7 +330,7 @@ function turnSome(deadline) {
     keep(key, c);
     if (deadline.didTimeout) break;
   }
-  if (toTurn.size) whenIdle(turnSome);
+  if (toTurn.size) { turning = true; whenIdle(turnSome); }
 }
 
 // The run's layers on the canvas; the kept bitmap they were drawn from, if any.
