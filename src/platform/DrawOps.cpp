@@ -173,9 +173,7 @@ std::size_t DrawOps::FirstShown(const std::vector<Box>& boxes) const {
   for (std::size_t i = items_.size(); i-- > 0;) {
     const Box& c = items_[i].cover;
     if (c.empty()) continue;
-    if (std::all_of(boxes.begin(), boxes.end(), [&](const Box& b) {
-          return c.x0 <= b.x0 && c.y0 <= b.y0 && c.x1 >= b.x1 && c.y1 >= b.y1;
-        })) {
+    if (std::all_of(boxes.begin(), boxes.end(), [&](const Box& b) { return Holds(c, b); })) {
       return items_[i].coverOp;
     }
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -29,6 +30,17 @@ Box Union(const Box& a, const Box& b);
 
 inline float Area(const Box& b) {
   return b.empty() ? 0.f : (b.x1 - b.x0) * (b.y1 - b.y0);
+}
+
+// The part both cover (empty when none).
+inline Box Intersection(const Box& a, const Box& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// Whether `inner` lies wholly within `outer`.
+inline bool Holds(const Box& outer, const Box& inner) {
+  return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 &&
+         outer.y1 >= inner.y1;
 }
 
 // The upright box around a local rectangle turned with its item.

@@ -65,9 +65,7 @@ using Box = DrawSignature::Box;
 // this many pixels. A pop rising far above the anvil keeps a box of its own.
 bool WorthOne(const Box& a, const Box& b) {
   constexpr float kPassPixels = 64.f * 64.f;
-  const Box both{std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1),
-                 std::min(a.y1, b.y1)};
-  return Area(Union(a, b)) <= Area(a) + Area(b) - Area(both) + kPassPixels;
+  return Area(Union(a, b)) <= Area(a) + Area(b) - Area(Intersection(a, b)) + kPassPixels;
 }
 
 // Boxes worth painting as one become one; then, while too many are left,
@@ -118,14 +116,10 @@ std::optional<std::vector<DrawSignature::Box>> DrawSignature::Damage() {
   // `under`: the place in this frame of the item the box is painted by or
   // was (none for an item gone, whose place is not known).
   auto add = [&](const Box& b, std::size_t under = SIZE_MAX) {
-    const Box on{std::max(b.x0, target.x0), std::max(b.y0, target.y0), std::min(b.x1, target.x1),
-                 std::min(b.y1, target.y1)};
+    const Box on = Intersection(b, target);
     if (on.empty()) return;
     for (const auto& [at, cover] : covers) {
-      if (under != SIZE_MAX && at > under && cover.x0 <= on.x0 && cover.y0 <= on.y0 &&
-          cover.x1 >= on.x1 && cover.y1 >= on.y1) {
-        return;
-      }
+      if (under != SIZE_MAX && at > under && Holds(cover, on)) return;
     }
     parts.push_back(on);
   };

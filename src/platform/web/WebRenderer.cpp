@@ -153,16 +153,16 @@ void WebRenderer::Paint(const std::optional<std::vector<Box>>& damage) {
   pending_ = drawOps_.waiting();
   // The boxes to paint again (none listed: the whole canvas).
   ops_.insert(ops_.end(), {float(kDamage), damage ? static_cast<float>(damage->size()) : 0.f});
-  std::vector<Box> painted;  // the boxes as the page paints them, whole pixels
+  painted_.clear();
   if (damage) {
     for (const Box& b : *damage) {
-      painted.push_back({std::floor(b.x0), std::floor(b.y0), std::ceil(b.x1), std::ceil(b.y1)});
-      ops_.insert(ops_.end(), {painted.back().x0, painted.back().y0, painted.back().x1,
-                               painted.back().y1});
+      const Box& p = painted_.emplace_back(
+          Box{std::floor(b.x0), std::floor(b.y0), std::ceil(b.x1), std::ceil(b.y1)});
+      ops_.insert(ops_.end(), {p.x0, p.y0, p.x1, p.y1});
     }
   }
   // What lies under a panel covering every box does not show: not sent.
-  const std::size_t start = drawOps_.FirstShown(painted);
+  const std::size_t start = drawOps_.FirstShown(painted_);
   const auto& items = drawOps_.items();
   bool clipped = false;
   for (std::size_t i = start < drawOps_.ops().size() ? drawOps_.ops()[start].item : items.size();

@@ -59,6 +59,7 @@ class WebRenderer : private PaintMetrics {
   DrawSignature signature_;
   DrawOps drawOps_;
   std::vector<float> ops_;
+  std::vector<Box> painted_;  // this frame's damage as the page paints it, whole pixels
   std::string strings_;
   std::map<std::string, int> stringIds_;
   std::map<std::tuple<std::string, int, std::string>, int> widths_;
