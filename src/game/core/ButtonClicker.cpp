@@ -95,17 +95,22 @@ void ButtonClicker::GiveMEMONEY() {
   // Checked here, not only by the button: two clicks in one frame must not
   // take the wallet below zero.
   if (!Spend(DonatScript->TotalEmeralds, 1)) return;
-  const float r = static_cast<float>(LevelsSwordGenerator->PlayerRating + 1);
-  TotalClicks += static_cast<double>(r * 1000.f * r);
+  TotalClicks += static_cast<double>(MoneyForAnEmerald(LevelsSwordGenerator->PlayerRating));
+}
+
+float ButtonClicker::MoneyForAnEmerald(int rating) {
+  // In single precision, as the amount is added.
+  const float r = static_cast<float>(rating + 1);
+  return r * 1000.f * r;
 }
 
 void ButtonClicker::ShowEmeraldOffer(int rating) {
   if (rating == offerShown_) return;
   for (engine::GameObject* child : PlusButton->children()) {
     if (!child->label()) continue;
-    // What GiveMEMONEY pays, (rating + 1)² thousand: 1K to 64K below rating 8.
-    const int r = rating + 1;
-    child->label()->text = "1 Emerald: +$" + std::to_string(r * r) + "K";
+    // Whole thousands below rating 8: 1K to 64K.
+    const int thousands = static_cast<int>(MoneyForAnEmerald(rating) / 1000.f);
+    child->label()->text = "1 Emerald: +$" + std::to_string(thousands) + "K";
     offerShown_ = rating;
     return;
   }

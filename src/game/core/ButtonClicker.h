@@ -61,6 +61,8 @@ class ButtonClicker : public engine::Component {
   // The animator's parameters, set every frame.
   float* cpsParameter_ = nullptr;
   float* cpsMultiParameter_ = nullptr;
+  // What GiveMEMONEY pays for an emerald at a rating, (rating + 1)² thousand.
+  static float MoneyForAnEmerald(int rating);
   // The emerald button's caption says what an emerald buys at this rating.
   void ShowEmeraldOffer(int rating);
   int offerShown_ = -1;  // the rating the caption was written for
