@@ -232,12 +232,8 @@ const asked = new Map();   // key -> the frame it was last asked for
 // A kept bitmap of bw by bh that `paint` draws, made when asked for in two
 // different frames (not for a size passed once); null until then.
 function stacked(key, bw, bh, paint, frame) {
-  let c = stacks.get(key);
-  if (c) {
-    stacks.delete(key);
-    stacks.set(key, c);
-    return c;
-  }
+  const c = keptUnder(key);
+  if (c) return c;
   const before = asked.get(key);
   if (before === undefined || before === frame) {
     if (asked.size >= 4000) asked.clear();
@@ -247,6 +243,15 @@ function stacked(key, bw, bh, paint, frame) {
   asked.delete(key);
   pace.warm = 2;
   return keep(key, bitmap(bw, bh, paint));
+}
+// The bitmap kept under `key`, now the most recently used; undefined if none.
+function keptUnder(key) {
+  const c = stacks.get(key);
+  if (c) {
+    stacks.delete(key);
+    stacks.set(key, c);
+  }
+  return c;
 }
 // A bitmap kept under `key`, the least recently used let go past the budget.
 function keep(key, c) {
@@ -300,7 +305,7 @@ function drawTurned(l) {
   const key = "t;" + l.img.key + ";" + l.ux.toFixed(3) + "," + l.uy.toFixed(3) + "," +
       l.vx.toFixed(3) + "," + l.vy.toFixed(3) + ";" + (l.ox - Math.floor(l.ox)).toFixed(3) +
       "," + (l.oy - Math.floor(l.oy)).toFixed(3);
-  const kept = stacks.get(key);
+  const kept = keptUnder(key);
   if (!kept) {
     layerOnto(ctx, l, 0, 0, 0, 0);
     if (bw <= 1024 && bh <= 1024 && !toTurn.has(key) && toTurn.size < 256) {
@@ -309,14 +314,13 @@ function drawTurned(l) {
     }
     return;
   }
-  stacks.delete(key);
-  stacks.set(key, kept);
   ctx.setTransform(1, 0, 0, 1, 0, 0);
   ctx.globalAlpha = l.a;
   ctx.drawImage(kept, bx, by);
 }
-function whenIdle(work) {
-  if (window.requestIdleCallback) requestIdleCallback(work, { timeout: 2000 });
+// `work(deadline)` when the page is next idle, or after `timeout` ms at most.
+function whenIdle(work, timeout = 2000) {
+  if (window.requestIdleCallback) requestIdleCallback(work, { timeout });
   else setTimeout(() => work({ timeRemaining: () => 8, didTimeout: false }), 50);
 }
 let turning = false;  // a turnSome is waiting for the page to be idle
@@ -722,8 +726,7 @@ window.Tapforge = {
     performance.mark("tapforge-first-frame");
     // The sound's clips are synthesised when the page is next idle (or at the
     // first touch): no sound plays before a touch anyway.
-    if (window.requestIdleCallback) requestIdleCallback(loadSound, { timeout: 1000 });
-    else setTimeout(loadSound, 200);
+    whenIdle(loadSound, 1000);
   },
 
   // Records "kind\x1fkey\x1fvalue" joined by \x1e, kinds i (integer) and s (text).
