@@ -439,7 +439,9 @@ TEST_F(ClientGameTest, ComingBackPaysTheHiddenTimeAsTimeAway) {
     EXPECT_EQ(c.OfflineScript->TempAnvilPoints, 0);
     Step(12);
     EXPECT_EQ(Obj("OfflineScript.BoxObj").activeSelf(), k.box);
-    if (k.shown) EXPECT_EQ(Obj("OfflineScript.OfflineTimeText").label()->text, k.shown);
+    if (k.shown) {
+      EXPECT_EQ(Obj("OfflineScript.OfflineTimeText").label()->text, k.shown);
+    }
     c.OfflineScript->StopOfflineBox();
   }
 }
