@@ -357,7 +357,18 @@ try {
   await compareWhole("after the taps");
 
   // The goals' figures on a phone-class CPU: idle, then tapping 8 times a second.
-  await page.waitForTimeout(1500);  // the strike's sparks and pops die down
+  // The strike's sparks and pops die down, and the hammer stops once the
+  // tapping rate's window has closed: idle is half a second with nothing painted.
+  await page.evaluate(() => new Promise((done) => {
+    const until = performance.now() + 10000;
+    let painted = -1;
+    const look = () => {
+      const now = Tapforge.stats().painted;
+      if (now === painted || performance.now() > until) done();
+      else { painted = now; setTimeout(look, 500); }
+    };
+    look();
+  }));
   await figures("idle", () => page.waitForTimeout(2000));
   await figures("tapping 8 times a second", () => tapFor("Anvil", 3, 8));
 
